@@ -1,0 +1,133 @@
+#include "serialport.h"
+
+#include "logstream.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent)
+    , m_port(new QSerialPort(this))
+{
+    connect(m_port, &QSerialPort::readyRead, this, &SerialPort::readData);
+    // A port that disappears under us (device unplugged or reset) reports a
+    // resource or read error on every notification; close it so no notifier
+    // keeps firing on a dead handle. The connection check notices the rest.
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if ((e == QSerialPort::ResourceError || e == QSerialPort::ReadError) && m_port->isOpen()) {
+            LogStream() << "serial port lost:" << m_portName;
+            m_isOpen = false;
+            m_port->close();
+        }
+    });
+}
+
+SerialPort::~SerialPort()
+{
+    m_isOpen = false;
+    m_port->close();
+}
+
+int SerialPort::getBaudRate(int index)
+{
+    static const int table[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
+                                19200, 38400, 56000, 57600, 115200, 128000, 256000};
+    const int rate = (index >= 0 && index < int(sizeof table / sizeof table[0])) ? table[index] : 0;
+    LogStream() << "SerialPort::getBaudRate : " << rate;
+    return rate;
+}
+
+QString SerialPort::fullPortName(const QString& port)
+{
+#ifdef Q_OS_WIN
+    const QString prefix = QStringLiteral("\\\\.\\");
+    return port.contains(prefix) ? port : prefix + port;
+#else
+    return port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
+#endif
+}
+
+int SerialPort::writeTimeoutMs(int bytes)
+{
+    // 10 bits per byte on the wire at 19200 baud, plus one second of slack.
+    return 1000 + (bytes * 10 * 1000) / 19200 + 1;
+}
+
+bool SerialPort::open(const QString& port)
+{
+    if (m_isOpen) {
+        m_isOpen = false;
+        m_port->close();
+    }
+    m_rxQueue.clear();
+
+    const int baud = getBaudRate(m_baudIndex);
+    m_port->setBaudRate(baud, QSerialPort::AllDirections);
+    static const QSerialPort::DataBits dataBits[] = {QSerialPort::Data5, QSerialPort::Data6,
+                                                     QSerialPort::Data7, QSerialPort::Data8};
+    static const QSerialPort::Parity parities[] = {QSerialPort::NoParity, QSerialPort::OddParity,
+                                                   QSerialPort::EvenParity, QSerialPort::MarkParity,
+                                                   QSerialPort::SpaceParity};
+    static const QSerialPort::StopBits stopBits[] = {QSerialPort::OneStop, QSerialPort::OneAndHalfStop,
+                                                     QSerialPort::TwoStop};
+    static const QSerialPort::FlowControl flows[] = {QSerialPort::NoFlowControl, QSerialPort::HardwareControl,
+                                                     QSerialPort::SoftwareControl};
+    m_port->setDataBits(dataBits[m_dataBits]);
+    m_port->setParity(parities[m_parity]);
+    m_port->setStopBits(stopBits[m_stopBits]);
+    m_port->setFlowControl(flows[m_flowControl]);
+
+    const QString fullName = fullPortName(port);
+    LogStream() << "MainController serial port:[" << port << "] opening...";
+    m_port->setPortName(fullName);
+    m_isOpen = m_port->open(QIODevice::ReadWrite);
+    if (m_isOpen) {
+        m_portName = port;
+        // A pseudo-terminal has no modem lines: a refused DTR is not an open failure.
+        m_port->setDataTerminalReady(true);
+        m_port->clearError();
+    }
+    return m_isOpen;
+}
+
+bool SerialPort::write(const QByteArray& data)
+{
+    if (!m_port->isOpen() || !m_isOpen || data.isEmpty())
+        return false;
+    if (m_port->write(data) != data.size())
+        return false;
+    QDeadlineTimer deadline(writeTimeoutMs(data.size()));
+    while (m_port->bytesToWrite() > 0) {
+        if (deadline.hasExpired() || !m_port->isOpen())
+            return false;
+        if (!m_port->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return m_port->isOpen() && m_port->bytesToWrite() == 0;
+    }
+    return m_port->isOpen();
+}
+
+void SerialPort::close()
+{
+    m_isOpen = false;
+    m_port->close();
+    m_rxQueue.clear();
+}
+
+void SerialPort::flush()
+{
+    if (m_isOpen)
+        m_port->flush();
+}
+
+QByteArray SerialPort::takeReceived()
+{
+    QByteArray out;
+    out.swap(m_rxQueue);
+    return out;
+}
+
+void SerialPort::readData()
+{
+    m_rxQueue.append(m_port->readAll());
+    emit readComm();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+// The program's only link to a device: one QSerialPort at 19200 8N1, no flow
+// control, DTR on. Received bytes are queued until the main window takes them.
+class SerialPort : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SerialPort(QObject* parent = nullptr);
+    ~SerialPort() override;
+
+    bool open(const QString& port);
+    // Sends one command line in one write. True only when every byte was taken
+    // and flushed to the device within a bounded wait (about one second plus
+    // the line's time on the wire).
+    bool write(const QByteArray& data);
+    void close();
+    void flush();
+
+    // Takes every received byte that was not taken yet, oldest first.
+    QByteArray takeReceived();
+
+    static int getBaudRate(int index);
+    // The name the operating system opens: "\\.\COM5" on Windows, "/dev/ttyACM0"
+    // or "/dev/pts/3" elsewhere.
+    static QString fullPortName(const QString& port);
+    // Milliseconds a write of n bytes may take before it counts as failed.
+    static int writeTimeoutMs(int bytes);
+
+    QSerialPort* m_port = nullptr;
+    QString m_portName;
+    bool m_isOpen = false;
+    const int m_baudIndex = 8;
+    const int m_dataBits = 3;
+    const int m_parity = 0;
+    const int m_stopBits = 0;
+    const int m_flowControl = 0;
+    QByteArray m_rxQueue;
+
+signals:
+    void readComm();
+
+private slots:
+    void readData();
+};

@@ -1,0 +1,249 @@
+#include "simdevice.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+SimDevice::SimDevice(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SimDevice::~SimDevice()
+{
+    unplug();
+}
+
+bool SimDevice::plug()
+{
+    if (isPresent())
+        return true;
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return false;
+    termios t {};
+    if (::tcgetattr(slave, &t) == 0) {
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    const char* name = ::ttyname(slave);
+    if (!name) {
+        ::close(master);
+        ::close(slave);
+        return false;
+    }
+    m_portName = QString::fromLocal8Bit(name);
+    if (m_portName.startsWith(QLatin1String("/dev/")))
+        m_portName.remove(0, 5);
+    m_master = master;
+    // Keeping a slave handle open lets the port be closed and reopened by the
+    // program without the master seeing a hang-up.
+    m_slave = slave;
+    m_inbox.clear();
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SimDevice::onReadable);
+    emit plugged();
+    return true;
+}
+
+void SimDevice::unplug()
+{
+    if (!isPresent())
+        return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_master);
+    ::close(m_slave);
+    m_master = m_slave = -1;
+    emit unplugged();
+}
+
+UsbDeviceRecord SimDevice::record() const
+{
+    UsbDeviceRecord r;
+    r.hardwareIds << QStringLiteral("USB\\VID_04D8&PID_000A&REV_0100");
+    r.friendlyName = QStringLiteral("ZQ_SERIES__%1 (%2)").arg(m_serial, m_portName);
+    r.locationInfo = QStringLiteral("ZQ_SERIES__") + m_serial;
+    r.portName = m_portName;
+    return r;
+}
+
+void SimDevice::setResetTiming(int unplugDelayMs, int rebootMs)
+{
+    m_unplugDelayMs = unplugDelayMs;
+    m_rebootMs = rebootMs;
+}
+
+void SimDevice::setSetting(const QString& key, const QString& value)
+{
+    m_settings.insert(key, value);
+}
+
+void SimDevice::injectFault(const QString& commandPrefix, Fault fault, int ms, const QString& replacement)
+{
+    m_faults.append({commandPrefix, fault, ms, replacement});
+}
+
+int SimDevice::count(const QString& prefix) const
+{
+    int n = 0;
+    for (const QString& c : m_commands)
+        n += c.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+void SimDevice::sendRaw(const QByteArray& bytes)
+{
+    writeAnswer(bytes);
+}
+
+void SimDevice::writeAnswer(const QByteArray& bytes)
+{
+    if (!isPresent() || bytes.isEmpty())
+        return;
+    // One write per answer, as the device's USB stack hands a line over.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        done += n;
+    }
+}
+
+void SimDevice::onReadable()
+{
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n > 0) {
+            m_inbox.append(buf, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    int lf;
+    while ((lf = m_inbox.indexOf('\n')) >= 0) {
+        QByteArray line = m_inbox.left(lf);
+        m_inbox.remove(0, lf + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        handleCommand(QString::fromLatin1(line));
+        if (!isPresent())
+            return;
+    }
+}
+
+QStringList SimDevice::answerFor(const QString& command)
+{
+    for (const Handler& h : m_handlers) {
+        if (std::optional<QStringList> a = h(command))
+            return *a;
+    }
+    if (command == QLatin1String("ATCVER"))
+        return {QStringLiteral("ATCVER ") + m_version};
+    if (command == QLatin1String("ATCRST")) {
+        if (m_unplugDelayMs >= 0) {
+            QPointer<SimDevice> self(this);
+            QTimer::singleShot(m_unplugDelayMs, this, [this, self] {
+                unplug();
+                QTimer::singleShot(m_rebootMs, this, [this] { plug(); });
+            });
+        }
+        return {QStringLiteral("ATCRST OK")};
+    }
+    // Settings: the longest key the command starts with.
+    QString key;
+    for (auto it = m_settings.cbegin(); it != m_settings.cend(); ++it) {
+        if (command.startsWith(it.key()) && it.key().size() > key.size())
+            key = it.key();
+    }
+    if (key.isEmpty())
+        return {QStringLiteral("ERROR")};
+    const QString argument = command.mid(key.size()).trimmed();
+    if (!argument.isEmpty())
+        m_settings[key] = argument;
+    return {key + QLatin1Char(' ') + m_settings.value(key)};
+}
+
+void SimDevice::handleCommand(const QString& command)
+{
+    m_commands.append(command);
+    emit commandReceived(command);
+
+    std::optional<PendingFault> fault;
+    for (int i = 0; i < m_faults.size(); ++i) {
+        if (command.startsWith(m_faults.at(i).prefix)) {
+            fault = m_faults.takeAt(i);
+            break;
+        }
+    }
+    if (fault && fault->fault == Fault::NoAnswer)
+        return;
+
+    QStringList lines = answerFor(command);
+    if (fault) {
+        const QString key = command.section(QLatin1Char(' '), 0, 0);
+        switch (fault->fault) {
+        case Fault::WrongKey: {
+            const QString replacement = fault->replacement.isEmpty() ? QStringLiteral("ATCWRONG") : fault->replacement;
+            for (QString& l : lines)
+                l.replace(key, replacement);
+            break;
+        }
+        case Fault::Fail:
+            lines = {key + QStringLiteral(" FAIL")};
+            break;
+        case Fault::Replace:
+            lines = fault->replacement.split(QLatin1Char('\n'));
+            break;
+        default:
+            break;
+        }
+    }
+
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toLatin1() + "\r\n";
+
+    if (fault && fault->fault == Fault::Torn) {
+        const int half = bytes.size() / 2;
+        writeAnswer(bytes.left(half));
+        const QByteArray rest = bytes.mid(half);
+        QTimer::singleShot(qMax(fault->ms, 1), this, [this, rest] { writeAnswer(rest); });
+    } else if (fault && fault->fault == Fault::Delay) {
+        QTimer::singleShot(fault->ms, this, [this, bytes] { writeAnswer(bytes); });
+    } else {
+        writeAnswer(bytes);
+    }
+}
+
+QList<UsbDeviceRecord> FixtureDeviceSource::records()
+{
+    QList<UsbDeviceRecord> out = m_records;
+    for (const QPointer<SimDevice>& d : m_devices) {
+        if (d && d->isPresent())
+            out.append(d->record());
+    }
+    return out;
+}
+
+std::shared_ptr<FixtureDeviceSource> installFixtureSource()
+{
+    auto source = std::make_shared<FixtureDeviceSource>();
+    setDeviceRecordSource(source);
+    return source;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "usbdiscovery.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSocketNotifier;
+
+// A sensor device simulated on a pseudo-terminal inside the test process.
+//
+// The test opens the slave side with the real SerialPort; the device reads
+// command lines (up to LF) on the master side and answers each one from its
+// table: a version answer, ATCRST, settings kept as state (reading "KEY"
+// answers "KEY value", writing "KEY value" stores and echoes it) and, for
+// anything richer, handlers a model table installs. Faults can be injected per
+// command. Everything runs on the test's event loop (a socket notifier on the
+// master), so tests stay deterministic.
+class SimDevice : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Fault {
+        NoAnswer,   // swallow the command
+        WrongKey,   // answer with another key (replacement) in place of the command's
+        Fail,       // answer "KEY FAIL"
+        Torn,       // one answer line written in two pieces, `ms` apart
+        Delay,      // answer `ms` later
+        Replace,    // answer with `replacement` verbatim
+    };
+
+    // A handler gets the command line (CR LF stripped, as sent) and returns the
+    // answer lines (without CR LF), or nothing to let the next rule try.
+    using Handler = std::function<std::optional<QStringList>(const QString& command)>;
+
+    explicit SimDevice(QObject* parent = nullptr);
+    ~SimDevice() override;
+
+    // Connects the device: a new pseudo-terminal, present in discovery.
+    bool plug();
+    // Pulls the cable: the pseudo-terminal hangs up, gone from discovery.
+    void unplug();
+    bool isPresent() const { return m_master >= 0; }
+    // As the device list shows it, e.g. "pts/7".
+    QString portName() const { return m_portName; }
+
+    // The text after "ATCVER " in the version answer, e.g. "DU400-TS-EV3v8".
+    void setVersion(const QString& version) { m_version = version; }
+    QString version() const { return m_version; }
+    // The serial-number text the USB descriptor carries (without the marker).
+    void setSerial(const QString& serial) { m_serial = serial; }
+    QString serial() const { return m_serial; }
+    UsbDeviceRecord record() const;
+
+    // After an ATCRST the device answers, leaves discovery after unplugDelayMs
+    // and comes back on a new pseudo-terminal rebootMs later. -1 disables reset.
+    void setResetTiming(int unplugDelayMs, int rebootMs);
+
+    // Settings kept as state: read and write as described above.
+    void setSetting(const QString& key, const QString& value);
+    QString setting(const QString& key) const { return m_settings.value(key); }
+    bool hasSetting(const QString& key) const { return m_settings.contains(key); }
+    // Handlers are tried in the order added, before the settings.
+    void addHandler(Handler handler) { m_handlers.append(std::move(handler)); }
+
+    // One-shot fault for the next command that starts with commandPrefix
+    // (an empty prefix matches any command).
+    void injectFault(const QString& commandPrefix, Fault fault, int ms = 0, const QString& replacement = QString());
+    void clearFaults() { m_faults.clear(); }
+
+    // Sends bytes as they are (garbage, binary, unsolicited lines).
+    void sendRaw(const QByteArray& bytes);
+    void sendLine(const QString& line) { sendRaw(line.toLatin1() + "\r\n"); }
+
+    // Every command line received, in order, without CR LF.
+    const QStringList& commands() const { return m_commands; }
+    void clearCommands() { m_commands.clear(); }
+    // Count of received commands that start with prefix.
+    int count(const QString& prefix) const;
+
+signals:
+    void commandReceived(const QString& command);
+    void plugged();
+    void unplugged();
+
+private:
+    void onReadable();
+    void handleCommand(const QString& command);
+    QStringList answerFor(const QString& command);
+    void writeAnswer(const QByteArray& bytes);
+
+    struct PendingFault {
+        QString prefix;
+        Fault fault;
+        int ms;
+        QString replacement;
+    };
+
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_portName;
+    QSocketNotifier* m_notifier = nullptr;
+    QByteArray m_inbox;
+    QString m_version;
+    QString m_serial = QStringLiteral("A1B2C3");
+    QMap<QString, QString> m_settings;
+    QList<Handler> m_handlers;
+    QList<PendingFault> m_faults;
+    QStringList m_commands;
+    int m_unplugDelayMs = 100;
+    int m_rebootMs = 300;
+};
+
+// Discovery fixture: lists the simulated devices that are plugged in, plus any
+// fixed records, in the order added.
+class FixtureDeviceSource : public DeviceRecordSource
+{
+public:
+    void addDevice(SimDevice* device) { m_devices.append(device); }
+    void addRecord(const UsbDeviceRecord& record) { m_records.append(record); }
+    void clear()
+    {
+        m_devices.clear();
+        m_records.clear();
+    }
+    QList<UsbDeviceRecord> records() override;
+
+private:
+    QList<QPointer<SimDevice>> m_devices;
+    QList<UsbDeviceRecord> m_records;
+};
+
+// Installs a fixture source for enumerateDevices() for the life of the object.
+std::shared_ptr<FixtureDeviceSource> installFixtureSource();
