@@ -1,0 +1,12 @@
+#pragma once
+
+// Program-wide values, used on the GUI thread only.
+
+// Milliseconds every calibrator waits before each command it writes
+// (50, 100, 300 or 500; set from the "Command Delay" menu).
+extern int commandDelay;
+// Measuring channels of the connected model (1, 2, 4 or 6); 0 until the first
+// version answer is accepted.
+extern int channelCount;
+// The poll interval in milliseconds.
+extern const int pollInterval;
