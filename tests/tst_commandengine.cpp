@@ -325,9 +325,11 @@ private slots:
         QWidget page;
         CommandEngine engine(&page, nullptr);
         QSignalSpy tx(&engine, &CommandEngine::txLit);
+        const QDateTime before = engine.lastWriteTime();
+        QTest::qWait(5);
         QVERIFY(!engine.writeData("ATCQ\r\n"));
         QCOMPARE(tx.count(), 0);
-        QVERIFY(!engine.lastWriteTime().isValid());
+        QCOMPARE(engine.lastWriteTime(), before);
     }
 
     void errorInsideChainRereads()

@@ -77,6 +77,7 @@ CommandEngine::CommandEngine(QWidget* page, CalibratorHost* host)
     , m_page(page)
     , m_host(host)
 {
+    m_lastWriteTime = QDateTime::currentDateTime();
     m_delay.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, &CommandEngine::slotWriteDelay);
     m_refreshTimer.setSingleShot(true);
