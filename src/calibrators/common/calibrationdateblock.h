@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calibrators/common/commandengine.h"
+
+#include <QObject>
+
+class QDateTimeEdit;
+
+// The firmware build time and the last-calibration time of a device. The
+// last-calibration time is set to "now" on the device after a question and
+// the access password; the device is then read again to show what it stored.
+class CalibrationDateBlock : public QObject
+{
+    Q_OBJECT
+public:
+    // writeStep: the step of the date write in the page's answer table.
+    CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep);
+
+    // Read steps: the last-calibration time, then the build time.
+    CommandEngine::Step lastCalibrationStep(int seq) const;
+    CommandEngine::Step buildTimeStep(int seq, int minFirmware) const;
+    // The answer to the date write: a full read follows.
+    CommandEngine::Step writeAnswerStep() const;
+
+    void reset();
+    // Seconds since 1970-01-01 UTC as the page shows them (local time).
+    static QDateTime fromDevice(uint secs);
+
+public slots:
+    // The date button: question, then the password when the page is idle.
+    void ask();
+    // The password dialog's answers.
+    void passwordAccepted();
+    void passwordRefused();
+
+signals:
+    // The page shows its password dialog (it empties its field itself).
+    void passwordWanted();
+
+private:
+    QWidget* m_form;
+    CommandEngine* m_engine;
+    int m_writeStep;
+    QDateTimeEdit* m_buildTime;
+    QDateTimeEdit* m_lastCalibration;
+};

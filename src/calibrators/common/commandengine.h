@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class CalibratorHost;
+class QWidget;
+
+// What a page's command engine is doing; anything but DEFAULT means a command
+// is queued or in flight.
+enum CalibratorMode {
+    DEFAULT = 0,
+    REFRESH = 1,
+    TEMPMODE = 2,
+    SENSORTYPE = 3,
+    AUTOCALRANGE = 4,
+    APPLY = 5,
+};
+
+// The one road between a calibrator page and its device.
+//
+// A page owns one engine and gives it tables: the steps of its full read (in
+// reading order, with firmware gates), the steps by which it judges the
+// answers to its writes, and handlers for the modes that are not step tables
+// (the poll's measurement lines in DEFAULT, a unit answer in TEMPMODE). The
+// engine keeps the mode and the awaited step, queues one command at a time
+// behind one restartable delay timer, writes it through the host, filters the
+// answer lines by the keys of the running mode, checks channel digits and
+// failure words, runs the end and error steps with the shared status texts and
+// boxes, and blinks the TX/RX lamps (through signals, so it needs no widget).
+//
+// Pages reach a step by the number they give it; a step's number is only a
+// name (it appears in the log lines), the order of a read is that of its list.
+class CommandEngine : public QObject
+{
+    Q_OBJECT
+public:
+    // One answer line cut into its parts for a step's handler.
+    struct Answer {
+        QString line;     // as received
+        int channel = 0;  // the channel digit of a per-channel step, else 0
+        QString value;    // what follows the key (and digit and suffix)
+        int toInt() const;
+        uint toUInt() const;
+        double toDouble() const;
+        bool isOk() const { return value.contains(QLatin1String("OK")); }
+    };
+
+    // What a step's handler decided.
+    enum class Outcome {
+        Done,     // full read: go on with the next step; write: END step
+        Refresh,  // write: no END step, a full read starts 50 ms later
+        Queued,   // the handler queued the next command of a chain
+        Handled,  // the handler ended the write itself (finishWrite, boxes...)
+        Error,    // the step's ERROR step
+    };
+
+    struct Step {
+        int seq = 0;
+        // Command stem and answer key: the read writes stem [+ channel] + suffix.
+        QString stem;
+        // Text after the channel digit; the answer must then match
+        // stem, one digit, suffix (so "ATCCH1LO" is not taken for "ATCCH1CLO").
+        QString suffix;
+        bool perChannel = false;
+        // Read only from this firmware version on (full read only).
+        int minFirmware = 0;
+        // The handler looks at "FAIL"/"ERR" itself (the factory reset answer).
+        bool judgesFailure = false;
+        std::function<Outcome(const Answer&)> handle;
+    };
+
+    // Shortcuts for the tables.
+    static Step valueStep(int seq, const QString& stem, std::function<Outcome(const Answer&)> handle,
+                          int minFirmware = 0);
+    static Step channelStep(int seq, const QString& stem, const QString& suffix,
+                            std::function<Outcome(const Answer&)> handle);
+
+    // What the page does around the engine's own steps.
+    struct Hooks {
+        // A full read starts (after its status text): reset the form.
+        std::function<void()> prepareRead;
+        // A full read ended well (after its status text). It may start a
+        // follow-up command (the Celsius write); otherwise the page goes idle.
+        std::function<void()> readDone;
+        // A write ended well, before its status text.
+        std::function<void()> writeDone;
+        // An error step or a failed write, before the status text (close the
+        // wizard, clear chain flags). Returning true asks for a full read once
+        // the box is closed: a wizard chain has already changed the device.
+        std::function<bool(int mode)> aborted;
+    };
+
+    // page: parent of the engine and of its boxes; host: may be null (a page
+    // built without a main window writes nothing).
+    CommandEngine(QWidget* page, CalibratorHost* host);
+
+    void setHooks(const Hooks& hooks) { m_hooks = hooks; }
+    void setFirmware(int version) { m_firmware = version; }
+    int firmware() const { return m_firmware; }
+    // The steps of a mode; for REFRESH in reading order. The keys the mode
+    // listens for are the stems of its steps plus extraKeys.
+    void setSteps(int mode, const QList<Step>& steps, const QStringList& extraKeys = {});
+    // A mode handled line by line (DEFAULT: the measurement key; TEMPMODE:
+    // the unit answers). Lines without any of the keys are dropped.
+    void setLineHandler(int mode, const QStringList& keys, std::function<void(const QString&)> handle);
+    QStringList keys(int mode) const { return m_keys.value(mode); }
+
+    int mode() const { return m_mode; }
+    int seq() const { return m_seq; }
+    bool isIdle() const { return m_mode == DEFAULT; }
+    // A command or action waits for the command delay.
+    bool isQueued() const { return m_delay.isActive(); }
+    QString pendingCommand() const { return m_command; }
+    QDateTime lastWriteTime() const { return m_lastWriteTime; }
+
+    // Queues one command: polling and widgets off, busy, and the delay timer
+    // (re)started, replacing whatever was waiting. channel: the channel the
+    // command addresses (answers must carry it), 0 for none.
+    void queue(int mode, int seq, const QString& command, int channel = 0);
+    // Queues an action of the page behind the same delay (a unit change that
+    // writes at once when its time comes); the mode stays as it is.
+    void queueAction(std::function<void()> action);
+    // Writes one command now; false after the failure path has run.
+    bool writeNow(int mode, int seq, const QString& command, int channel = 0);
+
+    // The poll's write: TX lamp, time of the write, then the host.
+    bool writeData(const QByteArray& command);
+    // One answer line from the main window.
+    void readData(const QString& line);
+
+    // Ends the running write: END step (success) or the apply error status
+    // without a box (the caller shows its own box afterwards).
+    void finishWrite(bool success = true);
+    // Runs the ERROR step of the running mode.
+    void failStep();
+    // Goes idle: mode DEFAULT, step 0, widgets and polling on, not busy.
+    void goIdle();
+
+    // Shared texts.
+    static QString refreshStartText();
+    static QString refreshSuccessText();
+    static QString refreshErrorText();
+    static QString applySuccessText();
+    static QString applyErrorText();
+    static QString writeErrorText();
+    // Shows a critical "ERROR" box; false when the engine died meanwhile.
+    bool errorBox(const QString& text);
+
+    CalibratorHost* host() const { return m_host; }
+    QWidget* page() const { return m_page; }
+
+public slots:
+    // The full read (REFRESH button, constructor, re-reads).
+    void refresh();
+    // A full read 50 ms from now.
+    void refreshLater();
+
+signals:
+    void busyChanged(bool busy);
+    void txLit(bool lit);
+    void rxLit(bool lit);
+    // A command could not be written; emitted after the engine's own path.
+    void writeFailed(int mode, int seq);
+
+private:
+    void slotWriteDelay();
+    void setBusy(bool busy);
+    void dispatchStep(const QString& line);
+    const Step* findStep(int mode, int seq) const;
+    bool cutAnswer(const Step& step, const QString& line, Answer* answer) const;
+    void queueRead(int index, int channel);
+    void nextRead(int channel);
+    void endRead();
+    void abort(int mode, const QString& status, const QString& box, bool reread);
+
+    QWidget* m_page;
+    CalibratorHost* m_host;
+    Hooks m_hooks;
+    int m_firmware = 0;
+    int m_mode = DEFAULT;
+    int m_seq = 0;
+    int m_channel = 0;
+    QString m_command;
+    std::function<void()> m_action;
+    QTimer m_delay;
+    QTimer m_refreshTimer;
+    QTimer m_txTimer;
+    QTimer m_rxTimer;
+    QDateTime m_lastWriteTime;
+    bool m_busy = false;
+    int m_readIndex = -1;
+    QHash<int, QList<Step>> m_steps;
+    QHash<int, QStringList> m_keys;
+    QHash<int, std::function<void(const QString&)>> m_lineHandlers;
+};

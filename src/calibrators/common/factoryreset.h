@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calibrators/common/commandengine.h"
+
+#include <QObject>
+
+// The factory reset of a device: a question, "ATCFTRST", and its answer: with
+// "OK" a full read follows and the user is told; without it the write ends in
+// the apply error and a box.
+class FactoryReset : public QObject
+{
+    Q_OBJECT
+public:
+    FactoryReset(QWidget* form, CommandEngine* engine, int step = 4);
+    CommandEngine::Step answerStep() const;
+
+public slots:
+    void ask();
+
+private:
+    QWidget* m_form;
+    CommandEngine* m_engine;
+    int m_step;
+};

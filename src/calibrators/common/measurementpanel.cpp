@@ -1,0 +1,55 @@
+#include "measurementpanel.h"
+
+#include <QLCDNumber>
+
+#include <cmath>
+
+QStringList MeasurementPanel::fields(const QString& line, const QString& key, int channels)
+{
+    QString rest = line;
+    rest.remove(key);
+    QStringList parts = rest.split(QLatin1Char(','));
+    if (parts.size() >= channels)
+        return parts.mid(0, channels);
+    QStringList out{rest};
+    while (out.size() < channels)
+        out << QString();
+    return out;
+}
+
+double MeasurementPanel::number(const QString& field)
+{
+    if (field.contains(QLatin1String("----")))
+        return qQNaN();
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : qQNaN();
+}
+
+void MeasurementPanel::show(const QStringList& fields, double key)
+{
+    for (int i = 0; i < m_lcds.size(); ++i) {
+        const QString f = fields.value(i);
+        m_lcds.at(i)->display(f);
+        m_values[i] = number(f);
+    }
+    if (!m_chart)
+        return;
+    for (int i = 0; i < m_lcds.size(); ++i)
+        m_chart(i + 1, key, m_values.at(i));
+}
+
+void MeasurementPanel::clear()
+{
+    for (int i = 0; i < m_lcds.size(); ++i) {
+        m_lcds.at(i)->display(QString());
+        m_values[i] = qQNaN();
+    }
+}
+
+double MeasurementPanel::value(int channel) const
+{
+    if (channel < 1 || channel > m_values.size())
+        return qQNaN();
+    return m_values.at(channel - 1);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QLCDNumber;
+
+// The live values of a page's channels: each field of a measurement line is
+// shown on its channel's LCD as received and handed to the chart as a number,
+// or as NaN (a gap) when it holds none ("----", empty, text).
+class MeasurementPanel
+{
+public:
+    using ChartSink = std::function<void(int channel, double key, double value)>;
+
+    void setLcds(const QVector<QLCDNumber*>& lcds) { m_lcds = lcds; m_values.fill(qQNaN(), lcds.size()); }
+    void setChartSink(ChartSink sink) { m_chart = std::move(sink); }
+
+    // A measurement line: key removed, fields split at ",". With fewer fields
+    // than channels the whole text goes to the first channel, as a device that
+    // sends a short line shows it there.
+    static QStringList fields(const QString& line, const QString& key, int channels);
+    // A field's number, NaN when it holds none.
+    static double number(const QString& field);
+
+    // Shows one field per channel; chart points at key (seconds since 1970 UTC).
+    void show(const QStringList& fields, double key);
+    // Nothing shown (the form's reset).
+    void clear();
+    // The number a channel (1-based) shows; NaN when none.
+    double value(int channel) const;
+
+private:
+    QVector<QLCDNumber*> m_lcds;
+    QVector<double> m_values;
+    ChartSink m_chart;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+class CommandEngine;
+class QAbstractButton;
+class QButtonGroup;
+class QWidget;
+
+// The temperature unit a device puts out (Celsius or Fahrenheit): the two
+// radio buttons of the form ("radioButton_celsius", "radioButton_fahrenheit"),
+// the unit writes "ATCC"/"ATCF" in the TEMPMODE mode and their answers. Only an
+// "OK" changes the unit, to the one the command asked for.
+class TemperatureUnit : public QObject
+{
+    Q_OBJECT
+public:
+    TemperatureUnit(QWidget* form, CommandEngine* engine);
+
+    bool isCelsius() const { return m_celsius; }
+    // Nothing read yet: Celsius.
+    void reset() { m_celsius = true; }
+    // Checks the radio of the device's unit (no command follows).
+    void showUnit();
+    // "°C" or "°F".
+    QString unitText() const;
+    static QString celsiusText();
+
+public slots:
+    // Writes the unit at once (no command delay).
+    void writeCelsius();
+    void writeFahrenheit();
+
+signals:
+    // The device's unit is known again: the page re-labels its values.
+    void unitChanged();
+
+private:
+    void changeRequested(int id);
+    void write(bool celsius);
+    void handleAnswer(const QString& line);
+    void showResult(bool success);
+
+    QWidget* m_form;
+    CommandEngine* m_engine;
+    QAbstractButton* m_celsiusButton;
+    QAbstractButton* m_fahrenheitButton;
+    QButtonGroup* m_group;
+    bool m_celsius = true;
+    bool m_asked = true;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "abstractzedizozeri.h"
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/measurementpanel.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+class CalibratorHost;
+class CalibrationDateBlock;
+class FactoryReset;
+class ModbusRelayBlock;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLCDNumber;
+class TemperatureUnit;
+
+namespace Ui {
+class TsCalibrator;
+}
+
+// The page of the four-channel thermocouple unit DO400D2-EV (model 401): its
+// form, its read and answer tables for the command engine, the thermocouple
+// types, offsets, ranges and corrections per channel, and the shared blocks
+// (MODBUS and relay settings, dates, factory reset, temperature unit).
+class TsCalibrator : public QWidget, public AbstractZedizozeri
+{
+    Q_OBJECT
+public:
+    // Steps of this page's reads and writes.
+    enum Step {
+        FactoryResetStep = 4,
+        Rs485Step = 5,
+        TypeStep = 6,
+        OffsetStep = 7,
+        RangeLowStep = 8,
+        RangeHighStep = 9,
+        CorrectionLowStep = 10,
+        CorrectionHighStep = 11,
+        ModbusModeStep = 12,
+        LastCalibrationStep = 22,
+        BuildTimeStep = 23,
+    };
+
+    // host: the main window's services (null: the page writes nothing).
+    TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
+    ~TsCalibrator() override;
+
+    // AbstractZedizozeri
+    void setWidgetsEnabled(bool enable) override;
+    bool writeData(const QByteArray& data) override;
+    void readData(const QString& line) override;
+    double channelValue(int channel) override;
+    bool isMicroVoltMode() override { return false; }
+
+    CommandEngine* engine() const { return m_engine; }
+    int thermocoupleType(int channel) const { return m_types.value(channel - 1, -1); }
+    bool isCelsius() const;
+    QString modelName() const { return m_modelName; }
+
+public slots:
+    void writeRefresh();
+
+private:
+    void buildTables();
+    QList<CommandEngine::Step> channelSteps(bool forApply);
+    CommandEngine::Outcome showType(const CommandEngine::Answer& a);
+    void showRangeAnswer(int step, const CommandEngine::Answer& a);
+    void resetUi();
+    void updateUnits();
+    void applyType(int channel);
+    void applyOffset(int channel);
+    void wizardClose();
+
+    Ui::TsCalibrator* ui;
+    CommandEngine* m_engine;
+    ModbusRelayBlock* m_modbus = nullptr;
+    CalibrationDateBlock* m_dates = nullptr;
+    FactoryReset* m_factoryReset = nullptr;
+    TemperatureUnit* m_unit = nullptr;
+    MeasurementPanel m_panel;
+    bool m_wizardWrote = false;
+    int m_wizardChannel = 0;
+    QString m_modelName;
+    QString m_serialNo;
+    int m_zqVersion;
+    bool rangeWriteChain = false;
+
+    QVector<int> m_types;
+    QVector<QComboBox*> typeCombos;
+    QVector<QLCDNumber*> valueLcds;
+    QVector<QLabel*> unitLabels;
+    QVector<QDoubleSpinBox*> offsetSpins;
+    QVector<QDoubleSpinBox*> rangeMinSpins;
+    QVector<QDoubleSpinBox*> rangeMaxSpins;
+    QVector<QDoubleSpinBox*> correctionMinSpins;
+    QVector<QDoubleSpinBox*> correctionMaxSpins;
+};

@@ -1,0 +1,409 @@
+// The command engine against a fake main window: one pending command, channel
+// digits, idle before the box, refused answers, key filters, lost answers,
+// write failures per mode and the firmware gates of a full read.
+#include "calibrators/common/commandengine.h"
+#include "fakehost.h"
+#include "globals.h"
+#include "messageboxes.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+class tst_CommandEngine : public QObject
+{
+    Q_OBJECT
+
+    struct Rig {
+        QWidget page;
+        FakeHost host;
+        CommandEngine* engine = nullptr;
+        QStringList handled;     // "seq:channel:value" of every handled answer
+        QStringList boxes;       // box texts
+        QStringList atBox;       // host events when the box opened
+        int aborts = 0;
+        bool abortAsksReread = false;
+        int readsDone = 0;
+        int writesDone = 0;
+        Outcome applyOutcome = Outcome::Done;
+
+        Rig()
+        {
+            engine = new CommandEngine(&page, &host);
+            auto rec = [this](int seq) {
+                return [this, seq](const Answer& a) {
+                    handled << QStringLiteral("%1:%2:%3").arg(seq).arg(a.channel).arg(a.value);
+                    return Outcome::Done;
+                };
+            };
+            engine->setSteps(REFRESH, {
+                CommandEngine::channelStep(6, QStringLiteral("ATCCTS"), QString(), rec(6)),
+                CommandEngine::channelStep(8, QStringLiteral("ATCCH"), QStringLiteral("LO"), rec(8)),
+                CommandEngine::valueStep(18, QStringLiteral("ATCMODBR"), rec(18)),
+                CommandEngine::valueStep(23, QStringLiteral("ATCBLDTM"), rec(23), 20),
+                CommandEngine::valueStep(12, QStringLiteral("ATCISMST"), rec(12), 33),
+                CommandEngine::valueStep(5, QStringLiteral("ATCSON"), rec(5), 38),
+            });
+            CommandEngine::Step reset = CommandEngine::valueStep(4, QStringLiteral("ATCFTRST"), [this](const Answer& a) {
+                handled << QStringLiteral("4:0:") + a.value;
+                return a.isOk() ? Outcome::Handled : Outcome::Error;
+            });
+            reset.judgesFailure = true;
+            engine->setSteps(APPLY, {
+                CommandEngine::channelStep(7, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
+                    handled << QStringLiteral("7:%1:%2").arg(a.channel).arg(a.value);
+                    return applyOutcome;
+                }),
+                CommandEngine::valueStep(21, QStringLiteral("ATCMODID"), rec(21)),
+                reset,
+            });
+            engine->setLineHandler(DEFAULT, {QStringLiteral("ATCQ")}, [this](const QString& l) { handled << QStringLiteral("measure:") + l; });
+            CommandEngine::Hooks hooks;
+            hooks.readDone = [this] { ++readsDone; };
+            hooks.writeDone = [this] { ++writesDone; };
+            hooks.aborted = [this](int) {
+                ++aborts;
+                return abortAsksReread;
+            };
+            engine->setHooks(hooks);
+            MessageBoxes::setResponder([this](QMessageBox* box) {
+                boxes << box->text();
+                atBox << host.events.join(QLatin1Char('|'));
+                return QMessageBox::Ok;
+            });
+        }
+        ~Rig() { MessageBoxes::setResponder(nullptr); }
+
+        // Writes the next expected command's answer once it went out.
+        void answer(const QString& line) { engine->readData(line); }
+        bool waitWrites(int n) { return QTest::qWaitFor([&] { return host.writes.size() >= n; }, 2000); }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        commandDelay = 1;
+        channelCount = 2;
+    }
+
+    // ---- rule 6: one pending command -----------------------------------
+    void onePendingCommand_data()
+    {
+        QTest::addColumn<QStringList>("queued");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("one") << QStringList{"A1"} << QStringList{"A1"};
+        QTest::newRow("double click") << QStringList{"A1", "A1"} << QStringList{"A1"};
+        QTest::newRow("replaced") << QStringList{"A1", "B2", "C3"} << QStringList{"C3"};
+    }
+    void onePendingCommand()
+    {
+        QFETCH(QStringList, queued);
+        QFETCH(QStringList, written);
+        Rig r;
+        for (const QString& c : queued)
+            r.engine->queue(APPLY, 7, c + "\r\n");
+        QTest::qWait(30);
+        QCOMPARE(r.host.writes, written);
+    }
+
+    void refreshTwiceWritesFirstCommandOnce()
+    {
+        Rig r;
+        r.engine->refresh();
+        r.engine->refresh();
+        QTest::qWait(30);
+        QCOMPARE(r.host.writes, QStringList{"ATCCTS1"});
+        QVERIFY(r.engine->mode() == REFRESH);
+    }
+
+    void answerWhileQueuedIsDropped()
+    {
+        Rig r;
+        commandDelay = 200;
+        r.engine->queue(APPLY, 7, "ATCOFF1 0.50\r\n", 1);
+        r.answer("ATCOFF10.50");   // late answer to something earlier
+        commandDelay = 1;
+        QVERIFY(r.handled.isEmpty());
+        QVERIFY(r.boxes.isEmpty());
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCOFF10.50");
+        QCOMPARE(r.handled, QStringList{"7:1:0.50"});
+    }
+
+    // ---- full read with firmware gates ----------------------------------
+    void fullReadGates_data()
+    {
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<QStringList>("commands");
+        const QStringList base{"ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
+        QTest::newRow("19") << 19 << base;
+        QTest::newRow("20") << 20 << base + QStringList{"ATCBLDTM"};
+        QTest::newRow("32") << 32 << base + QStringList{"ATCBLDTM"};
+        QTest::newRow("33") << 33 << base + QStringList{"ATCBLDTM", "ATCISMST"};
+        QTest::newRow("37") << 37 << base + QStringList{"ATCBLDTM", "ATCISMST"};
+        QTest::newRow("38") << 38 << base + QStringList{"ATCBLDTM", "ATCISMST", "ATCSON"};
+    }
+    void fullReadGates()
+    {
+        QFETCH(int, fw);
+        QFETCH(QStringList, commands);
+        Rig r;
+        r.engine->setFirmware(fw);
+        r.engine->refresh();
+        for (int i = 0; i < commands.size(); ++i) {
+            QVERIFY2(r.waitWrites(i + 1), qPrintable(commands.at(i)));
+            const QString c = r.host.writes.at(i);
+            QCOMPARE(c, commands.at(i));
+            r.answer(c + "5");
+        }
+        QTRY_COMPARE(r.readsDone, 1);
+        QCOMPARE(r.host.writes, commands);
+        QCOMPARE(r.host.status, CommandEngine::refreshSuccessText());
+        QVERIFY(r.engine->isIdle());
+        QVERIFY(r.host.polling);
+        QVERIFY(r.host.widgetsEnabled);
+        QCOMPARE(r.handled.first(), QString("6:1:5"));
+        QCOMPARE(r.handled.at(2), QString("8:1:5"));
+    }
+
+    // ---- rule 7: channel digits ------------------------------------------
+    void channelDigits_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("asked channel") << "ATCCTS13" << true;
+        QTest::newRow("other channel") << "ATCCTS23" << false;
+        QTest::newRow("above count") << "ATCCTS33" << false;
+        QTest::newRow("zero") << "ATCCTS03" << false;
+        QTest::newRow("letter") << "ATCCTSX3" << false;
+        QTest::newRow("nothing after key") << "ATCCTS" << false;
+    }
+    void channelDigits()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, accepted);
+        Rig r;
+        r.engine->refresh();
+        QVERIFY(r.waitWrites(1));
+        r.answer(line);
+        if (accepted) {
+            QCOMPARE(r.handled, QStringList{"6:1:3"});
+            QVERIFY(r.waitWrites(2));
+            QCOMPARE(r.host.writes.last(), QString("ATCCTS2"));
+            QVERIFY(r.boxes.isEmpty());
+        } else {
+            QVERIFY(r.handled.isEmpty());
+            QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+            QCOMPARE(r.host.status, CommandEngine::refreshErrorText());
+            QVERIFY(r.engine->isIdle());
+        }
+    }
+
+    // ---- key filters, wrong keys, refused answers (rules 9) --------------
+    void answersByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");   // "wait", "error", "ok"
+        // REFRESH waits for ATCCTS1.
+        QTest::newRow("refresh: awaited") << int(REFRESH) << "ATCCTS11" << "ok";
+        QTest::newRow("refresh: unknown line") << int(REFRESH) << "HELLO" << "wait";
+        QTest::newRow("refresh: measurement") << int(REFRESH) << "ATCQ1.0,2.0" << "wait";
+        QTest::newRow("refresh: other key") << int(REFRESH) << "ATCMODBR1" << "error";
+        QTest::newRow("refresh: LO for HI form") << int(REFRESH) << "ATCCH1CLO1" << "error";
+        QTest::newRow("refresh: FAIL") << int(REFRESH) << "ATCCTS1FAIL" << "error";
+        QTest::newRow("refresh: ERR") << int(REFRESH) << "ATCCTS1ERR" << "error";
+        // APPLY waits for ATCOFF1.
+        QTest::newRow("apply: awaited") << int(APPLY) << "ATCOFF1-0.50" << "ok";
+        QTest::newRow("apply: unknown line") << int(APPLY) << "ATCBLDTM5" << "wait";
+        QTest::newRow("apply: other key") << int(APPLY) << "ATCMODID5" << "error";
+        QTest::newRow("apply: FAIL") << int(APPLY) << "ATCOFF1FAIL" << "error";
+        QTest::newRow("apply: ERR") << int(APPLY) << "ATCOFF1ERR" << "error";
+        QTest::newRow("apply: wrong channel") << int(APPLY) << "ATCOFF2-0.50" << "error";
+    }
+    void answersByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        Rig r;
+        if (mode == REFRESH)
+            r.engine->refresh();
+        else
+            r.engine->queue(APPLY, 7, "ATCOFF1 -0.50\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.answer(line);
+        if (result == "wait") {
+            QVERIFY(r.handled.isEmpty());
+            QVERIFY(r.boxes.isEmpty());
+            QCOMPARE(r.engine->mode(), mode);
+            QVERIFY(!r.host.polling);
+            QVERIFY(!r.host.widgetsEnabled);
+        } else if (result == "error") {
+            QVERIFY(r.handled.isEmpty());
+            const QString text = mode == REFRESH ? "error! refresh calibration settings..." : "error! apply calibration settings...";
+            QCOMPARE(r.boxes, QStringList{text});
+            QVERIFY(r.host.status.startsWith("error!"));
+            QCOMPARE(r.aborts, 1);
+            QVERIFY(r.engine->isIdle());
+        } else {
+            QCOMPARE(r.handled.size(), 1);
+            QVERIFY(r.boxes.isEmpty());
+            if (mode == APPLY) {
+                QCOMPARE(r.host.status, CommandEngine::applySuccessText());
+                QCOMPARE(r.writesDone, 1);
+                QVERIFY(r.engine->isIdle());
+                QVERIFY(r.host.polling);
+            }
+        }
+    }
+
+    void stepJudgingItsOwnFailure()
+    {
+        Rig r;
+        r.engine->queue(APPLY, 4, "ATCFTRST\r\n");
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCFTRSTERR");   // the handler sees it and decides
+        QCOMPARE(r.handled, QStringList{"4:0:ERR"});
+        QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
+    }
+
+    void measurementsOnlyWhenIdle()
+    {
+        Rig r;
+        r.answer("ATCQ1.0,2.0");
+        r.answer("ATCX");
+        QCOMPARE(r.handled, QStringList{"measure:ATCQ1.0,2.0"});
+    }
+
+    // ---- rule 8: idle before the box, follow-up read after it ------------
+    void writeFailure_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("apply") << int(APPLY) << "error! apply calibration settings." << "error! apply calibration settings..." << true;
+        QTest::newRow("refresh") << int(REFRESH) << "error! refresh calibration settings." << "error! refresh calibration settings..." << false;
+        QTest::newRow("unit") << int(TEMPMODE) << "error! write command." << "error! write command..." << false;
+    }
+    void writeFailure()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, status);
+        QFETCH(QString, box);
+        QFETCH(bool, reread);
+        Rig r;
+        QSignalSpy failed(r.engine, &CommandEngine::writeFailed);
+        r.host.writeResults = {false};
+        r.engine->queue(mode, 7, "ATCX\r\n");
+        QTRY_COMPARE(r.boxes.size(), 1);
+        QCOMPARE(r.boxes.first(), box);
+        // When the box opened the page was idle already.
+        const QStringList before = r.atBox.first().split('|');
+        QCOMPARE(before.mid(before.size() - 3), (QStringList{"status " + status, "widgets on", "poll on"}));
+        QVERIFY(r.engine->isIdle());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(r.aborts, mode == TEMPMODE ? 0 : 1);
+        if (reread) {
+            QTRY_COMPARE(r.host.writes.size(), 2);
+            QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
+            QCOMPARE(r.engine->mode(), int(REFRESH));
+        } else {
+            QTest::qWait(80);
+            QCOMPARE(r.host.writes.size(), 1);
+        }
+    }
+
+    void noHostWritesNothing()
+    {
+        QWidget page;
+        CommandEngine engine(&page, nullptr);
+        QSignalSpy tx(&engine, &CommandEngine::txLit);
+        const QDateTime before = engine.lastWriteTime();
+        QTest::qWait(5);
+        QVERIFY(!engine.writeData("ATCQ\r\n"));
+        QCOMPARE(tx.count(), 0);
+        QCOMPARE(engine.lastWriteTime(), before);
+    }
+
+    void errorInsideChainRereads()
+    {
+        Rig r;
+        r.abortAsksReread = true;
+        r.engine->queue(APPLY, 7, "ATCOFF1 0\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCMODID5");
+        QCOMPARE(r.boxes.size(), 1);
+        QTRY_COMPARE(r.host.writes.size(), 2);
+        QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
+    }
+
+    // ---- lost answer: the page waits, REFRESH starts over ----------------
+    void lostAnswerThenRefresh()
+    {
+        Rig r;
+        r.engine->refresh();
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCCTS11");
+        QVERIFY(r.waitWrites(2));   // ATCCTS2, never answered
+        QTest::qWait(50);
+        QCOMPARE(r.engine->mode(), int(REFRESH));
+        QVERIFY(!r.host.polling);
+        QVERIFY(!r.host.widgetsEnabled);
+        r.engine->refresh();
+        QVERIFY(r.waitWrites(3));
+        QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
+        r.answer("ATCCTS12");
+        QVERIFY(r.waitWrites(4));
+        QCOMPARE(r.host.writes.last(), QString("ATCCTS2"));
+    }
+
+    // ---- lamps and poll writes --------------------------------------------
+    void lamps()
+    {
+        Rig r;
+        QSignalSpy tx(r.engine, &CommandEngine::txLit);
+        QSignalSpy rx(r.engine, &CommandEngine::rxLit);
+        QVERIFY(r.engine->writeData("ATCQ\r\n"));
+        QVERIFY(r.engine->lastWriteTime().isValid());
+        QCOMPARE(tx.count(), 1);
+        QCOMPARE(tx.first().first().toBool(), true);
+        r.answer("whatever");
+        QCOMPARE(rx.count(), 1);
+        QTRY_COMPARE(tx.count(), 2);
+        QCOMPARE(tx.last().first().toBool(), false);
+        QTRY_COMPARE(rx.count(), 2);
+        // The page's own commands leave TX dark.
+        r.engine->queue(APPLY, 7, "ATCOFF1 0\r\n", 1);
+        QVERIFY(r.waitWrites(2));
+        QCOMPARE(tx.count(), 2);
+    }
+
+    void deletedDuringBoxIsSafe()
+    {
+        auto* page = new QWidget;
+        FakeHost host;
+        QPointer<CommandEngine> engine = new CommandEngine(page, &host);
+        engine->setSteps(APPLY, {CommandEngine::valueStep(21, "ATCMODID", [](const Answer&) { return Outcome::Done; })});
+        MessageBoxes::setResponder([&](QMessageBox*) {
+            page->deleteLater();
+            QTest::qWait(5);
+            return QMessageBox::Ok;
+        });
+        host.writeResults = {false};
+        engine->queue(APPLY, 21, "ATCMODID 5\r\n");
+        QTRY_VERIFY(engine.isNull());
+        QTest::qWait(80);   // no follow-up read from a dead engine
+        MessageBoxes::setResponder(nullptr);
+        QCOMPARE(host.writes.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_CommandEngine)
+#include "tst_commandengine.moc"
