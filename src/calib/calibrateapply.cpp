@@ -12,6 +12,7 @@ CalibrateApply::CalibrateApply(double range, double applied, double current, con
     , ui(new Ui::CalibrateApply)
     , m_channel(channel)
     , m_zedizozeri(zedizozeri)
+    , m_showApply(showApply)
 {
     ui->setupUi(this);
     if (QObject* object = dynamic_cast<QObject*>(zedizozeri)) {
@@ -105,7 +106,7 @@ void CalibrateApply::slotReadCurrentValue()
 
 void CalibrateApply::slotApply()
 {
-    if (!m_hasReading)
+    if (!m_showApply || !m_hasReading)
         return;
     emit signalDelta();
 }

@@ -53,5 +53,6 @@ private:
     // Guards m_zedizozeri when the calibrator is a QObject (every page is).
     QPointer<QObject> m_zedizozeriObject;
     bool m_zedizozeriIsObject = false;
+    bool m_showApply;
     bool m_hasReading = false;
 };

@@ -27,9 +27,9 @@ CalibrateScaler::CalibrateScaler(const QString& minUnit, const QString& maxUnit,
     setNumber(ui->doubleSpinBox_applied_20ma, value20mA);
     setNumber(ui->doubleSpinBox_multiply, multiply);
     setNumber(ui->doubleSpinBox_applied_multiply, multiply);
-    registerField(QStringLiteral("4MA"), ui->doubleSpinBox_4ma);
-    registerField(QStringLiteral("20MA"), ui->doubleSpinBox_20ma);
-    registerField(QStringLiteral("MULTIPLY"), ui->doubleSpinBox_multiply);
+    registerField(QStringLiteral("4MA"), ui->doubleSpinBox_4ma, "value");
+    registerField(QStringLiteral("20MA"), ui->doubleSpinBox_20ma, "value");
+    registerField(QStringLiteral("MULTIPLY"), ui->doubleSpinBox_multiply, "value");
 }
 
 CalibrateScaler::~CalibrateScaler()

@@ -12,8 +12,8 @@ CalibrateSlop::CalibrateSlop(double zero, double slop, QWidget* parent)
         ui->doubleSpinBox_zero->setValue(zero);
     if (!std::isnan(slop))
         ui->doubleSpinBox_slop->setValue(slop);
-    registerField(QStringLiteral("ZERO"), ui->doubleSpinBox_zero);
-    registerField(QStringLiteral("SLOP"), ui->doubleSpinBox_slop);
+    registerField(QStringLiteral("ZERO"), ui->doubleSpinBox_zero, "value");
+    registerField(QStringLiteral("SLOP"), ui->doubleSpinBox_slop, "value");
 }
 
 CalibrateSlop::~CalibrateSlop()

@@ -14,9 +14,9 @@ CalibrateSpan::CalibrateSpan(double zero, double span, double ppm, QWidget* pare
         ui->doubleSpinBox_span->setValue(span);
     if (!std::isnan(ppm))
         ui->doubleSpinBox_ppm->setValue(ppm);
-    registerField(QStringLiteral("ZERO"), ui->doubleSpinBox_zero);
-    registerField(QStringLiteral("SPAN"), ui->doubleSpinBox_span);
-    registerField(QStringLiteral("PPM"), ui->doubleSpinBox_ppm);
+    registerField(QStringLiteral("ZERO"), ui->doubleSpinBox_zero, "value");
+    registerField(QStringLiteral("SPAN"), ui->doubleSpinBox_span, "value");
+    registerField(QStringLiteral("PPM"), ui->doubleSpinBox_ppm, "value");
 }
 
 CalibrateSpan::~CalibrateSpan()

@@ -1,20 +1,23 @@
 #include "calibratetemprange.h"
 #include "ui_calibratetemprange.h"
 
+#include "appresources.h"
+
 #include <cmath>
 
 CalibrateTempRange::CalibrateTempRange(double min, double max, QWidget* parent)
     : QWizardPage(parent)
     , ui(new Ui::CalibrateTempRange)
 {
+    ensureAppResources();
     ui->setupUi(this);
     // A value that is not a number leaves the box at its start value.
     if (!std::isnan(min))
         ui->doubleSpinBox_min->setValue(min);
     if (!std::isnan(max))
         ui->doubleSpinBox_max->setValue(max);
-    registerField(QStringLiteral("MIN"), ui->doubleSpinBox_min);
-    registerField(QStringLiteral("MAX"), ui->doubleSpinBox_max);
+    registerField(QStringLiteral("MIN"), ui->doubleSpinBox_min, "value");
+    registerField(QStringLiteral("MAX"), ui->doubleSpinBox_max, "value");
     connect(ui->doubleSpinBox_min, &QDoubleSpinBox::valueChanged, this, &CalibrateTempRange::slotChangedMin);
     connect(ui->doubleSpinBox_max, &QDoubleSpinBox::valueChanged, this, &CalibrateTempRange::slotChangedMax);
 }

@@ -1,6 +1,8 @@
 #include "passworddlg.h"
 #include "ui_passworddlg.h"
 
+#include "appresources.h"
+
 #include "accesspassword.h"
 #include "messageboxes.h"
 
@@ -11,6 +13,7 @@ PasswordDlg::PasswordDlg(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PasswordDlg)
 {
+    ensureAppResources();
     ui->setupUi(this);
     ui->lineEdit_password->setMaxLength(AccessPassword::maxLength);
     connect(ui->lineEdit_password, &QLineEdit::returnPressed, this, &PasswordDlg::slotReturnPressed);
