@@ -23,6 +23,7 @@ private slots:
     void titleBarCloseThenReopen();
     void showEmptiesField();
     void pageDeletesDialogInItsSlot();
+    void doubleReturnChecksOnce();
 
 private:
     QLineEdit* field(PasswordDlg& d) { return d.findChild<QLineEdit*>("lineEdit_password"); }
@@ -101,6 +102,7 @@ void TestPasswordDlg::entry()
         QTest::keyClick(field(d), Qt::Key_Return);
     else
         QTest::mouseClick(d.findChild<QPushButton*>("pushButton_ok"), Qt::LeftButton);
+    QTRY_VERIFY(!d.isVisible());
 
     QCOMPARE(ok.count(), oks);
     QCOMPARE(fail.count(), fails);
@@ -138,6 +140,7 @@ void TestPasswordDlg::unsetRefusesWithMessage()
         d.show();
         QTest::keyClicks(field(d), typed);
         QTest::keyClick(field(d), Qt::Key_Return);
+        QTRY_VERIFY(!d.isVisible());
         QCOMPARE(ok.count(), 0);
         QCOMPARE(fail.count(), 0);
         QCOMPARE(m_boxes, QStringList {AccessPassword::notSetMessage()});
@@ -167,7 +170,7 @@ void TestPasswordDlg::titleBarCloseThenReopen()
     QVERIFY(field(d)->text().isEmpty());
     QTest::keyClicks(field(d), "chars");
     QTest::keyClick(field(d), Qt::Key_Return);
-    QCOMPARE(fail.count(), 1); // the half typed before closing is gone
+    QTRY_COMPARE(fail.count(), 1); // the half typed before closing is gone
     QCOMPARE(ok.count(), 0);
 }
 
@@ -193,7 +196,23 @@ void TestPasswordDlg::pageDeletesDialogInItsSlot()
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QTest::keyClicks(field(*d), "wrong");
     QTest::keyClick(field(*d), Qt::Key_Return);
-    QVERIFY(guard.isNull());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestPasswordDlg::doubleReturnChecksOnce()
+{
+    PasswordDlg d;
+    QSignalSpy ok(&d, &PasswordDlg::pwdOk);
+    QSignalSpy fail(&d, &PasswordDlg::pwdFail);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClicks(field(d), "Secret-14chars");
+    QTest::keyClick(field(d), Qt::Key_Return);
+    QTest::keyClick(field(d), Qt::Key_Return);
+    QTRY_VERIFY(!d.isVisible());
+    QTest::qWait(20);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(fail.count(), 0);
 }
 
 QTEST_MAIN(TestPasswordDlg)

@@ -16,7 +16,11 @@ PasswordDlg::PasswordDlg(QWidget* parent)
     ensureAppResources();
     ui->setupUi(this);
     ui->lineEdit_password->setMaxLength(AccessPassword::maxLength);
-    connect(ui->lineEdit_password, &QLineEdit::returnPressed, this, &PasswordDlg::slotReturnPressed);
+    // Return is handled once the line edit's key press has finished, so that
+    // a page that goes away while it handles the answer does not take the
+    // line edit with it under its own key handler.
+    connect(ui->lineEdit_password, &QLineEdit::returnPressed, this, &PasswordDlg::slotReturnPressed,
+            Qt::QueuedConnection);
     connect(ui->pushButton_ok, &QPushButton::clicked, this, &PasswordDlg::slotOkClicked);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &PasswordDlg::slotCancelClicked);
 }
@@ -49,6 +53,10 @@ void PasswordDlg::slotCancelClicked()
 
 void PasswordDlg::check()
 {
+    // Only an entry made in the open window counts (a second Return queued
+    // behind the first finds the window closed).
+    if (!isVisible())
+        return;
     // The entry leaves the field before anything else runs, so that it is not
     // kept on screen while the page reacts (the page may show a box).
     const QString entry = ui->lineEdit_password->text();
