@@ -17,6 +17,7 @@ private slots:
     void intBox_data();
     void intBox();
     void comboData();
+    void markers();
 };
 
 void TestValueStyle::styles()
@@ -121,6 +122,41 @@ void TestValueStyle::comboData()
     QCOMPARE(box.currentText(), QString("J"));
     QVERIFY(!ValueStyle::isDevice(&box));
     QVERIFY(box.toolTip().contains("9"));
+}
+
+void TestValueStyle::markers()
+{
+    QDoubleSpinBox d;
+    d.setRange(0, 10);
+    ValueStyle::markOnEdit(&d);
+    QVERIFY(ValueStyle::showDeviceValue(&d, 5.0));
+    QVERIFY(ValueStyle::isDevice(&d)); // the value's own change did not win
+    d.setValue(6.0);
+    QVERIFY(ValueStyle::isEdited(&d));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit"));
+    QVERIFY(!ValueStyle::showDeviceValue(&d, 50.0));
+    QVERIFY(d.styleSheet().isEmpty()); // a clamped value is neither green nor orange
+
+    QSpinBox i;
+    i.setRange(0, 255);
+    ValueStyle::markOnEdit(&i);
+    QVERIFY(ValueStyle::showDeviceValue(&i, 7));
+    QVERIFY(ValueStyle::isDevice(&i));
+    i.setValue(8);
+    QVERIFY(ValueStyle::isEdited(&i));
+
+    int relay = 2;
+    QComboBox c;
+    c.addItem("RLY1", 0);
+    c.addItem("RLY2", 1);
+    c.addItem("RLY3", 2);
+    ValueStyle::markOnEdit(&c, [&relay] { return QVariant(relay); });
+    QVERIFY(ValueStyle::showDeviceData(&c, 2));
+    QVERIFY(ValueStyle::isDevice(&c));
+    c.setCurrentIndex(0);
+    QVERIFY(ValueStyle::isEdited(&c));
+    c.setCurrentIndex(2); // back to the device's value
+    QVERIFY(ValueStyle::isDevice(&c));
 }
 
 QTEST_MAIN(TestValueStyle)

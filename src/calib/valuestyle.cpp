@@ -115,4 +115,28 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
     return true;
 }
 
+void markOnEdit(QSpinBox* box)
+{
+    if (box)
+        QObject::connect(box, &QSpinBox::valueChanged, box, [box](int) { markEdited(box); });
+}
+
+void markOnEdit(QDoubleSpinBox* box)
+{
+    if (box)
+        QObject::connect(box, &QDoubleSpinBox::valueChanged, box, [box](double) { markEdited(box); });
+}
+
+void markOnEdit(QComboBox* box, std::function<QVariant()> deviceData)
+{
+    if (!box)
+        return;
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, deviceData](int index) {
+        if (deviceData && box->itemData(index) == deviceData())
+            markDevice(box);
+        else
+            markEdited(box);
+    });
+}
+
 } // namespace ValueStyle

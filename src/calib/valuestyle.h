@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -32,5 +34,14 @@ bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText 
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
 // Selects the entry whose item data is data.
 bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentText = QString());
+
+// Change markers: a spin box takes the edited style on every change of its
+// value (a page that fills it from an answer sets the value first and the
+// device style after it, as showDeviceValue does). A drop-down list takes the
+// device style when the chosen item's data equals deviceData(), the edited
+// style otherwise.
+void markOnEdit(QSpinBox* box);
+void markOnEdit(QDoubleSpinBox* box);
+void markOnEdit(QComboBox* box, std::function<QVariant()> deviceData);
 
 } // namespace ValueStyle
