@@ -49,14 +49,8 @@ SimCsUnit::SimCsUnit(SimDevice* dev, int firmware)
     factoryDefaults();
 
     dev->addHandler([this](const QString& command) -> std::optional<QStringList> {
-        if (command == QLatin1String("ATCQ")) {
-            QStringList fields;
-            for (int n = 1; n <= 4; ++n) {
-                const bool none = m_dev->setting(QStringLiteral("ATSINM%1").arg(n)).toInt() < 0;
-                fields << (none ? QStringLiteral("----") : m_readings.value(n - 1));
-            }
-            return QStringList {QStringLiteral("ATCQ ") + fields.join(QLatin1Char(','))};
-        }
+        if (command == QLatin1String("ATCQ"))
+            return QStringList {pollAnswer()};
         if (command == QLatin1String("ATCFTRST")) {
             if (m_refuseReset)
                 return QStringList {QStringLiteral("ATCFTRST FAIL")};
@@ -66,6 +60,16 @@ SimCsUnit::SimCsUnit(SimDevice* dev, int firmware)
         }
         return std::nullopt;
     });
+}
+
+QString SimCsUnit::pollAnswer() const
+{
+    QStringList fields;
+    for (int n = 1; n <= 4; ++n) {
+        const bool none = m_dev->setting(QStringLiteral("ATSINM%1").arg(n)).toInt() < 0;
+        fields << (none ? QStringLiteral("----") : m_readings.value(n - 1));
+    }
+    return QStringLiteral("ATCQ ") + fields.join(QLatin1Char(','));
 }
 
 void SimCsUnit::factoryDefaults()

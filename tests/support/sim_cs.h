@@ -39,6 +39,8 @@ public:
     // The reading a channel (1..4) reports in the poll; any text, "----" too.
     void setReading(int channel, const QString& text) { m_readings[channel - 1] = text; }
     QString reading(int channel) const { return m_readings.value(channel - 1); }
+    // The answer to the poll, as the device sends it.
+    QString pollAnswer() const;
 
     // A unit that refuses the factory reset answers "ATCFTRST FAIL" and
     // keeps its settings.

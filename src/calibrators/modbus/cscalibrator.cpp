@@ -1,0 +1,614 @@
+#include "cscalibrator.h"
+
+#include "ui_cscalibrator.h"
+
+#include "calibrateapply.h"
+#include "calibratescaler.h"
+#include "calibratorhost.h"
+#include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/factoryreset.h"
+#include "calibrators/common/formwidgets.h"
+#include "calibrators/common/modbusrelayblock.h"
+#include "calibrators/common/valuestyle.h"
+#include "calibrators/common/wizardsession.h"
+#include "chartview.h"
+#include "globals.h"
+#include "logstream.h"
+#include "messageboxes.h"
+#include "qledindicator.h"
+#include "qprogressindicator.h"
+#include "resizelabel.h"
+
+#include <QVBoxLayout>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+namespace {
+
+const int kChannels = 4;
+const int kNoneIndex = 2;
+
+// The channels the page serves: the model's channel count, at most the form's.
+int channels()
+{
+    return qBound(0, channelCount, kChannels);
+}
+
+QString f2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace
+
+CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
+                           CalibratorHost* host)
+    : QWidget(parent)
+    , ui(new Ui::CsCalibrator)
+    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
+    , m_modelName(QStringLiteral("VE400V2-AZ"))
+    , m_serialNo(serial)
+    , m_zqVersion(firmware)
+    , m_inputType(kChannels, -1)
+{
+    m_engine->setFirmware(firmware);
+    ui->setupUi(this);
+
+    m_progress = new QProgressIndicator(ui->frame);
+    m_progress->resize(ui->frame->size());
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        auto* chart = new ChartView(this);
+        auto* box = new QVBoxLayout(formWidget<QLabel>(this, QStringLiteral("label_chart_ch%1").arg(ch).toLatin1()));
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(chart);
+        m_chart.append(chart);
+    }
+    typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
+    valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
+    unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
+    offsetSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_offset_ch%1", kChannels);
+    rangeMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_min_ch%1", kChannels);
+    rangeMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_max_ch%1", kChannels);
+    correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
+    correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
+    scaledMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_min_ch%1", kChannels);
+    scaledMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_max_ch%1", kChannels);
+    multiplySpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_multi_ch%1", kChannels);
+    m_panel.setLcds(valueLcds);
+    m_panel.setChartSink([this](int channel, double key, double value) { m_chart.at(channel - 1)->addData(key, value); });
+
+    m_ledTx = new QLedIndicator(this);
+    m_ledRx = new QLedIndicator(this);
+    ui->horizontalLayout_led->addWidget(m_ledTx);
+    ui->horizontalLayout_led->addWidget(m_ledRx);
+    for (QLedIndicator* led : {m_ledTx, m_ledRx}) {
+        led->m_state = QLedIndicator::LED_OFF;
+        led->update();
+    }
+    connect(m_engine, &CommandEngine::txLit, this, [this](bool lit) {
+        m_ledTx->m_state = lit ? QLedIndicator::LED_GREEN : QLedIndicator::LED_OFF;
+        m_ledTx->update();
+    });
+    connect(m_engine, &CommandEngine::rxLit, this, [this](bool lit) {
+        m_ledRx->m_state = lit ? QLedIndicator::LED_RED : QLedIndicator::LED_OFF;
+        m_ledRx->update();
+    });
+    connect(m_engine, &CommandEngine::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            m_progress->stopAnimation();
+        else if (!m_progress->isAnimated())
+            m_progress->startAnimation();
+    });
+
+    ModbusRelayBlock::Config modbus;
+    modbus.modeStep = ModbusModeStep;
+    modbus.rs485Step = Rs485Step;
+    modbus.masterFromFirmware = kMasterFirmware;
+    modbus.rs485FromFirmware = kRs485Firmware;
+    modbus.modeBaseId = 100;
+    modbus.rs485BaseId = 200;
+    modbus.thresholdSuffix = QStringLiteral(" mA");
+    m_modbus = new ModbusRelayBlock(this, m_engine, modbus);
+    m_dates = new CalibrationDateBlock(this, m_engine, LastCalibrationStep);
+    m_factoryReset = new FactoryReset(this, m_engine, FactoryResetStep);
+    m_wizards = new WizardSession(this, m_engine);
+    connect(m_dates, &CalibrationDateBlock::passwordWanted, this, [this] { m_passwordDlg.show(); });
+    connect(&m_passwordDlg, &PasswordDlg::pwdOk, m_dates, &CalibrationDateBlock::passwordAccepted);
+    connect(&m_passwordDlg, &PasswordDlg::pwdFail, m_dates, &CalibrationDateBlock::passwordRefused);
+
+    // The input types; their texts are the device's, not translated.
+    for (QComboBox* combo : qAsConst(typeCombos)) {
+        combo->addItem(QStringLiteral("4~20mA"), 0);
+        combo->addItem(QStringLiteral("0~20mA"), 1);
+        combo->addItem(QStringLiteral("NONE"), -1);
+        ValueStyle::markDevice(combo);
+    }
+
+    ui->label_model->setTextFormat(Qt::PlainText);
+    ui->label_serial->setTextFormat(Qt::PlainText);
+    ui->label_model->setText(QString());
+    ui->label_serial->setText(QString());
+    for (ChartView* chart : qAsConst(m_chart))
+        chart->clearGraph();
+    buildTables();
+    resetUi();
+    ui->label_model->setText(version);
+    ui->label_serial->setText(m_serialNo);
+
+    // Edit markers, writers and wizards, per channel through the tables.
+    for (int i = 0; i < kChannels; ++i) {
+        const int ch = i + 1;
+        QComboBox* combo = typeCombos.at(i);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
+            if (combo->itemData(index).toInt() == m_inputType.at(i))
+                ValueStyle::markDevice(combo);
+            else
+                ValueStyle::markEdited(combo);
+        });
+        QDoubleSpinBox* offset = offsetSpins.at(i);
+        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
+        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_sensortype_apply_ch%1").arg(ch).toLatin1()),
+                &QToolButton::pressed, this, [this, ch] { applyInputType(ch); });
+        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_offset_apply_ch%1").arg(ch).toLatin1()),
+                &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
+        connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
+                &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
+        connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_scale_ch%1").arg(ch).toLatin1()),
+                &QPushButton::clicked, this, [this, ch] { openScaleWizard(ch); });
+    }
+    connect(ui->pushButton_refresh, &QPushButton::clicked, this, &CsCalibrator::writeRefresh);
+
+    updateUnits();
+    m_modbus->updateVisibility();
+    writeRefresh();
+}
+
+CsCalibrator::~CsCalibrator()
+{
+    ui->label_model->setText(QString());
+    ui->label_serial->setText(QString());
+    for (ChartView* chart : qAsConst(m_chart))
+        chart->clearGraph();
+    resetUi();
+    qDebug("~CsCalibrator()");
+    delete ui;
+}
+
+void CsCalibrator::buildTables()
+{
+    m_engine->setSteps(REFRESH, channelReadSteps() + m_modbus->slaveSteps()
+                                    + QList<CommandEngine::Step>{m_dates->lastCalibrationStep(LastCalibrationStep),
+                                                                 m_dates->buildTimeStep(BuildTimeStep, kBuildTimeFirmware)}
+                                    + m_modbus->masterSteps() + m_modbus->rs485Steps());
+    m_engine->setSteps(APPLY, QList<CommandEngine::Step>{m_factoryReset->answerStep()} + m_modbus->allSteps()
+                                  + channelAnswerSteps() + QList<CommandEngine::Step>{m_dates->writeAnswerStep()});
+    m_engine->setLineHandler(DEFAULT, {QStringLiteral("ATCQ")}, [this](const QString& line) {
+        QDateTime at = m_engine->lastWriteTime();
+        if (!at.isValid())
+            at = QDateTime::currentDateTime();
+        m_panel.show(MeasurementPanel::fields(line, QStringLiteral("ATCQ"), kChannels), double(at.toSecsSinceEpoch()));
+    });
+
+    CommandEngine::Hooks hooks;
+    hooks.prepareRead = [this] {
+        resetUi();
+        updateUnits();
+        m_modbus->updateVisibility();
+    };
+    hooks.writeDone = [this] {
+        rangeWriteChain = false;
+        if (closeWizardAtEnd)
+            wizardClose();
+    };
+    hooks.aborted = [this](int mode) {
+        // A wizard that has written leaves the device with values the page
+        // does not show (its chains show only their last answers).
+        const bool changed = mode == APPLY && m_wizards->hasWritten();
+        wizardClose();
+        return changed;
+    };
+    m_engine->setHooks(hooks);
+}
+
+// The channel part of the full read: input type, offset, scaled range,
+// correction points and multiply factor, each for channels 1 to 4.
+QList<CommandEngine::Step> CsCalibrator::channelReadSteps()
+{
+    auto show = [](const QVector<QDoubleSpinBox*>& boxes) {
+        return [&boxes](const Answer& a) {
+            ValueStyle::showDeviceValue(boxes.at(a.channel - 1), a.toDouble(), a.value);
+            return Outcome::Done;
+        };
+    };
+    auto correction = [this](const QVector<QDoubleSpinBox*>& boxes, const QVector<QDoubleSpinBox*>& range) {
+        return [&boxes, &range](const Answer& a) {
+            const int i = a.channel - 1;
+            ValueStyle::showDeviceValue(boxes.at(i), range.at(i)->value() - a.toDouble(), a.value);
+            return Outcome::Done;
+        };
+    };
+    return {
+        CommandEngine::channelStep(InputTypeStep, QStringLiteral("ATSINM"), QString(), [this](const Answer& a) {
+            const int i = a.channel - 1;
+            const int v = a.toInt();
+            QComboBox* combo = typeCombos.at(i);
+            combo->setCurrentIndex(v == 0 || v == 1 ? v : kNoneIndex);
+            m_inputType[i] = combo->currentData().toInt();
+            ValueStyle::markDevice(combo);
+            updateUnits();
+            return Outcome::Done;
+        }),
+        CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), show(offsetSpins)),
+        CommandEngine::channelStep(ScaledLowStep, QStringLiteral("ATCCH"), QStringLiteral("LO"), show(scaledMinSpins)),
+        CommandEngine::channelStep(ScaledHighStep, QStringLiteral("ATCCH"), QStringLiteral("HI"), show(scaledMaxSpins)),
+        CommandEngine::channelStep(CorrectionLowStep, QStringLiteral("ATCCH"), QStringLiteral("CLO"),
+                                   correction(correctionMinSpins, rangeMinSpins)),
+        CommandEngine::channelStep(CorrectionHighStep, QStringLiteral("ATCCH"), QStringLiteral("CHI"),
+                                   correction(correctionMaxSpins, rangeMaxSpins)),
+        CommandEngine::channelStep(MultiplyStep, QStringLiteral("ATCCH"), QStringLiteral("M"), show(multiplySpins)),
+    };
+}
+
+// The answers to the channel writes: an input type is read back with the
+// whole device; the others carry the wizards' chains.
+QList<CommandEngine::Step> CsCalibrator::channelAnswerSteps()
+{
+    using Handler = Outcome (CsCalibrator::*)(const Answer&);
+    auto step = [this](int seq, const char* stem, const char* suffix, Handler handler) {
+        return CommandEngine::channelStep(seq, QLatin1String(stem), QLatin1String(suffix),
+                                          [this, handler](const Answer& a) { return (this->*handler)(a); });
+    };
+    return {
+        CommandEngine::channelStep(InputTypeStep, QStringLiteral("ATSINM"), QString(),
+                                   [](const Answer&) { return Outcome::Refresh; }),
+        step(OffsetStep, "ATCOFF", "", &CsCalibrator::offsetAnswer),
+        step(ScaledLowStep, "ATCCH", "LO", &CsCalibrator::scaledLowAnswer),
+        step(ScaledHighStep, "ATCCH", "HI", &CsCalibrator::scaledHighAnswer),
+        step(MultiplyStep, "ATCCH", "M", &CsCalibrator::multiplyAnswer),
+        step(CorrectionLowStep, "ATCCH", "CLO", &CsCalibrator::correctionLowAnswer),
+        step(CorrectionHighStep, "ATCCH", "CHI", &CsCalibrator::correctionHighAnswer),
+    };
+}
+
+void CsCalibrator::writeRefresh()
+{
+    m_engine->refresh();
+}
+
+void CsCalibrator::resetUi()
+{
+    wizardClose();
+    m_dates->reset();
+    m_modbus->reset();
+    m_panel.clear();
+    for (int i = 0; i < channels(); ++i) {
+        typeCombos.at(i)->setCurrentIndex(kNoneIndex);
+        ValueStyle::markPlain(typeCombos.at(i));
+        m_inputType[i] = -1;
+        unitLabels.at(i)->setText(QString());
+        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
+                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
+            box->setValue(0);
+            box->setSuffix(QString());
+            ValueStyle::markPlain(box);
+            box->setToolTip(QString());
+        }
+        for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)}) {
+            box->setValue(0);
+            ValueStyle::markPlain(box);
+            box->setToolTip(QString());
+        }
+    }
+}
+
+// The range follows the input type: 4 (or 0 for 0~20mA) to 20 mA.
+void CsCalibrator::updateUnits()
+{
+    const QString mA = QStringLiteral(" mA");
+    for (int i = 0; i < channels(); ++i) {
+        rangeMinSpins.at(i)->setValue(m_inputType.at(i) == 1 ? 0 : 4);
+        rangeMaxSpins.at(i)->setValue(20);
+        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
+                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)})
+            box->setSuffix(mA);
+    }
+}
+
+void CsCalibrator::setWidgetsEnabled(bool enable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->groupBox_build_time, ui->groupBox_last_calib_timestamp,
+                                                      ui->groupBox_factoryreset, ui->groupBox_ch1, ui->groupBox_ch2,
+                                                      ui->groupBox_ch3, ui->groupBox_ch4})
+        w->setEnabled(enable);
+    m_modbus->setWidgetsEnabled(enable);
+}
+
+bool CsCalibrator::writeData(const QByteArray& data)
+{
+    return m_engine->writeData(data);
+}
+
+void CsCalibrator::readData(const QString& line)
+{
+    m_engine->readData(line);
+}
+
+double CsCalibrator::channelValue(int channel)
+{
+    if (channel < 1 || channel > channelCount)
+        return -99999.999;
+    return m_panel.value(channel);
+}
+
+// ---- writers ----------------------------------------------------------------
+
+void CsCalibrator::applyInputType(int channel)
+{
+    const int type = typeCombos.at(channel - 1)->currentData().toInt();
+    m_engine->queue(APPLY, InputTypeStep, QStringLiteral("ATSINM%1 %2\r\n").arg(channel).arg(type), channel);
+}
+
+void CsCalibrator::applyOffset(int channel)
+{
+    m_engine->queue(APPLY, OffsetStep,
+                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(f2(offsetSpins.at(channel - 1)->value())),
+                    channel);
+}
+
+// ---- the wizards' chains ----------------------------------------------------
+//
+// Steps 8 to 12 and 7 serve three chains, told apart by the flags:
+// - write-back (restoreAfterWizard): when the zero/span wizard ends, the
+//   channel gets back the scaled range, factor and corrections the page shows;
+// - preparation (rangeWriteChain): when its first page comes up, the channel
+//   is switched to plain mA: scaled = input range, factor 1, neutral
+//   corrections, offset 0;
+// - otherwise the answer is shown; the zero reading's answer then sends the
+//   span reading, and the scale wizard's answers send its next value.
+// Each next command addresses the channel of the answer just handled.
+
+void CsCalibrator::queueChain(int step, int channel, const QString& command, double value)
+{
+    m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + f2(value) + QLatin1String("\r\n"), channel);
+}
+
+Outcome CsCalibrator::scaledLowAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1HI");
+    if (restoreAfterWizard) {
+        queueChain(ScaledHighStep, a.channel, next, scaledMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(ScaledHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
+    CalibrateScaler* scaler = m_wizards->page<CalibrateScaler>(1);
+    if (scaleWriteChain && scaler) {
+        queueChain(ScaledHighStep, a.channel, next, scaler->value20mA());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome CsCalibrator::scaledHighAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1M");
+    if (restoreAfterWizard) {
+        queueChain(MultiplyStep, a.channel, next, multiplySpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(MultiplyStep, a.channel, next, 1.0);
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(scaledMaxSpins.at(i), a.toDouble(), a.value);
+    CalibrateScaler* scaler = m_wizards->page<CalibrateScaler>(1);
+    if (scaleWriteChain && scaler) {
+        queueChain(MultiplyStep, a.channel, next, scaler->multiplyValue());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome CsCalibrator::multiplyAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1CLO");
+    if (restoreAfterWizard) {
+        queueChain(CorrectionLowStep, a.channel, next, rangeMinSpins.at(i)->value() - correctionMinSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(CorrectionLowStep, a.channel, next, rangeMinSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
+    return Outcome::Done;
+}
+
+Outcome CsCalibrator::correctionLowAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1CHI");
+    if (restoreAfterWizard) {
+        queueChain(CorrectionHighStep, a.channel, next, rangeMaxSpins.at(i)->value() - correctionMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(CorrectionHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(correctionMinSpins.at(i), rangeMinSpins.at(i)->value() - a.toDouble(), a.value);
+    if (CalibrateApply* span = m_wizards->page<CalibrateApply>(2)) {
+        queueChain(CorrectionHighStep, a.channel, next, span->currentValue());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome CsCalibrator::correctionHighAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    if (restoreAfterWizard) {
+        restoreAfterWizard = false;
+        return Outcome::Done;
+    }
+    if (rangeWriteChain) {
+        queueChain(OffsetStep, a.channel, QStringLiteral("ATCOFF%1"), 0.0);
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(correctionMaxSpins.at(i), rangeMaxSpins.at(i)->value() - a.toDouble(), a.value);
+    return Outcome::Done;
+}
+
+Outcome CsCalibrator::offsetAnswer(const Answer& a)
+{
+    ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
+    rangeWriteChain = false;
+    return Outcome::Done;
+}
+
+// ---- the wizards --------------------------------------------------------------
+
+bool CsCalibrator::confirmWizard(int channel, const QString& title, const QString& question)
+{
+    wizardClose();
+    const int type = m_inputType.at(channel - 1);
+    return m_wizards->confirm(channel, type == 0 || type == 1, title, question);
+}
+
+void CsCalibrator::openRangeWizard(int channel)
+{
+    if (!confirmWizard(channel, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
+        return;
+    const int i = channel - 1;
+    const double rangeMin = rangeMinSpins.at(i)->value();
+    const double rangeMax = rangeMaxSpins.at(i)->value();
+    const double correctionMin = correctionMinSpins.at(i)->value();
+    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double reading = channelValue(channel);
+    const QString suffix = rangeMinSpins.at(i)->suffix();
+    LogStream() << "============== start wizerd : " << channel;
+    LogStream() << "range_min : " << rangeMin;
+    LogStream() << "range_max : " << rangeMax;
+    LogStream() << "correction_min : " << correctionMin;
+    LogStream() << "correction_max : " << correctionMax;
+    LogStream() << "============== end wizerd : " << channel;
+
+    CalibWizard* wizard = m_wizards->open(channel);
+    auto* zero = new CalibrateApply(rangeMin, correctionMin, reading, suffix, channel, false, this, wizard);
+    zero->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("ZERO CALIBRATION")));
+    wizard->setPage(1, zero);
+    auto* span = new CalibrateApply(rangeMax, correctionMax, reading, suffix, channel, true, this, wizard);
+    span->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("SPAN CALIBRATION")));
+    wizard->setPage(2, span);
+    connect(span, &CalibrateApply::signalDelta, this, &CsCalibrator::slotRangeWizardSignalDelta);
+    connect(wizard, &QWizard::currentIdChanged, this, &CsCalibrator::slotRangeWizardIdChanged);
+    connect(wizard, &CalibWizard::writeDone, this, &CsCalibrator::slotRangeWizardWriteDone);
+    connect(wizard, &CalibWizard::close, this, &CsCalibrator::slotRangeWizardAboutClose);
+    // Page 1 becomes current as it shows, which starts the preparation.
+    wizard->show();
+}
+
+void CsCalibrator::slotRangeWizardIdChanged(int id)
+{
+    if (id != 1 || !m_wizards->isOpen())
+        return;
+    const int ch = m_wizards->channel();
+    rangeWriteChain = true;
+    queueChain(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), rangeMinSpins.at(ch - 1)->value());
+}
+
+void CsCalibrator::slotRangeWizardSignalDelta()
+{
+    CalibrateApply* zero = m_wizards->page<CalibrateApply>(1);
+    CalibrateApply* span = m_wizards->page<CalibrateApply>(2);
+    if (!zero || !span)
+        return;
+    // Two readings that are the same would make the correction divide by 0.
+    if (!zero->hasReading() || !span->hasReading() || zero->currentValue() == span->currentValue()) {
+        MessageBoxes::critical(m_wizards->wizard(), tr("ERROR"),
+                               tr("The zero and the span reading must be two different numbers."));
+        return;
+    }
+    queueChain(CorrectionLowStep, m_wizards->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
+}
+
+void CsCalibrator::slotRangeWizardWriteDone(int)
+{
+    if (!m_wizards->isOpen() || restoreAfterWizard)
+        return;
+    const int ch = m_wizards->channel();
+    rangeWriteChain = false;
+    closeWizardAtEnd = true;
+    restoreAfterWizard = true;
+    queueChain(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), scaledMinSpins.at(ch - 1)->value());
+}
+
+void CsCalibrator::slotRangeWizardAboutClose()
+{
+    slotRangeWizardWriteDone(0);
+}
+
+void CsCalibrator::openScaleWizard(int channel)
+{
+    if (!confirmWizard(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel ")))
+        return;
+    const int i = channel - 1;
+    const QString minUnit = QString::number(rangeMinSpins.at(i)->value(), 'g', 6) + rangeMinSpins.at(i)->suffix();
+    const QString maxUnit = QString::number(rangeMaxSpins.at(i)->value(), 'g', 6) + rangeMaxSpins.at(i)->suffix();
+    const double scaleMin = scaledMinSpins.at(i)->value();
+    const double scaleMax = scaledMaxSpins.at(i)->value();
+    const double multiply = multiplySpins.at(i)->value();
+    LogStream() << "============== start scale wizerd : " << channel;
+    LogStream() << "lablemin : " << minUnit;
+    LogStream() << "lablemax : " << maxUnit;
+    LogStream() << "scale_min : " << scaleMin;
+    LogStream() << "scale_max : " << scaleMax;
+    LogStream() << "multiply : " << multiply;
+    LogStream() << "============== end wizerd : " << channel;
+
+    CalibWizard* wizard = m_wizards->open(channel);
+    auto* scaler = new CalibrateScaler(minUnit, maxUnit, scaleMin, scaleMax, multiply, wizard);
+    scaler->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("SCALER")));
+    wizard->setPage(1, scaler);
+    connect(wizard, &CalibWizard::writeDone, this, &CsCalibrator::slotScaleCWizardWriteDone);
+    connect(wizard, &CalibWizard::close, this, &CsCalibrator::slotScaleCWizardAboutClose);
+    wizard->show();
+}
+
+void CsCalibrator::slotScaleCWizardWriteDone(int result)
+{
+    CalibrateScaler* scaler = m_wizards->page<CalibrateScaler>(1);
+    if (result != 1 || !scaler || scaleWriteChain)
+        return;
+    // A scale that maps the whole range onto one value is refused.
+    if (scaler->value4mA() == scaler->value20mA() || scaler->multiplyValue() == 0) {
+        MessageBoxes::critical(m_wizards->wizard(), tr("ERROR"),
+                               tr("The two scaled values must differ and the factor must not be 0."));
+        return;
+    }
+    closeWizardAtEnd = true;
+    scaleWriteChain = true;
+    queueChain(ScaledLowStep, m_wizards->channel(), QStringLiteral("ATCCH%1LO"), scaler->value4mA());
+}
+
+void CsCalibrator::slotScaleCWizardAboutClose()
+{
+    // Closing the scale wizard writes nothing.
+    wizardClose();
+}
+
+void CsCalibrator::wizardClose()
+{
+    m_wizards->close();
+    closeWizardAtEnd = false;
+    restoreAfterWizard = false;
+    scaleWriteChain = false;
+    rangeWriteChain = false;
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "abstractzedizozeri.h"
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/measurementpanel.h"
+#include "passworddlg.h"
+
+#include <QVector>
+#include <QWidget>
+
+class CalibrateApply;
+class CalibrateScaler;
+class CalibratorHost;
+class CalibrationDateBlock;
+class ChartView;
+class FactoryReset;
+class ModbusRelayBlock;
+class QComboBox;
+class QDoubleSpinBox;
+class QLCDNumber;
+class QLedIndicator;
+class QProgressIndicator;
+class ResizeLabel;
+class WizardSession;
+
+namespace Ui {
+class CsCalibrator;
+}
+
+// The page of the four-channel current-input unit VE400V2-AZ (model 402).
+// Each channel takes 4~20 mA or 0~20 mA (or nothing) and carries a scaled
+// range, a zero/span error correction, a multiply factor and an offset; the
+// unit also has the shared blocks (MODBUS and relay settings, dates, factory
+// reset). The page gives the command engine its read and answer tables and
+// runs the two wizards of a channel: the zero/span calibration and the
+// scaling, both as chains of commands through the engine.
+class CsCalibrator : public QWidget, public AbstractZedizozeri
+{
+    Q_OBJECT
+public:
+    // Steps of this page's reads and writes.
+    enum Step {
+        FactoryResetStep = 4,
+        Rs485Step = 5,
+        InputTypeStep = 6,
+        OffsetStep = 7,
+        ScaledLowStep = 8,
+        ScaledHighStep = 9,
+        CorrectionLowStep = 10,
+        CorrectionHighStep = 11,
+        MultiplyStep = 12,
+        ModbusModeStep = 13,  // 13 to 22: the MODBUS and relay settings
+        LastCalibrationStep = 23,
+        BuildTimeStep = 24,
+    };
+    // Firmware versions from which parts of the device are read and shown.
+    static constexpr int kBuildTimeFirmware = 20;
+    static constexpr int kMasterFirmware = 41;
+    static constexpr int kRs485Firmware = 47;
+
+    // host: the main window's services; when null, the parent is asked for
+    // them (a page without either writes nothing).
+    CsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
+                 CalibratorHost* host = nullptr);
+    ~CsCalibrator() override;
+
+    // AbstractZedizozeri
+    void setWidgetsEnabled(bool enable) override;
+    bool writeData(const QByteArray& data) override;
+    void readData(const QString& line) override;
+    double channelValue(int channel) override;
+    bool isMicroVoltMode() override { return false; }
+
+    CommandEngine* engine() const { return m_engine; }
+    WizardSession* wizards() const { return m_wizards; }
+    // 0 "4~20mA", 1 "0~20mA", -1 none, as last read.
+    int inputType(int channel) const { return m_inputType.value(channel - 1, -1); }
+    QString modelName() const { return m_modelName; }
+    PasswordDlg* passwordDialog() { return &m_passwordDlg; }
+
+public slots:
+    void writeRefresh();
+
+private slots:
+    void slotRangeWizardIdChanged(int id);
+    void slotRangeWizardSignalDelta();
+    void slotRangeWizardWriteDone(int result);
+    void slotRangeWizardAboutClose();
+    void slotScaleCWizardWriteDone(int result);
+    void slotScaleCWizardAboutClose();
+
+private:
+    void buildTables();
+    QList<CommandEngine::Step> channelReadSteps();
+    QList<CommandEngine::Step> channelAnswerSteps();
+    void resetUi();
+    void updateUnits();
+    void applyInputType(int channel);
+    void applyOffset(int channel);
+
+    // The wizards' chains: one command for a channel at a step.
+    void queueChain(int step, int channel, const QString& command, double value);
+    CommandEngine::Outcome scaledLowAnswer(const CommandEngine::Answer& a);
+    CommandEngine::Outcome scaledHighAnswer(const CommandEngine::Answer& a);
+    CommandEngine::Outcome multiplyAnswer(const CommandEngine::Answer& a);
+    CommandEngine::Outcome correctionLowAnswer(const CommandEngine::Answer& a);
+    CommandEngine::Outcome correctionHighAnswer(const CommandEngine::Answer& a);
+    CommandEngine::Outcome offsetAnswer(const CommandEngine::Answer& a);
+
+    bool confirmWizard(int channel, const QString& title, const QString& question);
+    void openRangeWizard(int channel);
+    void openScaleWizard(int channel);
+    void wizardClose();
+
+    Ui::CsCalibrator* ui;
+    CommandEngine* m_engine;
+    ModbusRelayBlock* m_modbus = nullptr;
+    CalibrationDateBlock* m_dates = nullptr;
+    FactoryReset* m_factoryReset = nullptr;
+    WizardSession* m_wizards = nullptr;
+    QProgressIndicator* m_progress = nullptr;
+    QLedIndicator* m_ledTx = nullptr;
+    QLedIndicator* m_ledRx = nullptr;
+    QVector<ChartView*> m_chart;
+    MeasurementPanel m_panel;
+    PasswordDlg m_passwordDlg;
+    QString m_modelName;
+    QString m_serialNo;
+    int m_zqVersion;
+
+    // The wizards' chains: the zero/span wizard's preparation, the write-back
+    // of the page's values when it ends, and the scale wizard's write.
+    bool rangeWriteChain = false;
+    bool closeWizardAtEnd = false;
+    bool restoreAfterWizard = false;
+    bool scaleWriteChain = false;
+
+    QVector<int> m_inputType;
+    QVector<QComboBox*> typeCombos;
+    QVector<QLCDNumber*> valueLcds;
+    QVector<ResizeLabel*> unitLabels;
+    QVector<QDoubleSpinBox*> offsetSpins;
+    QVector<QDoubleSpinBox*> rangeMinSpins;
+    QVector<QDoubleSpinBox*> rangeMaxSpins;
+    QVector<QDoubleSpinBox*> correctionMinSpins;
+    QVector<QDoubleSpinBox*> correctionMaxSpins;
+    QVector<QDoubleSpinBox*> scaledMinSpins;
+    QVector<QDoubleSpinBox*> scaledMaxSpins;
+    QVector<QDoubleSpinBox*> multiplySpins;
+};
