@@ -9,17 +9,13 @@
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
+#include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/valuestyle.h"
 #include "calibrators/common/wizardsession.h"
-#include "chartview.h"
 #include "globals.h"
 #include "logstream.h"
 #include "messageboxes.h"
-#include "qledindicator.h"
-#include "qprogressindicator.h"
 #include "resizelabel.h"
-
-#include <QVBoxLayout>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -55,15 +51,6 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
-    m_progress = new QProgressIndicator(ui->frame);
-    m_progress->resize(ui->frame->size());
-    for (int ch = 1; ch <= kChannels; ++ch) {
-        auto* chart = new ChartView(this);
-        auto* box = new QVBoxLayout(formWidget<QLabel>(this, QStringLiteral("label_chart_ch%1").arg(ch).toLatin1()));
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(chart);
-        m_chart.append(chart);
-    }
     typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
     valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
     unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
@@ -76,30 +63,12 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     scaledMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_max_ch%1", kChannels);
     multiplySpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_multi_ch%1", kChannels);
     m_panel.setLcds(valueLcds);
-    m_panel.setChartSink([this](int channel, double key, double value) { m_chart.at(channel - 1)->addData(key, value); });
 
-    m_ledTx = new QLedIndicator(this);
-    m_ledRx = new QLedIndicator(this);
-    ui->horizontalLayout_led->addWidget(m_ledTx);
-    ui->horizontalLayout_led->addWidget(m_ledRx);
-    for (QLedIndicator* led : {m_ledTx, m_ledRx}) {
-        led->m_state = QLedIndicator::LED_OFF;
-        led->update();
-    }
-    connect(m_engine, &CommandEngine::txLit, this, [this](bool lit) {
-        m_ledTx->m_state = lit ? QLedIndicator::LED_GREEN : QLedIndicator::LED_OFF;
-        m_ledTx->update();
-    });
-    connect(m_engine, &CommandEngine::rxLit, this, [this](bool lit) {
-        m_ledRx->m_state = lit ? QLedIndicator::LED_RED : QLedIndicator::LED_OFF;
-        m_ledRx->update();
-    });
-    connect(m_engine, &CommandEngine::busyChanged, this, [this](bool busy) {
-        if (!busy)
-            m_progress->stopAnimation();
-        else if (!m_progress->isAnimated())
-            m_progress->startAnimation();
-    });
+    m_display = new PageDisplay(this, m_engine);
+    m_display->addLamps(ui->horizontalLayout_led);
+    m_display->addSpinner(ui->frame);
+    m_display->addCharts(channelWidgets<QWidget>(this, "label_chart_ch%1", kChannels));
+    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
 
     ModbusRelayBlock::Config modbus;
     modbus.modeStep = ModbusModeStep;
@@ -129,8 +98,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     ui->label_serial->setTextFormat(Qt::PlainText);
     ui->label_model->setText(QString());
     ui->label_serial->setText(QString());
-    for (ChartView* chart : qAsConst(m_chart))
-        chart->clearGraph();
+    m_display->clearCharts();
     buildTables();
     resetUi();
     ui->label_model->setText(version);
@@ -168,8 +136,7 @@ CsCalibrator::~CsCalibrator()
 {
     ui->label_model->setText(QString());
     ui->label_serial->setText(QString());
-    for (ChartView* chart : qAsConst(m_chart))
-        chart->clearGraph();
+    m_display->clearCharts();
     resetUi();
     qDebug("~CsCalibrator()");
     delete ui;

@@ -12,14 +12,12 @@ class CalibrateApply;
 class CalibrateScaler;
 class CalibratorHost;
 class CalibrationDateBlock;
-class ChartView;
 class FactoryReset;
 class ModbusRelayBlock;
+class PageDisplay;
 class QComboBox;
 class QDoubleSpinBox;
 class QLCDNumber;
-class QLedIndicator;
-class QProgressIndicator;
 class ResizeLabel;
 class WizardSession;
 
@@ -118,10 +116,7 @@ private:
     CalibrationDateBlock* m_dates = nullptr;
     FactoryReset* m_factoryReset = nullptr;
     WizardSession* m_wizards = nullptr;
-    QProgressIndicator* m_progress = nullptr;
-    QLedIndicator* m_ledTx = nullptr;
-    QLedIndicator* m_ledRx = nullptr;
-    QVector<ChartView*> m_chart;
+    PageDisplay* m_display = nullptr;
     MeasurementPanel m_panel;
     PasswordDlg m_passwordDlg;
     QString m_modelName;
