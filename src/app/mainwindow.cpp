@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_resetTimer, &QTimer::timeout, this, &MainWindow::slotResetCommand);
 
     showDeviceSelector();
-    qDebug("================== system started!! ===================");
+    LogStream() << "================== system started!! ===================";
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -265,7 +265,7 @@ bool MainWindow::isOpenPortPresent(const QList<Dev_info>& list) const
 
 void MainWindow::closeFerrowindDevice()
 {
-    qDebug("closeFerroWindDevice()");
+    LogStream() << "closeFerroWindDevice()";
     m_resetTimer->stop();
     if (m_pollTimer->isActive())
         m_pollTimer->stop();
@@ -303,7 +303,7 @@ void MainWindow::showDeviceSelector()
 
 void MainWindow::resetFerrowindDevice()
 {
-    qDebug("resetFerrowindDevice()");
+    LogStream() << "resetFerrowindDevice()";
     if (m_pollTimer->isActive())
         m_pollTimer->stop();
     setPollTimer(false);
@@ -320,13 +320,13 @@ void MainWindow::slotResetCommand()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    qDebug("closeEvent()");
+    LogStream() << "closeEvent()";
     if (m_pollTimer->isActive())
         m_pollTimer->stop();
     if (m_checkTimer->isActive())
         m_checkTimer->stop();
     closeFerrowindDevice();
-    qDebug("================== system stopped!! ===================");
+    LogStream() << "================== system stopped!! ===================";
     if (logWindow) {
         delete logWindow;
         logWindow = nullptr;
@@ -509,7 +509,9 @@ bool MainWindow::setZQVersion(const QString& version)
     if (!page)
         return true;
     m_zedizozeri = page;
-    if (QWidget* w = dynamic_cast<QWidget*>(page))
+    if (QWidget* w = dynamic_cast<QWidget*>(page)) {
         ui->verticalLayout->addWidget(w);
+        w->show();
+    }
     return true;
 }

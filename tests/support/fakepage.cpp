@@ -51,6 +51,8 @@ bool FakePage::writeData(const QByteArray& data)
 void FakePage::readData(const QString& line)
 {
     m_lines.append(line);
+    if (m_onLine)
+        m_onLine(line);
 }
 
 void installFakePage(unsigned modelCode)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class MainWindow;
 
 // A stand-in calibrator page: records what the main window hands it (answer
@@ -33,6 +35,8 @@ public:
     QByteArrayList m_writes;
     bool m_microVolt = false;
     bool m_widgetsEnabled = true;
+    // Runs after a line was recorded (may open a box, as a page's error step).
+    std::function<void(const QString&)> m_onLine;
 
     // Every FakePage alive, newest last.
     static QList<FakePage*>& instances();
