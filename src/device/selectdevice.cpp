@@ -42,7 +42,7 @@ void SelectDevice::addNewDevices(const QList<Dev_info>& devices)
         item->setData(Qt::StatusTipRole, d.port);
         item->setData(Qt::ToolTipRole, d.serialNo);
     }
-    offerAutoStart();
+    offerAutoStart(devices);
 }
 
 void SelectDevice::removeVanishedDevices(const QList<Dev_info>& devices)
@@ -64,14 +64,21 @@ void SelectDevice::removeVanishedDevices(const QList<Dev_info>& devices)
         ui->listWidget->removeItemWidget(item);
         delete ui->listWidget->takeItem(row);
     }
-    offerAutoStart();
+    offerAutoStart(devices);
 }
 
-void SelectDevice::offerAutoStart()
+void SelectDevice::offerAutoStart(const QList<Dev_info>& devices)
 {
     if (!m_autoStart || ui->listWidget->count() == 0)
         return;
     const QListWidgetItem* first = ui->listWidget->item(0);
+    // A line whose device has just gone (still shown until the removing
+    // step) is not offered: opening it could only fail.
+    bool present = false;
+    for (const Dev_info& d : devices)
+        present = present || first->text() == lineText(d);
+    if (!present)
+        return;
     emit autoStartDevice(
         {first->data(Qt::StatusTipRole).toString(), first->data(Qt::ToolTipRole).toString()});
 }

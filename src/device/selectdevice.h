@@ -39,7 +39,7 @@ private slots:
     void slotItemActivated(QListWidgetItem* item);
 
 private:
-    void offerAutoStart();
+    void offerAutoStart(const QList<Dev_info>& devices);
 
     Ui::SelectDevice* ui;
     bool m_autoStart = false;
