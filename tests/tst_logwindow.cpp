@@ -6,6 +6,7 @@
 #include "messagehandler.h"
 #include "ptermview.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,16 +317,22 @@ void TestLogWindow::pasteInsertsAndLogsNothing()
     QVERIFY(LogCapture::unlock(kPassword));
     logWindow->view()->appendBytes("line\n");
     const QString before = LogCapture::text();
-    auto* view = static_cast<PasteView*>(logWindow->view());
-    QSignalSpy spy(view, &PTermView::keyInput);
+    PasteView view;
+    view.appendBytes("shown\n");
+    QSignalSpy spy(&view, &PTermView::keyInput);
     QMimeData mime;
     mime.setText("xyz-secret");
-    view->insertFromMimeData(&mime);
+    view.insertFromMimeData(&mime);
+    QCOMPARE(view.toPlainText(), QStringLiteral("shown\n"));
     QCOMPARE(LogCapture::text(), before);
-    QVERIFY(!LogCapture::text().contains("xyz"));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().at(0).toInt(), int(Qt::Key_F35));
     QCOMPARE(spy.first().at(1).toString(), QStringLiteral("xyz-secret"));
+
+    // The same through the clipboard into the log window's own view.
+    QGuiApplication::clipboard()->setText("abc-secret");
+    logWindow->view()->paste();
+    QCOMPARE(LogCapture::text(), before);
 }
 
 void TestLogWindow::keysChangeNothing()

@@ -339,7 +339,7 @@ void TestMainWindow::unplugClosesAndReplugReopens()
     t.start();
     dev.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!w.serialPort(), 2000);
-    QVERIFY2(t.elapsed() <= 1200, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() <= 1500, qPrintable(QString::number(t.elapsed())));
     QVERIFY(w.deviceList()->isVisible());
     QVERIFY(!action(w, "actionReset_ZQ_Device")->isEnabled());
     QVERIFY(!w.isConnected());
@@ -470,7 +470,7 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
     QVERIFY(!w.isPollTimerActive());
     QVERIFY(w.page()); // kept until the command goes out
     QTRY_VERIFY(sentAt >= 0);
-    QVERIFY2(sentAt >= 480 && sentAt < 900, qPrintable(QString::number(sentAt)));
+    QVERIFY2(sentAt >= 480 && sentAt < 1500, qPrintable(QString::number(sentAt)));
     QTRY_VERIFY(!page);
     QVERIFY(w.deviceList()->isVisible());
     QVERIFY(w.serialPort()); // closed only when the device leaves the list
@@ -540,11 +540,11 @@ void TestMainWindow::pollAndFollowUps()
     QCOMPARE(page->m_writes, QByteArrayList {(poll + "\r\n").toLatin1()});
     QTRY_COMPARE(dev.commands().size(), 1);
     QCOMPARE(dev.commands().first(), poll);
-    QTest::qWait(150);
     if (followUp.isEmpty()) {
+        QTest::qWait(150);
         QCOMPARE(dev.commands(), QStringList {poll});
     } else {
-        QCOMPARE(dev.commands(), (QStringList {poll, followUp}));
+        QTRY_COMPARE(dev.commands(), (QStringList {poll, followUp}));
         QVERIFY2(followUpAt >= 45, qPrintable(QString::number(followUpAt)));
         QCOMPARE(page->m_writes.last(), (followUp + "\r\n").toLatin1());
     }

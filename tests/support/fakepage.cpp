@@ -51,8 +51,11 @@ bool FakePage::writeData(const QByteArray& data)
 void FakePage::readData(const QString& line)
 {
     m_lines.append(line);
-    if (m_onLine)
-        m_onLine(line);
+    if (m_onLine) {
+        // A copy: the hook may see this page deleted under it.
+        const auto hook = m_onLine;
+        hook(line);
+    }
 }
 
 void installFakePage(unsigned modelCode)
