@@ -23,6 +23,7 @@ private slots:
     void hangupClosesPort();
     void destructorClosesPort();
     void writeTimeoutIsBounded();
+    void writeToStalledDeviceFails();
 };
 
 void TestSerialPort::baudTable_data()
@@ -176,6 +177,28 @@ void TestSerialPort::writeTimeoutIsBounded()
     // One second of slack plus the time of the bytes on the wire.
     QCOMPARE(SerialPort::writeTimeoutMs(0), 1001);
     QVERIFY(SerialPort::writeTimeoutMs(20) < 1100);
+}
+
+void TestSerialPort::writeToStalledDeviceFails()
+{
+    SimDevice dev;
+    QVERIFY(dev.plug());
+    dev.setStalled(true);
+    SerialPort p;
+    QVERIFY(p.open(dev.portName()));
+    const QByteArray line = QByteArray(1000, 'X') + "\r\n";
+    QElapsedTimer t;
+    bool failed = false;
+    qint64 slowest = 0;
+    for (int i = 0; i < 200 && !failed; ++i) {
+        t.start();
+        failed = !p.write(line);
+        slowest = qMax(slowest, t.elapsed());
+    }
+    // The pseudo-terminal's buffer fills up; the write that no longer fits
+    // fails after the bounded wait instead of blocking the program.
+    QVERIFY(failed);
+    QVERIFY2(slowest < 3000, qPrintable(QString::number(slowest)));
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,9 +36,10 @@ QString portFromFriendlyName(const QString& friendlyName)
 }
 
 #ifndef Q_OS_WIN
-QByteArray readSmallFile(const QByteArray& path)
+// Reads a short sysfs attribute relative to a directory handle.
+QByteArray readAttribute(int dirFd, const char* name)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
     char buf[256];
@@ -50,11 +53,6 @@ QByteArray readSmallFile(const QByteArray& path)
     return s;
 }
 
-bool fileExists(const QByteArray& path)
-{
-    struct stat st;
-    return ::stat(path.constData(), &st) == 0;
-}
 #endif
 
 } // namespace
@@ -141,38 +139,54 @@ QList<UsbDeviceRecord> SysfsDeviceSource::records()
     DIR* dir = ::opendir(ttyDir.constData());
     if (!dir)
         return out;
+    const int ttyFd = ::dirfd(dir);
     QList<QPair<QString, UsbDeviceRecord>> found;
     while (struct dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.')
             continue;
         // Only ttys with a parent device can sit on USB (virtual consoles have none).
-        const QByteArray deviceLink = ttyDir + '/' + e->d_name + "/device";
-        char resolved[PATH_MAX];
-        if (!::realpath(deviceLink.constData(), resolved))
+        char devicePath[sizeof e->d_name + 8];
+        std::snprintf(devicePath, sizeof devicePath, "%s/device", e->d_name);
+        int fd = ::openat(ttyFd, devicePath, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        // Walk up to the USB device: the first directory that has the ids.
-        // An ACM port sits one level below it (the interface), a usb-serial
-        // port two levels.
-        QByteArray dirPath(resolved);
-        bool usb = false;
-        for (int depth = 0; depth < 4 && dirPath.size() > 1; ++depth) {
-            if (fileExists(dirPath + "/idVendor") && fileExists(dirPath + "/idProduct")) {
-                usb = true;
-                break;
-            }
-            const int slash = dirPath.lastIndexOf('/');
-            if (slash <= 0)
-                break;
-            dirPath.truncate(slash);
+        // The tty's parent is a USB interface (CDC-ACM) or a usb-serial port;
+        // the USB device with the ids is one or two levels above it. Anything
+        // else (platform, PNP and PCI serial ports) is not ours.
+        char subsystem[PATH_MAX];
+        const ssize_t len = ::readlinkat(fd, "subsystem", subsystem, sizeof subsystem - 1);
+        int levels = 0;
+        if (len > 0) {
+            subsystem[len] = '\0';
+            const char* base = std::strrchr(subsystem, '/');
+            base = base ? base + 1 : subsystem;
+            if (std::strcmp(base, "usb") == 0)
+                levels = 1;
+            else if (std::strcmp(base, "usb-serial") == 0)
+                levels = 2;
         }
-        if (!usb)
+        for (int i = 0; i < levels && fd >= 0; ++i) {
+            const int parent = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = parent;
+        }
+        if (fd < 0)
             continue;
-        const QString vid = QString::fromLatin1(readSmallFile(dirPath + "/idVendor")).toUpper();
-        const QString pid = QString::fromLatin1(readSmallFile(dirPath + "/idProduct")).toUpper();
-        const QString rev = QString::fromLatin1(readSmallFile(dirPath + "/bcdDevice")).toUpper();
-        QString product = QString::fromUtf8(readSmallFile(dirPath + "/product"));
+        if (levels == 0) {
+            ::close(fd);
+            continue;
+        }
+        const QString vid = QString::fromLatin1(readAttribute(fd, "idVendor")).toUpper();
+        const QString pid = QString::fromLatin1(readAttribute(fd, "idProduct")).toUpper();
+        if (vid.isEmpty() || pid.isEmpty()) {
+            ::close(fd);
+            continue;
+        }
+        const QString rev = QString::fromLatin1(readAttribute(fd, "bcdDevice")).toUpper();
+        QString product = QString::fromUtf8(readAttribute(fd, "product"));
         if (product.isEmpty())
-            product = QString::fromUtf8(readSmallFile(dirPath + "/serial"));
+            product = QString::fromUtf8(readAttribute(fd, "serial"));
+        ::close(fd);
         const QString name = QFile::decodeName(e->d_name);
         UsbDeviceRecord r;
         r.hardwareIds << QStringLiteral("USB\\VID_%1&PID_%2&REV_%3").arg(vid, pid, rev);

@@ -66,6 +66,14 @@ void SimDevice::unplug()
     emit unplugged();
 }
 
+void SimDevice::setStalled(bool stalled)
+{
+    if (m_notifier)
+        m_notifier->setEnabled(!stalled);
+    if (!stalled && isPresent())
+        onReadable();
+}
+
 UsbDeviceRecord SimDevice::record() const
 {
     UsbDeviceRecord r;

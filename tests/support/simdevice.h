@@ -49,6 +49,8 @@ public:
     // Pulls the cable: the pseudo-terminal hangs up, gone from discovery.
     void unplug();
     bool isPresent() const { return m_master >= 0; }
+    // A stalled device reads nothing: what the program writes piles up.
+    void setStalled(bool stalled);
     // As the device list shows it, e.g. "pts/7".
     QString portName() const { return m_portName; }
 

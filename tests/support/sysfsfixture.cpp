@@ -7,6 +7,14 @@ SysfsFixture::SysfsFixture()
 {
     QDir(m_dir.path()).mkpath("class/tty");
     QDir(m_dir.path()).mkpath("devices/pci0000:00/0000:00:14.0/usb1");
+    for (const char* bus : {"usb", "usb-serial", "platform"})
+        QDir(m_dir.path()).mkpath(QString("bus/") + bus);
+}
+
+void SysfsFixture::linkSubsystem(const QString& deviceDir, const QString& bus)
+{
+    const QString base = m_dir.path();
+    QFile::link(QDir(base + '/' + deviceDir).relativeFilePath(base + "/bus/" + bus), base + '/' + deviceDir + "/subsystem");
 }
 
 void SysfsFixture::writeFile(const QString& path, const QString& text)
@@ -46,6 +54,7 @@ void SysfsFixture::addAcm(const QString& tty, const QString& usbPath, const QStr
     addUsbDevice(dev, vid, pid, product, serial);
     const QString iface = dev + '/' + usbPath + ":1.0";
     writeFile(iface + "/bInterfaceClass", "02");
+    linkSubsystem(iface, "usb");
     linkTty(tty, iface + "/tty/" + tty, iface);
 }
 
@@ -56,6 +65,7 @@ void SysfsFixture::addUsbSerial(const QString& tty, const QString& usbPath, cons
     addUsbDevice(dev, vid, pid, product, QString());
     const QString port = dev + '/' + usbPath + ":1.0/" + tty;
     writeFile(port + "/port_number", "0");
+    linkSubsystem(port, "usb-serial");
     linkTty(tty, port + "/tty/" + tty, port);
 }
 
@@ -63,6 +73,7 @@ void SysfsFixture::addPlatformTty(const QString& tty)
 {
     const QString dev = "devices/platform/serial8250/" + tty;
     writeFile(dev + "/driver_override", "(null)");
+    linkSubsystem(dev, "platform");
     linkTty(tty, dev + "/tty/" + tty, dev);
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void writeFile(const QString& path, const QString& text);
+    void linkSubsystem(const QString& deviceDir, const QString& bus);
     void linkTty(const QString& tty, const QString& ttyDir, const QString& deviceDir);
     void addUsbDevice(const QString& dir, const QString& vid, const QString& pid, const QString& product,
                       const QString& serial);
