@@ -19,6 +19,164 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
 </context>
 <context>
+    <name>CalibrateApply</name>
+    <message>
+        <source>AdjustValues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please apply CRM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Reading Value : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error(Difference) : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  READ  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current +/- Correction Value in Device : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*CRM : Certified Reference Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateScaler</name>
+    <message>
+        <source>Scaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the scale value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> means the value : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>means the value : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output value multiplied by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateSlop</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter the calibration parameters you know.
+if you have no information, please close this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nA/ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateSpan</name>
+    <message>
+        <source>Mannual Span Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter the calibration parameters you know.
+if you have no information, please close this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration gas ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateTempRange</name>
+    <message>
+        <source>AdjustTempRange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the sensor range to measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once you begin this process,
+the previous correction values will be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogWindow</name>
     <message>
         <source>DA Ridoziroru Log Window</source>
@@ -184,6 +342,33 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
 </context>
 <context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>DA Ridoziroru Passwod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectDevice</name>
     <message>
         <source>Form</source>
@@ -192,6 +377,13 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     <message>
         <source>ZQ Devices</source>
         <translation>ZQ 장치</translation>
+    </message>
+</context>
+<context>
+    <name>ValueStyle</name>
+    <message>
+        <source>The device sent: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
