@@ -137,6 +137,9 @@ void TestMainWindow::startsWithoutDevice()
     QVERIFY(logWindow);
     QVERIFY(!logWindow->isVisible());
     w.show();
+    action(w, "actionLog_Window")->trigger();
+    QVERIFY(logWindow->isVisible());
+    QVERIFY(!logWindow->isUnlocked());
     QVERIFY(w.deviceList()->isVisible());
     QTest::qWait(1200);
     QCOMPARE(w.deviceList()->listWidget()->count(), 0);
@@ -860,8 +863,11 @@ void TestMainWindow::closingWindowStopsEverything()
     QTRY_VERIFY(w->page());
     w->setPollTimer(true);
     QTRY_COMPARE_WITH_TIMEOUT(dev.count("ATCH"), 1, 2000);
-    QVERIFY(w->close());
+    QPointer<LogWindow> log = logWindow;
+    action(*w, "actionExit")->trigger();
+    QVERIFY(!w->isVisible());
     QVERIFY(!logWindow);
+    QTRY_VERIFY(!log);
     QVERIFY(!w->serialPort());
     QVERIFY(!w->isPollTimerActive());
     dev.unplug(); // nothing notices: the check timer is stopped too

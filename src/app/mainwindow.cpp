@@ -328,8 +328,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     closeFerrowindDevice();
     LogStream() << "================== system stopped!! ===================";
     if (logWindow) {
-        delete logWindow;
+        // It may be showing a box of its own: deleted once that has returned.
+        LogWindow* window = logWindow;
         logWindow = nullptr;
+        window->hide();
+        window->deleteLater();
     }
     event->accept();
 }
