@@ -1,0 +1,146 @@
+#include "channelblock.h"
+
+#include "calibrators/common/formwidgets.h"
+#include "calibrators/common/valuestyle.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QToolButton>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& config)
+    : QObject(form)
+    , m_form(form)
+    , m_engine(engine)
+    , m_config(config)
+    , m_types(config.channels, -1)
+{
+    const int n = config.channels;
+    typeCombos = channelWidgets<QComboBox>(form, "comboBox_sensortype_ch%1", n);
+    valueLcds = channelWidgets<QLCDNumber>(form, "lcdNumber_ch%1", n);
+    unitLabels = channelWidgets<QLabel>(form, "label_unit_ch%1", n);
+    offsetSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_offset_ch%1", n);
+    rangeMinSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_range_min_ch%1", n);
+    rangeMaxSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_range_max_ch%1", n);
+    correctionMinSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_correction_min_ch%1", n);
+    correctionMaxSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_correction_max_ch%1", n);
+    const QVector<QToolButton*> typeButtons = channelWidgets<QToolButton>(form, "toolButton_sensortype_apply_ch%1", n);
+    const QVector<QToolButton*> offsetButtons = channelWidgets<QToolButton>(form, "toolButton_offset_apply_ch%1", n);
+
+    for (int i = 0; i < n; ++i) {
+        const int ch = i + 1;
+        QComboBox* combo = typeCombos.at(i);
+        // The texts are the device's, not translated.
+        for (const Type& t : qAsConst(m_config.types))
+            combo->addItem(t.text, t.code);
+        combo->addItem(QStringLiteral("NONE"), -1);
+        ValueStyle::markDevice(combo);
+        // A list is green again when it shows the device's type.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
+            if (combo->itemData(index).toInt() == m_types.at(i))
+                ValueStyle::markDevice(combo);
+            else
+                ValueStyle::markEdited(combo);
+        });
+        QDoubleSpinBox* offset = offsetSpins.at(i);
+        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
+        connect(typeButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyType(ch); });
+        connect(offsetButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
+    }
+}
+
+void ChannelBlock::applyType(int channel)
+{
+    const int type = typeCombos.at(channel - 1)->currentData().toInt();
+    m_engine->queue(APPLY, m_config.typeStep,
+                    m_config.typeStem + QStringLiteral("%1 %2\r\n").arg(channel).arg(type), channel);
+}
+
+void ChannelBlock::applyOffset(int channel)
+{
+    const double v = offsetSpins.at(channel - 1)->value();
+    m_engine->queue(APPLY, m_config.offsetStep,
+                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(QString::number(v, 'f', 2)), channel);
+}
+
+void ChannelBlock::showType(const Answer& a)
+{
+    const int i = a.channel - 1;
+    QComboBox* combo = typeCombos.at(i);
+    // A code the list does not have (or -1) shows "NONE", the last entry.
+    const int code = a.toInt();
+    const int found = code == -1 ? -1 : combo->findData(code);
+    combo->setCurrentIndex(found >= 0 ? found : combo->count() - 1);
+    m_types[i] = combo->currentData().toInt();
+    ValueStyle::markDevice(combo);
+}
+
+CommandEngine::Step ChannelBlock::typeStep(bool forWrite, std::function<void(int)> afterShown)
+{
+    return CommandEngine::channelStep(m_config.typeStep, m_config.typeStem, QString(),
+                                      [this, forWrite, afterShown](const Answer& a) {
+                                          showType(a);
+                                          if (afterShown)
+                                              afterShown(a.channel);
+                                          return forWrite ? Outcome::Refresh : Outcome::Done;
+                                      });
+}
+
+CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&)> then)
+{
+    return CommandEngine::channelStep(m_config.offsetStep, QStringLiteral("ATCOFF"), QString(),
+                                      [this, then](const Answer& a) {
+                                          ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(),
+                                                                      a.value);
+                                          return then ? then(a) : Outcome::Done;
+                                      });
+}
+
+void ChannelBlock::showCorrection(bool high, const Answer& a)
+{
+    const int i = a.channel - 1;
+    QDoubleSpinBox* range = (high ? rangeMaxSpins : rangeMinSpins).at(i);
+    QDoubleSpinBox* box = (high ? correctionMaxSpins : correctionMinSpins).at(i);
+    ValueStyle::showDeviceValue(box, range->value() - a.toDouble(), a.value);
+}
+
+CommandEngine::Step ChannelBlock::correctionStep(int seq, bool high)
+{
+    return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), high ? QStringLiteral("CHI") : QStringLiteral("CLO"),
+                                      [this, high](const Answer& a) {
+                                          showCorrection(high, a);
+                                          return Outcome::Done;
+                                      });
+}
+
+void ChannelBlock::reset(int count)
+{
+    for (int i = 0; i < qMin(count, m_config.channels); ++i) {
+        QComboBox* combo = typeCombos.at(i);
+        combo->setCurrentIndex(combo->count() - 1);
+        ValueStyle::markPlain(combo);
+        m_types[i] = -1;
+        valueLcds.at(i)->display(QString());
+        unitLabels.at(i)->setText(QString());
+        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
+                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
+            box->setValue(0);
+            box->setSuffix(QString());
+            ValueStyle::markPlain(box);
+            box->setToolTip(QString());
+        }
+    }
+}
+
+void ChannelBlock::setSuffix(const QString& suffix, int count)
+{
+    for (int i = 0; i < qMin(count, m_config.channels); ++i) {
+        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
+                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)})
+            box->setSuffix(suffix);
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "calibrators/common/commandengine.h"
+
+#include <QObject>
+#include <QVector>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLCDNumber;
+class QLabel;
+
+// The per-channel settings the DU400 pages share: the input type (a list of
+// the device's types with "NONE" last), the offset, the range with its two
+// correction points, and the LCD and unit label of the live value. The block
+// finds the widgets on the form by their names (<kind>_ch<n>), fills the type
+// lists, marks edited values, writes the type and the offset through the
+// engine, and gives the engine the steps that read and answer them.
+class ChannelBlock : public QObject
+{
+    Q_OBJECT
+public:
+    struct Type {
+        QString text;
+        int code;
+    };
+    struct Config {
+        QString typeStem;     // "ATCCTS", "ATSINM"
+        QList<Type> types;    // the device's types; "NONE" (-1) is added last
+        int typeStep = 6;
+        int offsetStep = 7;
+        int channels = 4;     // channel groups on the form
+    };
+
+    ChannelBlock(QWidget* form, CommandEngine* engine, const Config& config);
+
+    // The type of a channel (1-based) as last read: a code, or -1 for none.
+    int type(int channel) const { return m_types.value(channel - 1, -1); }
+    bool hasType(int channel) const { return type(channel) != -1; }
+
+    // The type's answer: shown (then afterShown, when given); in the full
+    // read the read goes on, answering a write the whole device is read again.
+    CommandEngine::Step typeStep(bool forWrite, std::function<void(int channel)> afterShown = {});
+    // The offset's answer: shown; then, when given, then() decides.
+    CommandEngine::Step offsetStep(std::function<CommandEngine::Outcome(const CommandEngine::Answer&)> then = {});
+    // A correction point (the low one at "CLO", the high one at "CHI"): the
+    // box shows the range value minus the device's point.
+    CommandEngine::Step correctionStep(int seq, bool high);
+    void showCorrection(bool high, const CommandEngine::Answer& a);
+
+    // Nothing read yet, for channels 1..count: type "NONE", values 0 without
+    // unit, plain looks, empty LCDs and unit labels.
+    void reset(int count);
+    // The unit suffix of the offset, range and correction boxes.
+    void setSuffix(const QString& suffix, int count);
+
+    QVector<QComboBox*> typeCombos;
+    QVector<QLCDNumber*> valueLcds;
+    QVector<QLabel*> unitLabels;
+    QVector<QDoubleSpinBox*> offsetSpins;
+    QVector<QDoubleSpinBox*> rangeMinSpins;
+    QVector<QDoubleSpinBox*> rangeMaxSpins;
+    QVector<QDoubleSpinBox*> correctionMinSpins;
+    QVector<QDoubleSpinBox*> correctionMaxSpins;
+
+private:
+    void showType(const CommandEngine::Answer& a);
+    void applyType(int channel);
+    void applyOffset(int channel);
+
+    QWidget* m_form;
+    CommandEngine* m_engine;
+    Config m_config;
+    QVector<int> m_types;
+};

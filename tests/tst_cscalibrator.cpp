@@ -1,0 +1,830 @@
+// The current-input page end to end: the real main window on the simulated
+// VE400V2-AZ unit (a pseudo-terminal opened by the real serial port). Full
+// reads per firmware, every writer, the input-type write and its re-read,
+// the zero/span and scale wizards with their chains, and errors inside them.
+#include "accesspassword.h"
+#include "calibrateapply.h"
+#include "calibratescaler.h"
+#include "calibrators/common/wizardsession.h"
+#include "calibrators/modbus/cscalibrator.h"
+#include "globals.h"
+#include "mainwindow.h"
+#include "messageboxes.h"
+#include "passworddlg.h"
+#include "selectdevice.h"
+#include "sim_cs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char* kPassword = "Cal-Lab-7";
+const QString kDeviceStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);");
+const QString kEditedStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(170, 85, 0);");
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class TestCsCalibrator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fullReadPerFirmware_data();
+    void fullReadPerFirmware();
+    void valuesShownAfterRead();
+    void measurementsAndChannelValue();
+    void badAnswersDuringRead_data();
+    void badAnswersDuringRead();
+    void valueTheWidgetCannotHold();
+    void writers_data();
+    void writers();
+    void radioWritersOnlyWhenIdle();
+    void lastCalibrationDateNeedsPassword();
+    void factoryReset_data();
+    void factoryReset();
+    void inputTypeWriteRereads();
+    void wrongAnswerToWriteEndsInError();
+    void zeroSpanWizardFromPreparationToWriteBack();
+    void zeroSpanWizardClosedByTitleBarWritesBack();
+    void zeroSpanWizardRefusesEqualReadings();
+    void wizardsNeedAnInputType();
+    void scaleWizard_data();
+    void scaleWizard();
+    void scaleWizardRefusesEmptyRange();
+    void errorInPreparationChainClosesWizardAndRereads();
+    void unplugWhileWizardOpen();
+
+private:
+    // Opens the unit at a firmware version in a new main window and waits for
+    // the first full read to end.
+    void openDevice(int firmware);
+    bool waitIdle(int timeoutMs = 5000);
+    QString status() const { return m_window->statusBar()->currentMessage(); }
+    CsCalibrator* page() const { return dynamic_cast<CsCalibrator*>(m_window->page()); }
+    template <class T>
+    T* w(const QString& name) const
+    {
+        T* widget = page() ? page()->findChild<T*>(name) : nullptr;
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+    // Commands the device received since the last clearCommands(), without
+    // the poll.
+    QStringList commands() const;
+    CalibWizard* openWizard(const char* button, int channel);
+    void showReading(int channel, const QString& text);
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<FixtureDeviceSource> m_source;
+    std::unique_ptr<SimDevice> m_dev;
+    SimCsUnit* m_unit = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    QList<Box> m_boxes;
+    QList<QMessageBox::StandardButton> m_answers;
+};
+
+void TestCsCalibrator::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(AccessPassword::set(QString::fromLatin1(kPassword)));
+}
+
+void TestCsCalibrator::init()
+{
+    m_source = installFixtureSource();
+    m_boxes.clear();
+    m_answers.clear();
+    MessageBoxes::setResponder([this](QMessageBox* box) {
+        m_boxes.append({box->windowTitle(), box->text()});
+        if (!m_answers.isEmpty())
+            return m_answers.takeFirst();
+        return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+}
+
+void TestCsCalibrator::cleanup()
+{
+    m_window.reset();
+    m_dev.reset();
+    MessageBoxes::setResponder(nullptr);
+    m_source = installFixtureSource();
+}
+
+void TestCsCalibrator::openDevice(int firmware)
+{
+    m_dev = std::make_unique<SimDevice>();
+    m_unit = new SimCsUnit(m_dev.get(), firmware);
+    QVERIFY(m_dev->plug());
+    m_source->addDevice(m_dev.get());
+    m_window = std::make_unique<MainWindow>();
+    m_window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
+    m_window->checkConnection();
+    QListWidget* list = m_window->deviceList()->listWidget();
+    QCOMPARE(list->count(), 1);
+    commandDelay = 2;
+    emit list->itemActivated(list->item(0));
+    QTRY_VERIFY_WITH_TIMEOUT(page(), 3000);
+    QCOMPARE(m_window->modelCode(), 402u);
+    QCOMPARE(channelCount, 4);
+    QVERIFY(waitIdle());
+    QCOMPARE(status(), QStringLiteral("success! refresh calibration settings.") + " - [" + m_dev->portName() + "]");
+}
+
+bool TestCsCalibrator::waitIdle(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    // Idle, and no read about to start (a re-read follows some answers).
+    int quiet = 0;
+    while (t.elapsed() < timeoutMs) {
+        QTest::qWait(10);
+        if (page() && page()->engine()->isIdle())
+            ++quiet;
+        else
+            quiet = 0;
+        if (quiet >= 10)
+            return true;
+    }
+    return false;
+}
+
+QStringList TestCsCalibrator::commands() const
+{
+    QStringList out;
+    for (const QString& c : m_dev->commands()) {
+        if (c != QLatin1String("ATCQ") && c != QLatin1String("ATCVER"))
+            out << c;
+    }
+    return out;
+}
+
+void TestCsCalibrator::showReading(int channel, const QString& text)
+{
+    m_unit->setReading(channel, text);
+    // As the poll would bring it, without waiting a poll interval.
+    m_dev->sendLine(m_unit->pollAnswer());
+    QLCDNumber* lcd = w<QLCDNumber>(QStringLiteral("lcdNumber_ch%1").arg(channel));
+    QTRY_COMPARE_WITH_TIMEOUT(lcd->value(), text.toDouble(), 3000);
+}
+
+CalibWizard* TestCsCalibrator::openWizard(const char* button, int channel)
+{
+    w<QPushButton>(QStringLiteral("%1_ch%2").arg(QLatin1String(button)).arg(channel))->click();
+    return page()->wizards()->wizard();
+}
+
+// ---- the full read --------------------------------------------------------
+
+void TestCsCalibrator::fullReadPerFirmware_data()
+{
+    QTest::addColumn<int>("fw");
+    QTest::addColumn<QStringList>("tail");      // the read after the slave id
+    QTest::addColumn<bool>("masterShown");
+    QTest::addColumn<bool>("rs485Shown");
+    const QStringList dates {"ATCEXTM", "ATCBLDTM"};
+    const QStringList master {"ATCISMST", "ATCMODCH", "ATCMSTID", "ATCRLYNO", "ATCPPMMAX", "ATCRLYDLY"};
+    QTest::newRow("19") << 19 << QStringList {"ATCEXTM"} << false << false;
+    QTest::newRow("20") << 20 << dates << false << false;
+    QTest::newRow("40") << 40 << dates << false << false;
+    QTest::newRow("41") << 41 << dates + master << true << false;
+    QTest::newRow("46") << 46 << dates + master << true << false;
+    QTest::newRow("47") << 47 << dates + master + QStringList {"ATCSON"} << true << true;
+}
+
+void TestCsCalibrator::fullReadPerFirmware()
+{
+    QFETCH(int, fw);
+    QFETCH(QStringList, tail);
+    QFETCH(bool, masterShown);
+    QFETCH(bool, rs485Shown);
+    openDevice(fw);
+
+    QStringList expected;
+    for (const char* stem : {"ATSINM", "ATCOFF"})
+        for (int n = 1; n <= 4; ++n)
+            expected << QLatin1String(stem) + QString::number(n);
+    for (const char* suffix : {"LO", "HI", "CLO", "CHI", "M"})
+        for (int n = 1; n <= 4; ++n)
+            expected << QStringLiteral("ATCCH%1").arg(n) + QLatin1String(suffix);
+    expected << "ATCMODBR" << "ATCMODTO" << "ATCMODSW" << "ATCMODID" << tail;
+    QCOMPARE(commands(), expected);
+    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
+
+    // The master settings are shown from the firmware that reads them.
+    // The device's factory state is slave mode.
+    QCOMPARE(w<QGroupBox>("groupBox_modbus_mode")->isVisibleTo(page()), masterShown);
+    QVERIFY(!w<QGroupBox>("groupBox_modbus_relay_no")->isVisibleTo(page()));
+    QCOMPARE(w<QGroupBox>("groupBox_485onoff")->isVisibleTo(page()), rs485Shown);
+    QVERIFY(w<QGroupBox>("groupBox_modbus_addr")->isVisibleTo(page()));
+    QVERIFY(w<QGroupBox>("groupBox_modbus_byteswap")->isVisibleTo(page()));
+}
+
+void TestCsCalibrator::valuesShownAfterRead()
+{
+    openDevice(47);
+    // A device in master mode with one channel of each kind.
+    const QMap<QString, QString> preset {
+        {"ATSINM2", "1"}, {"ATSINM3", "-1"}, {"ATSINM4", "5"},
+        {"ATCOFF1", "0.25"}, {"ATCCH1LO", "-50"}, {"ATCCH1HI", "150.5"},
+        {"ATCCH1CLO", "3.9"}, {"ATCCH2CLO", "0.1"}, {"ATCCH1CHI", "20.05"}, {"ATCCH3M", "2.5"},
+        {"ATCMODBR", "4"}, {"ATCMODTO", "2"}, {"ATCMODSW", "1"}, {"ATCMODID", "17"},
+        {"ATCEXTM", "1700000000"}, {"ATCISMST", "1"}, {"ATCMODCH", "2"}, {"ATCMSTID", "11"},
+        {"ATCRLYNO", "3"}, {"ATCPPMMAX", "12.5"}, {"ATCRLYDLY", "30"}, {"ATCSON", "1"},
+    };
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it)
+        m_dev->setSetting(it.key(), it.value());
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+
+    QCOMPARE(page()->inputType(1), 0);
+    QCOMPARE(page()->inputType(2), 1);
+    QCOMPARE(page()->inputType(3), -1);
+    QCOMPARE(page()->inputType(4), -1);
+    QCOMPARE(w<QComboBox>("comboBox_sensortype_ch2")->currentText(), QStringLiteral("0~20mA"));
+    QCOMPARE(w<QComboBox>("comboBox_sensortype_ch4")->currentText(), QStringLiteral("NONE"));
+    QCOMPARE(w<QComboBox>("comboBox_sensortype_ch2")->styleSheet(), kDeviceStyle);
+    // Ranges from the input type.
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch1")->text(), QStringLiteral("4.00 mA"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch2")->text(), QStringLiteral("0.00 mA"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_max_ch2")->text(), QStringLiteral("20.00 mA"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch3")->value(), 4.0);
+    // Values and corrections (range value minus the device's point).
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.25);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->styleSheet(), kDeviceStyle);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_min_ch1")->value(), -50.0);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->value(), 150.5);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch1")->value(), 0.1);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch2")->value(), -0.1);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch1")->value(), -0.05);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_multi_ch3")->value(), 2.5);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_multi_ch3")->styleSheet(), kDeviceStyle);
+    // MODBUS block, master mode with RS485 on.
+    QCOMPARE(w<QComboBox>("comboBox_modbus_baudrate")->currentText(), QStringLiteral("38400"));
+    QCOMPARE(w<QComboBox>("comboBox_modbus_timeout")->currentText(), QStringLiteral("300 mSec"));
+    QVERIFY(w<QCheckBox>("checkBox_modbus_byteswap")->isChecked());
+    QCOMPARE(w<QSpinBox>("spinBox_modbus_addr")->value(), 17);
+    QCOMPARE(w<QComboBox>("comboBox_modbus_channel")->currentText(), QStringLiteral("3 Channel"));
+    QCOMPARE(w<QSpinBox>("spinBox_modbus_relay_addr")->text(), QStringLiteral("0x0B"));
+    QCOMPARE(w<QComboBox>("comboBox_modbus_relay_no")->currentText(), QStringLiteral("RLY3"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_modbus_max")->text(), QStringLiteral("12.50 mA"));
+    QCOMPARE(w<QSpinBox>("spinBox_modbus_hold_min")->value(), 30);
+    QVERIFY(w<QRadioButton>("radioButton_Master")->isChecked());
+    QVERIFY(w<QRadioButton>("radioButton_485_on")->isChecked());
+    QVERIFY(w<QGroupBox>("groupBox_modbus_relay_no")->isVisibleTo(page()));
+    QVERIFY(!w<QGroupBox>("groupBox_modbus_addr")->isVisibleTo(page()));
+    QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(), 1700000000);
+    QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_build_time")->dateTime().toSecsSinceEpoch(), 1600000000);
+    QCOMPARE(w<QLabel>("label_model")->text(), SimCsUnit::versionFor(47));
+    QCOMPARE(w<QLabel>("label_serial")->text(), m_dev->serial());
+}
+
+void TestCsCalibrator::measurementsAndChannelValue()
+{
+    openDevice(47);
+    m_dev->setSetting("ATSINM3", "-1");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    showReading(1, "12.34");
+    QTRY_COMPARE(w<QLCDNumber>("lcdNumber_ch3")->intValue(), 0);
+    QCOMPARE(page()->channelValue(1), 12.34);
+    // Channel 3 has no input: the device sends "----", which is no number.
+    QVERIFY(std::isnan(page()->channelValue(3)));
+    QCOMPARE(page()->channelValue(0), -99999.999);
+    QCOMPARE(page()->channelValue(5), -99999.999);
+}
+
+void TestCsCalibrator::badAnswersDuringRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("channel digit out of range") << "ATCOFF2" << "ATCOFF90.50" << true;
+    QTest::newRow("other channel") << "ATCOFF2" << "ATCOFF30.50" << true;
+    QTest::newRow("no digit") << "ATCOFF2" << "ATCOFF" << true;
+    QTest::newRow("other suffix") << "ATCCH3LO" << "ATCCH3CLO4.00" << true;
+    QTest::newRow("refused") << "ATCCH3M" << "ATCCH3M FAIL" << true;
+    QTest::newRow("garbage first") << "ATCOFF2" << QString::fromLatin1("\x01\x7f\xfe#garbage\nATCOFF2 0.00") << false;
+    QTest::newRow("poll line between") << "ATCMODID" << "ATCQ 1,2,3,4\nATCMODID 54" << false;
+}
+
+void TestCsCalibrator::badAnswersDuringRead()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, fails);
+    openDevice(47);
+    m_boxes.clear();
+    m_dev->clearCommands();
+    m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
+    // Torn answers too: the main window joins them.
+    m_dev->injectFault("ATCCH1HI", SimDevice::Fault::Torn, 20);
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    if (fails) {
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().text, QStringLiteral("error! refresh calibration settings..."));
+        QCOMPARE(status(), "error! refresh calibration settings. - [" + m_dev->portName() + "]");
+        QCOMPARE(commands().last(), command);
+    } else {
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(commands().last(), QStringLiteral("ATCSON"));
+        QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+    }
+    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
+}
+
+void TestCsCalibrator::valueTheWidgetCannotHold()
+{
+    openDevice(47);
+    m_dev->setSetting("ATCCH2HI", "2500000");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    QDoubleSpinBox* box = w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch2");
+    QCOMPARE(box->styleSheet(), QString());
+    QVERIFY(box->toolTip().contains("2500000"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->styleSheet(), kDeviceStyle);
+}
+
+// ---- writers --------------------------------------------------------------
+
+void TestCsCalibrator::writers_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("offset") << "offset" << "ATCOFF3 -0.25" << "doubleSpinBox_offset_ch3";
+    QTest::newRow("baud rate") << "baud" << "ATCMODBR 5" << "comboBox_modbus_baudrate";
+    QTest::newRow("time-out") << "timeout" << "ATCMODTO 4" << "comboBox_modbus_timeout";
+    QTest::newRow("byte swap") << "swap" << "ATCMODSW 1" << "";
+    QTest::newRow("slave id") << "addr" << "ATCMODID 200" << "spinBox_modbus_addr";
+    QTest::newRow("threshold channel") << "channel" << "ATCMODCH 3" << "comboBox_modbus_channel";
+    QTest::newRow("relay id") << "relayaddr" << "ATCMSTID 15" << "spinBox_modbus_relay_addr";
+    QTest::newRow("relay no") << "relayno" << "ATCRLYNO 8" << "comboBox_modbus_relay_no";
+    QTest::newRow("threshold") << "max" << "ATCPPMMAX 1500" << "doubleSpinBox_modbus_max";
+    QTest::newRow("holding time") << "hold" << "ATCRLYDLY 120" << "spinBox_modbus_hold_min";
+}
+
+void TestCsCalibrator::writers()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, command);
+    QFETCH(QString, widget);
+    openDevice(47);
+    // Master mode, so that every MODBUS group is there to use.
+    m_dev->setSetting("ATCISMST", "1");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+
+    QString apply;
+    if (setting == "offset") {
+        w<QDoubleSpinBox>("doubleSpinBox_offset_ch3")->setValue(-0.25);
+        apply = "toolButton_offset_apply_ch3";
+    } else if (setting == "baud") {
+        w<QComboBox>("comboBox_modbus_baudrate")->setCurrentIndex(5);
+        apply = "toolButton_modbus_baudrate_apply";
+    } else if (setting == "timeout") {
+        w<QComboBox>("comboBox_modbus_timeout")->setCurrentIndex(4);
+        apply = "toolButton_modbus_timeout_apply";
+    } else if (setting == "swap") {
+        w<QCheckBox>("checkBox_modbus_byteswap")->setChecked(true);
+        apply = "toolButton_modbus_byteswap_apply";
+    } else if (setting == "addr") {
+        // Slave settings are hidden in master mode but written all the same.
+        w<QSpinBox>("spinBox_modbus_addr")->setValue(200);
+        apply = "toolButton_modbus_addr_apply";
+    } else if (setting == "channel") {
+        w<QComboBox>("comboBox_modbus_channel")->setCurrentIndex(3);
+        apply = "toolButton_modbus_channel_apply";
+    } else if (setting == "relayaddr") {
+        w<QSpinBox>("spinBox_modbus_relay_addr")->setValue(15);
+        apply = "toolButton_modbus_relay_addr_apply";
+    } else if (setting == "relayno") {
+        w<QComboBox>("comboBox_modbus_relay_no")->setCurrentIndex(7);
+        apply = "toolButton_modbus_relay_no_apply";
+    } else if (setting == "max") {
+        w<QDoubleSpinBox>("doubleSpinBox_modbus_max")->setValue(1500);
+        apply = "toolButton_modbus_max_apply";
+    } else if (setting == "hold") {
+        w<QSpinBox>("spinBox_modbus_hold_min")->setValue(120);
+        apply = "toolButton_modbus_hold_min_apply";
+    }
+    if (!widget.isEmpty())
+        QCOMPARE(w<QWidget>(widget)->styleSheet(), kEditedStyle);
+    emit w<QToolButton>(apply)->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList {command});
+    QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
+    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
+    if (!widget.isEmpty())
+        QCOMPARE(w<QWidget>(widget)->styleSheet(), kDeviceStyle);
+    const QString key = command.section(' ', 0, 0);
+    QCOMPARE(m_dev->setting(key), command.section(' ', 1));
+}
+
+void TestCsCalibrator::radioWritersOnlyWhenIdle()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    w<QRadioButton>("radioButton_Master")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList {"ATCISMST 1"});
+    QVERIFY(w<QRadioButton>("radioButton_Master")->isChecked());
+    QVERIFY(w<QGroupBox>("groupBox_modbus_relay_no")->isVisibleTo(page()));
+    w<QRadioButton>("radioButton_485_off")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands().last(), QStringLiteral("ATCSON 0"));
+    // RS485 off: its settings cannot be used, the switch can.
+    QVERIFY(!w<QGroupBox>("groupBox_modbus_relay_no")->isEnabled());
+    QVERIFY(w<QGroupBox>("groupBox_485onoff")->isEnabled());
+    w<QRadioButton>("radioButton_485_on")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands().last(), QStringLiteral("ATCSON 1"));
+
+    // A click while a command runs sends nothing.
+    m_dev->clearCommands();
+    m_dev->injectFault("ATCSON", SimDevice::Fault::Delay, 200);
+    w<QRadioButton>("radioButton_485_on")->click();
+    QTRY_VERIFY(!page()->engine()->isQueued());
+    w<QRadioButton>("radioButton_Slave")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList {"ATCSON 1"});
+}
+
+void TestCsCalibrator::lastCalibrationDateNeedsPassword()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    // A wrong password writes nothing.
+    emit w<QToolButton>("toolButton_exec_datetime")->pressed();
+    PasswordDlg* dlg = page()->passwordDialog();
+    QTRY_VERIFY(dlg->isVisible());
+    QLineEdit* field = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_password"));
+    QTest::keyClicks(field, QStringLiteral("wrong"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(m_boxes.last().text, QStringLiteral("The password is wrong."));
+    QCOMPARE(m_boxes.last().title, QStringLiteral("Error"));
+    QTest::qWait(50);
+    QVERIFY(commands().isEmpty());
+
+    emit w<QToolButton>("toolButton_exec_datetime")->pressed();
+    QTRY_VERIFY(dlg->isVisible());
+    QTest::keyClicks(field, QString::fromLatin1(kPassword));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY(!commands().isEmpty());
+    QVERIFY(waitIdle());
+    // The write, then a full read that shows what the device stored.
+    QVERIFY(commands().first().startsWith("ATCEXTM "));
+    const qint64 written = commands().first().mid(8).toLongLong();
+    QVERIFY(written >= before && written <= before + 5);
+    QCOMPARE(commands().at(1), QStringLiteral("ATSINM1"));
+    QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(), written);
+}
+
+void TestCsCalibrator::factoryReset_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("done") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestCsCalibrator::factoryReset()
+{
+    QFETCH(bool, refuse);
+    openDevice(47);
+    m_dev->setSetting("ATCOFF2", "1.50");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_unit->setRefuseFactoryReset(refuse);
+    m_dev->clearCommands();
+    m_boxes.clear();
+    w<QPushButton>("pushButton_factoryreset")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(m_boxes.first().title, QStringLiteral("Factory Reset"));
+    QCOMPARE(commands().first(), QStringLiteral("ATCFTRST"));
+    if (refuse) {
+        QCOMPARE(m_boxes.last().text, QStringLiteral("factory reset failed...!"));
+        QCOMPARE(commands().size(), 1);
+        QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 1.5);
+    } else {
+        QCOMPARE(m_boxes.last().text, QStringLiteral("the Factory Reset is completed."));
+        QCOMPARE(commands().at(1), QStringLiteral("ATSINM1"));
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 0.0);
+        QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+    }
+}
+
+void TestCsCalibrator::inputTypeWriteRereads()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    QComboBox* type = w<QComboBox>("comboBox_sensortype_ch4");
+    type->setCurrentIndex(1);
+    QCOMPARE(type->styleSheet(), kEditedStyle);
+    emit w<QToolButton>("toolButton_sensortype_apply_ch4")->pressed();
+    QVERIFY(waitIdle());
+    const QStringList sent = commands();
+    QCOMPARE(sent.first(), QStringLiteral("ATSINM4 1"));
+    // The answer starts a full read of the device, which shows the new type.
+    QCOMPARE(sent.at(1), QStringLiteral("ATSINM1"));
+    QCOMPARE(sent.last(), QStringLiteral("ATCSON"));
+    QCOMPARE(page()->inputType(4), 1);
+    QCOMPARE(type->styleSheet(), kDeviceStyle);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch4")->value(), 0.0);
+    QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+
+    // "NONE" is written as -1.
+    m_dev->clearCommands();
+    w<QComboBox>("comboBox_sensortype_ch2")->setCurrentIndex(2);
+    emit w<QToolButton>("toolButton_sensortype_apply_ch2")->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands().first(), QStringLiteral("ATSINM2 -1"));
+    QCOMPARE(page()->inputType(2), -1);
+}
+
+void TestCsCalibrator::wrongAnswerToWriteEndsInError()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    // A late answer with another setting's key while the offset is awaited.
+    m_dev->injectFault("ATCOFF1", SimDevice::Fault::Replace, 0, "ATCMODTO0");
+    w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->setValue(1);
+    emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
+    QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
+    // A plain write that failed is not read back.
+    QCOMPARE(commands(), QStringList {"ATCOFF1 1.00"});
+    QVERIFY(m_window->isPollTimerActive());
+}
+
+// ---- zero/span wizard -------------------------------------------------------
+
+void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    m_boxes.clear();
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QVERIFY(wizard);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("Calibration"));
+    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to calibrate the \"Channel 1\" ?"));
+    QCOMPARE(wizard->currentId(), 1);
+    QCOMPARE(wizard->currentPage()->title(), QStringLiteral("VE400V2-AZ CHANNEL 1 ZERO CALIBRATION"));
+    // Navigation is locked while the preparation runs.
+    QVERIFY(wizard->isNavigationLocked());
+    QVERIFY(waitIdle());
+    QVERIFY(!wizard->isNavigationLocked());
+    QCOMPARE(commands(), (QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00",
+                                       "ATCCH1CHI 20.00", "ATCOFF1 0.00"}));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
+    // The page still shows the scaling it read, to be written back.
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->value(), 100.0);
+    QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
+
+    // The zero reading on page 1, the span reading on page 2, then Apply.
+    auto* zero = qobject_cast<CalibrateApply*>(wizard->page(1));
+    auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
+    showReading(1, "4.02");
+    zero->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
+    QCOMPARE(zero->currentValue(), 4.02);
+    m_dev->clearCommands();
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 2);
+    QTest::qWait(50);
+    QVERIFY(commands().isEmpty());
+    showReading(1, "19.95");
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), (QStringList {"ATCCH1CLO 4.02", "ATCCH1CHI 19.95"}));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch1")->value(), -0.02);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch1")->value(), 0.05);
+    QCOMPARE(page()->wizards()->wizard(), wizard);
+
+    // Finish: the page's scaling and the new corrections go back, the wizard goes.
+    m_dev->clearCommands();
+    QPointer<CalibWizard> gone(wizard);
+    wizard->button(QWizard::FinishButton)->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), (QStringList {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.02",
+                                       "ATCCH1CHI 19.95"}));
+    QTRY_VERIFY(gone.isNull());
+    QVERIFY(!page()->wizards()->isOpen());
+    QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
+    QCOMPARE(m_dev->setting("ATCCH1HI"), QStringLiteral("100.00"));
+    QCOMPARE(m_dev->setting("ATCCH1CLO"), QStringLiteral("4.02"));
+}
+
+void TestCsCalibrator::zeroSpanWizardClosedByTitleBarWritesBack()
+{
+    openDevice(47);
+    // A 0~20mA channel prepares from 0.
+    m_dev->setSetting("ATSINM2", "1");
+    m_dev->setSetting("ATCCH2CLO", "0.10");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+    CalibWizard* wizard = openWizard("pushButton_wizard", 2);
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 20.00", "ATCCH2M 1.00", "ATCCH2CLO 0.00",
+                                       "ATCCH2CHI 20.00", "ATCOFF2 0.00"}));
+    m_dev->clearCommands();
+    QPointer<CalibWizard> gone(wizard);
+    wizard->close();
+    QVERIFY(waitIdle());
+    // Closing gives the device back what the page shows; no calibration.
+    QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 100.00", "ATCCH2M 1.00", "ATCCH2CLO 0.10",
+                                       "ATCCH2CHI 20.00"}));
+    QTRY_VERIFY(gone.isNull());
+}
+
+void TestCsCalibrator::zeroSpanWizardRefusesEqualReadings()
+{
+    openDevice(47);
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QVERIFY(waitIdle());
+    showReading(1, "12.00");
+    auto* zero = qobject_cast<CalibrateApply*>(wizard->page(1));
+    auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
+    zero->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
+    wizard->next();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
+    m_dev->clearCommands();
+    m_boxes.clear();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+    QTest::qWait(50);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
+    QVERIFY(commands().isEmpty());
+    QVERIFY(page()->wizards()->isOpen());
+}
+
+void TestCsCalibrator::wizardsNeedAnInputType()
+{
+    openDevice(47);
+    m_dev->setSetting("ATSINM2", "-1");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+    for (const char* button : {"pushButton_wizard", "pushButton_scale"}) {
+        m_boxes.clear();
+        QVERIFY(!openWizard(button, 2));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Please specify the sensor type."));
+    }
+    // Answering No opens nothing either.
+    m_answers << QMessageBox::No;
+    QVERIFY(!openWizard("pushButton_wizard", 1));
+    QTest::qWait(30);
+    QVERIFY(commands().isEmpty());
+}
+
+// ---- scale wizard -----------------------------------------------------------
+
+void TestCsCalibrator::scaleWizard_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("finish") << "finish";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("title bar") << "close";
+}
+
+void TestCsCalibrator::scaleWizard()
+{
+    QFETCH(QString, end);
+    openDevice(47);
+    m_dev->setSetting("ATSINM3", "1");
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+    m_boxes.clear();
+    CalibWizard* wizard = openWizard("pushButton_scale", 3);
+    QVERIFY(wizard);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("Scaler"));
+    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to scale the \"Channel 3\" ?"));
+    auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
+    QVERIFY(scaler);
+    QCOMPARE(scaler->title(), QStringLiteral("VE400V2-AZ CHANNEL 3 SCALER"));
+    QCOMPARE(scaler->findChild<QLabel*>(QStringLiteral("label_minUnit"))->text(), QStringLiteral("0 mA"));
+    QCOMPARE(scaler->findChild<QLabel*>(QStringLiteral("label_maxUnit"))->text(), QStringLiteral("20 mA"));
+    QCOMPARE(scaler->value20mA(), 100.0);
+    scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_4ma"))->setValue(0);
+    scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(500);
+    scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_multiply"))->setValue(2);
+    QTest::qWait(20);
+    QVERIFY(commands().isEmpty());
+
+    QPointer<CalibWizard> gone(wizard);
+    if (end == "finish")
+        wizard->button(QWizard::FinishButton)->click();
+    else if (end == "escape")
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    else
+        wizard->close();
+    QVERIFY(waitIdle());
+    QTRY_VERIFY(gone.isNull());
+    if (end == "finish") {
+        QCOMPARE(commands(), (QStringList {"ATCCH3LO 0.00", "ATCCH3HI 500.00", "ATCCH3M 2.00"}));
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch3")->value(), 500.0);
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_multi_ch3")->value(), 2.0);
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_multi_ch3")->styleSheet(), kDeviceStyle);
+        QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
+    } else {
+        QVERIFY(commands().isEmpty());
+        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch3")->value(), 100.0);
+    }
+}
+
+void TestCsCalibrator::scaleWizardRefusesEmptyRange()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    CalibWizard* wizard = openWizard("pushButton_scale", 1);
+    auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
+    scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(0);
+    m_boxes.clear();
+    wizard->button(QWizard::FinishButton)->click();
+    QTest::qWait(50);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
+    QVERIFY(commands().isEmpty());
+    QVERIFY(page()->wizards()->isOpen());
+}
+
+// ---- errors inside a chain ----------------------------------------------------
+
+void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
+{
+    openDevice(47);
+    m_dev->clearCommands();
+    // The third command of the preparation gets another setting's answer.
+    m_dev->injectFault("ATCCH1M", SimDevice::Fault::Replace, 0, "ATCMODTO0");
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QPointer<CalibWizard> gone(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.isEmpty() && m_boxes.last().text.startsWith("error!"), 3000);
+    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
+    QTRY_VERIFY(gone.isNull());
+    QVERIFY(!page()->wizards()->isOpen());
+    QVERIFY(waitIdle());
+    // The device has had two of the chain's values: it is read again.
+    const QStringList sent = commands();
+    QCOMPARE(sent.mid(0, 3), (QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00"}));
+    QCOMPARE(sent.at(3), QStringLiteral("ATSINM1"));
+    QCOMPARE(sent.last(), QStringLiteral("ATCSON"));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_min_ch1")->value(), 4.0);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->value(), 20.0);
+    QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+}
+
+void TestCsCalibrator::unplugWhileWizardOpen()
+{
+    openDevice(47);
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QPointer<CalibWizard> gone(wizard);
+    // Pulled in the middle of the preparation.
+    m_dev->injectFault("ATCCH1HI", SimDevice::Fault::NoAnswer);
+    QTRY_COMPARE(m_dev->count("ATCCH1HI"), 1);
+    m_dev->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->page(), 3000);
+    QTRY_VERIFY(gone.isNull());
+}
+
+QTEST_MAIN(TestCsCalibrator)
+#include "tst_cscalibrator.moc"
