@@ -124,7 +124,6 @@ void ChannelBlock::reset(int count)
         combo->setCurrentIndex(combo->count() - 1);
         ValueStyle::markPlain(combo);
         m_types[i] = -1;
-        valueLcds.at(i)->display(QString());
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {

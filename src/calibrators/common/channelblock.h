@@ -49,7 +49,8 @@ public:
     void showCorrection(bool high, const CommandEngine::Answer& a);
 
     // Nothing read yet, for channels 1..count: type "NONE", values 0 without
-    // unit, plain looks, empty LCDs and unit labels.
+    // unit, plain looks, empty unit labels. (The live values are the
+    // measurement panel's.)
     void reset(int count);
     // The unit suffix of the offset, range and correction boxes.
     void setSuffix(const QString& suffix, int count);

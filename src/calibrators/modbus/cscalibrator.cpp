@@ -6,6 +6,7 @@
 #include "calibratescaler.h"
 #include "calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/channelblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
@@ -15,7 +16,6 @@
 #include "globals.h"
 #include "logstream.h"
 #include "messageboxes.h"
-#include "resizelabel.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -23,7 +23,6 @@ using Answer = CommandEngine::Answer;
 namespace {
 
 const int kChannels = 4;
-const int kNoneIndex = 2;
 
 // The channels the page serves: the model's channel count, at most the form's.
 int channels()
@@ -46,23 +45,21 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     , m_modelName(QStringLiteral("VE400V2-AZ"))
     , m_serialNo(serial)
     , m_zqVersion(firmware)
-    , m_inputType(kChannels, -1)
 {
     m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
-    typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
-    valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
-    unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
-    offsetSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_offset_ch%1", kChannels);
-    rangeMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_min_ch%1", kChannels);
-    rangeMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_max_ch%1", kChannels);
-    correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
-    correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
+    ChannelBlock::Config channels;
+    channels.typeStem = QStringLiteral("ATSINM");
+    channels.types = {{QStringLiteral("4~20mA"), 0}, {QStringLiteral("0~20mA"), 1}};
+    channels.typeStep = InputTypeStep;
+    channels.offsetStep = OffsetStep;
+    channels.channels = kChannels;
+    m_channels = new ChannelBlock(this, m_engine, channels);
     scaledMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_min_ch%1", kChannels);
     scaledMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_max_ch%1", kChannels);
     multiplySpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_multi_ch%1", kChannels);
-    m_panel.setLcds(valueLcds);
+    m_panel.setLcds(m_channels->valueLcds);
 
     m_display = new PageDisplay(this, m_engine);
     m_display->addLamps(ui->horizontalLayout_led);
@@ -86,14 +83,6 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     connect(&m_passwordDlg, &PasswordDlg::pwdOk, m_dates, &CalibrationDateBlock::passwordAccepted);
     connect(&m_passwordDlg, &PasswordDlg::pwdFail, m_dates, &CalibrationDateBlock::passwordRefused);
 
-    // The input types; their texts are the device's, not translated.
-    for (QComboBox* combo : qAsConst(typeCombos)) {
-        combo->addItem(QStringLiteral("4~20mA"), 0);
-        combo->addItem(QStringLiteral("0~20mA"), 1);
-        combo->addItem(QStringLiteral("NONE"), -1);
-        ValueStyle::markDevice(combo);
-    }
-
     ui->label_model->setTextFormat(Qt::PlainText);
     ui->label_serial->setTextFormat(Qt::PlainText);
     ui->label_model->setText(QString());
@@ -104,22 +93,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     ui->label_model->setText(version);
     ui->label_serial->setText(m_serialNo);
 
-    // Edit markers, writers and wizards, per channel through the tables.
-    for (int i = 0; i < kChannels; ++i) {
-        const int ch = i + 1;
-        QComboBox* combo = typeCombos.at(i);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
-            if (combo->itemData(index).toInt() == m_inputType.at(i))
-                ValueStyle::markDevice(combo);
-            else
-                ValueStyle::markEdited(combo);
-        });
-        QDoubleSpinBox* offset = offsetSpins.at(i);
-        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
-        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_sensortype_apply_ch%1").arg(ch).toLatin1()),
-                &QToolButton::pressed, this, [this, ch] { applyInputType(ch); });
-        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_offset_apply_ch%1").arg(ch).toLatin1()),
-                &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
+    for (int ch = 1; ch <= kChannels; ++ch) {
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_scale_ch%1").arg(ch).toLatin1()),
@@ -188,31 +162,13 @@ QList<CommandEngine::Step> CsCalibrator::channelReadSteps()
             return Outcome::Done;
         };
     };
-    auto correction = [this](const QVector<QDoubleSpinBox*>& boxes, const QVector<QDoubleSpinBox*>& range) {
-        return [&boxes, &range](const Answer& a) {
-            const int i = a.channel - 1;
-            ValueStyle::showDeviceValue(boxes.at(i), range.at(i)->value() - a.toDouble(), a.value);
-            return Outcome::Done;
-        };
-    };
     return {
-        CommandEngine::channelStep(InputTypeStep, QStringLiteral("ATSINM"), QString(), [this](const Answer& a) {
-            const int i = a.channel - 1;
-            const int v = a.toInt();
-            QComboBox* combo = typeCombos.at(i);
-            combo->setCurrentIndex(v == 0 || v == 1 ? v : kNoneIndex);
-            m_inputType[i] = combo->currentData().toInt();
-            ValueStyle::markDevice(combo);
-            updateUnits();
-            return Outcome::Done;
-        }),
-        CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), show(offsetSpins)),
+        m_channels->typeStep(false, [this](int) { updateUnits(); }),
+        m_channels->offsetStep(),
         CommandEngine::channelStep(ScaledLowStep, QStringLiteral("ATCCH"), QStringLiteral("LO"), show(scaledMinSpins)),
         CommandEngine::channelStep(ScaledHighStep, QStringLiteral("ATCCH"), QStringLiteral("HI"), show(scaledMaxSpins)),
-        CommandEngine::channelStep(CorrectionLowStep, QStringLiteral("ATCCH"), QStringLiteral("CLO"),
-                                   correction(correctionMinSpins, rangeMinSpins)),
-        CommandEngine::channelStep(CorrectionHighStep, QStringLiteral("ATCCH"), QStringLiteral("CHI"),
-                                   correction(correctionMaxSpins, rangeMaxSpins)),
+        m_channels->correctionStep(CorrectionLowStep, false),
+        m_channels->correctionStep(CorrectionHighStep, true),
         CommandEngine::channelStep(MultiplyStep, QStringLiteral("ATCCH"), QStringLiteral("M"), show(multiplySpins)),
     };
 }
@@ -227,9 +183,12 @@ QList<CommandEngine::Step> CsCalibrator::channelAnswerSteps()
                                           [this, handler](const Answer& a) { return (this->*handler)(a); });
     };
     return {
-        CommandEngine::channelStep(InputTypeStep, QStringLiteral("ATSINM"), QString(),
-                                   [](const Answer&) { return Outcome::Refresh; }),
-        step(OffsetStep, "ATCOFF", "", &CsCalibrator::offsetAnswer),
+        m_channels->typeStep(true),
+        m_channels->offsetStep([this](const Answer&) {
+            // The last answer of the zero/span preparation.
+            rangeWriteChain = false;
+            return Outcome::Done;
+        }),
         step(ScaledLowStep, "ATCCH", "LO", &CsCalibrator::scaledLowAnswer),
         step(ScaledHighStep, "ATCCH", "HI", &CsCalibrator::scaledHighAnswer),
         step(MultiplyStep, "ATCCH", "M", &CsCalibrator::multiplyAnswer),
@@ -249,18 +208,8 @@ void CsCalibrator::resetUi()
     m_dates->reset();
     m_modbus->reset();
     m_panel.clear();
+    m_channels->reset(channels());
     for (int i = 0; i < channels(); ++i) {
-        typeCombos.at(i)->setCurrentIndex(kNoneIndex);
-        ValueStyle::markPlain(typeCombos.at(i));
-        m_inputType[i] = -1;
-        unitLabels.at(i)->setText(QString());
-        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
-                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
-            box->setValue(0);
-            box->setSuffix(QString());
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
         for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)}) {
             box->setValue(0);
             ValueStyle::markPlain(box);
@@ -272,14 +221,11 @@ void CsCalibrator::resetUi()
 // The range follows the input type: 4 (or 0 for 0~20mA) to 20 mA.
 void CsCalibrator::updateUnits()
 {
-    const QString mA = QStringLiteral(" mA");
-    for (int i = 0; i < channels(); ++i) {
-        rangeMinSpins.at(i)->setValue(m_inputType.at(i) == 1 ? 0 : 4);
-        rangeMaxSpins.at(i)->setValue(20);
-        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
-                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)})
-            box->setSuffix(mA);
+    for (int ch = 1; ch <= channels(); ++ch) {
+        m_channels->rangeMinSpins.at(ch - 1)->setValue(m_channels->type(ch) == 1 ? 0 : 4);
+        m_channels->rangeMaxSpins.at(ch - 1)->setValue(20);
     }
+    m_channels->setSuffix(QStringLiteral(" mA"), channels());
 }
 
 void CsCalibrator::setWidgetsEnabled(bool enable)
@@ -301,26 +247,16 @@ void CsCalibrator::readData(const QString& line)
     m_engine->readData(line);
 }
 
+int CsCalibrator::inputType(int channel) const
+{
+    return m_channels->type(channel);
+}
+
 double CsCalibrator::channelValue(int channel)
 {
     if (channel < 1 || channel > channelCount)
         return -99999.999;
     return m_panel.value(channel);
-}
-
-// ---- writers ----------------------------------------------------------------
-
-void CsCalibrator::applyInputType(int channel)
-{
-    const int type = typeCombos.at(channel - 1)->currentData().toInt();
-    m_engine->queue(APPLY, InputTypeStep, QStringLiteral("ATSINM%1 %2\r\n").arg(channel).arg(type), channel);
-}
-
-void CsCalibrator::applyOffset(int channel)
-{
-    m_engine->queue(APPLY, OffsetStep,
-                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(f2(offsetSpins.at(channel - 1)->value())),
-                    channel);
 }
 
 // ---- the wizards' chains ----------------------------------------------------
@@ -349,7 +285,7 @@ Outcome CsCalibrator::scaledLowAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(ScaledHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        queueChain(ScaledHighStep, a.channel, next, m_channels->rangeMaxSpins.at(i)->value());
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
@@ -387,11 +323,11 @@ Outcome CsCalibrator::multiplyAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CLO");
     if (restoreAfterWizard) {
-        queueChain(CorrectionLowStep, a.channel, next, rangeMinSpins.at(i)->value() - correctionMinSpins.at(i)->value());
+        queueChain(CorrectionLowStep, a.channel, next, m_channels->rangeMinSpins.at(i)->value() - m_channels->correctionMinSpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(CorrectionLowStep, a.channel, next, rangeMinSpins.at(i)->value());
+        queueChain(CorrectionLowStep, a.channel, next, m_channels->rangeMinSpins.at(i)->value());
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
@@ -403,14 +339,14 @@ Outcome CsCalibrator::correctionLowAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CHI");
     if (restoreAfterWizard) {
-        queueChain(CorrectionHighStep, a.channel, next, rangeMaxSpins.at(i)->value() - correctionMaxSpins.at(i)->value());
+        queueChain(CorrectionHighStep, a.channel, next, m_channels->rangeMaxSpins.at(i)->value() - m_channels->correctionMaxSpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(CorrectionHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        queueChain(CorrectionHighStep, a.channel, next, m_channels->rangeMaxSpins.at(i)->value());
         return Outcome::Queued;
     }
-    ValueStyle::showDeviceValue(correctionMinSpins.at(i), rangeMinSpins.at(i)->value() - a.toDouble(), a.value);
+    m_channels->showCorrection(false, a);
     if (CalibrateApply* span = m_wizards->page<CalibrateApply>(2)) {
         queueChain(CorrectionHighStep, a.channel, next, span->currentValue());
         return Outcome::Queued;
@@ -429,14 +365,7 @@ Outcome CsCalibrator::correctionHighAnswer(const Answer& a)
         queueChain(OffsetStep, a.channel, QStringLiteral("ATCOFF%1"), 0.0);
         return Outcome::Queued;
     }
-    ValueStyle::showDeviceValue(correctionMaxSpins.at(i), rangeMaxSpins.at(i)->value() - a.toDouble(), a.value);
-    return Outcome::Done;
-}
-
-Outcome CsCalibrator::offsetAnswer(const Answer& a)
-{
-    ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
-    rangeWriteChain = false;
+    m_channels->showCorrection(true, a);
     return Outcome::Done;
 }
 
@@ -445,8 +374,7 @@ Outcome CsCalibrator::offsetAnswer(const Answer& a)
 bool CsCalibrator::confirmWizard(int channel, const QString& title, const QString& question)
 {
     wizardClose();
-    const int type = m_inputType.at(channel - 1);
-    return m_wizards->confirm(channel, type == 0 || type == 1, title, question);
+    return m_wizards->confirm(channel, m_channels->hasType(channel), title, question);
 }
 
 void CsCalibrator::openRangeWizard(int channel)
@@ -454,12 +382,12 @@ void CsCalibrator::openRangeWizard(int channel)
     if (!confirmWizard(channel, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
         return;
     const int i = channel - 1;
-    const double rangeMin = rangeMinSpins.at(i)->value();
-    const double rangeMax = rangeMaxSpins.at(i)->value();
-    const double correctionMin = correctionMinSpins.at(i)->value();
-    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double rangeMin = m_channels->rangeMinSpins.at(i)->value();
+    const double rangeMax = m_channels->rangeMaxSpins.at(i)->value();
+    const double correctionMin = m_channels->correctionMinSpins.at(i)->value();
+    const double correctionMax = m_channels->correctionMaxSpins.at(i)->value();
     const double reading = channelValue(channel);
-    const QString suffix = rangeMinSpins.at(i)->suffix();
+    const QString suffix = m_channels->rangeMinSpins.at(i)->suffix();
     LogStream() << "============== start wizerd : " << channel;
     LogStream() << "range_min : " << rangeMin;
     LogStream() << "range_max : " << rangeMax;
@@ -488,7 +416,7 @@ void CsCalibrator::slotRangeWizardIdChanged(int id)
         return;
     const int ch = m_wizards->channel();
     rangeWriteChain = true;
-    queueChain(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), rangeMinSpins.at(ch - 1)->value());
+    queueChain(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), m_channels->rangeMinSpins.at(ch - 1)->value());
 }
 
 void CsCalibrator::slotRangeWizardSignalDelta()
@@ -527,8 +455,8 @@ void CsCalibrator::openScaleWizard(int channel)
     if (!confirmWizard(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel ")))
         return;
     const int i = channel - 1;
-    const QString minUnit = QString::number(rangeMinSpins.at(i)->value(), 'g', 6) + rangeMinSpins.at(i)->suffix();
-    const QString maxUnit = QString::number(rangeMaxSpins.at(i)->value(), 'g', 6) + rangeMaxSpins.at(i)->suffix();
+    const QString minUnit = QString::number(m_channels->rangeMinSpins.at(i)->value(), 'g', 6) + m_channels->rangeMinSpins.at(i)->suffix();
+    const QString maxUnit = QString::number(m_channels->rangeMaxSpins.at(i)->value(), 'g', 6) + m_channels->rangeMaxSpins.at(i)->suffix();
     const double scaleMin = scaledMinSpins.at(i)->value();
     const double scaleMax = scaledMaxSpins.at(i)->value();
     const double multiply = multiplySpins.at(i)->value();

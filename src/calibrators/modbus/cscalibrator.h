@@ -12,13 +12,11 @@ class CalibrateApply;
 class CalibrateScaler;
 class CalibratorHost;
 class CalibrationDateBlock;
+class ChannelBlock;
 class FactoryReset;
 class ModbusRelayBlock;
 class PageDisplay;
-class QComboBox;
 class QDoubleSpinBox;
-class QLCDNumber;
-class ResizeLabel;
 class WizardSession;
 
 namespace Ui {
@@ -72,7 +70,7 @@ public:
     CommandEngine* engine() const { return m_engine; }
     WizardSession* wizards() const { return m_wizards; }
     // 0 "4~20mA", 1 "0~20mA", -1 none, as last read.
-    int inputType(int channel) const { return m_inputType.value(channel - 1, -1); }
+    int inputType(int channel) const;
     QString modelName() const { return m_modelName; }
     PasswordDlg* passwordDialog() { return &m_passwordDlg; }
 
@@ -93,8 +91,6 @@ private:
     QList<CommandEngine::Step> channelAnswerSteps();
     void resetUi();
     void updateUnits();
-    void applyInputType(int channel);
-    void applyOffset(int channel);
 
     // The wizards' chains: one command for a channel at a step.
     void queueChain(int step, int channel, const QString& command, double value);
@@ -103,7 +99,6 @@ private:
     CommandEngine::Outcome multiplyAnswer(const CommandEngine::Answer& a);
     CommandEngine::Outcome correctionLowAnswer(const CommandEngine::Answer& a);
     CommandEngine::Outcome correctionHighAnswer(const CommandEngine::Answer& a);
-    CommandEngine::Outcome offsetAnswer(const CommandEngine::Answer& a);
 
     bool confirmWizard(int channel, const QString& title, const QString& question);
     void openRangeWizard(int channel);
@@ -112,6 +107,7 @@ private:
 
     Ui::CsCalibrator* ui;
     CommandEngine* m_engine;
+    ChannelBlock* m_channels = nullptr;
     ModbusRelayBlock* m_modbus = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
     FactoryReset* m_factoryReset = nullptr;
@@ -130,15 +126,6 @@ private:
     bool restoreAfterWizard = false;
     bool scaleWriteChain = false;
 
-    QVector<int> m_inputType;
-    QVector<QComboBox*> typeCombos;
-    QVector<QLCDNumber*> valueLcds;
-    QVector<ResizeLabel*> unitLabels;
-    QVector<QDoubleSpinBox*> offsetSpins;
-    QVector<QDoubleSpinBox*> rangeMinSpins;
-    QVector<QDoubleSpinBox*> rangeMaxSpins;
-    QVector<QDoubleSpinBox*> correctionMinSpins;
-    QVector<QDoubleSpinBox*> correctionMaxSpins;
     QVector<QDoubleSpinBox*> scaledMinSpins;
     QVector<QDoubleSpinBox*> scaledMaxSpins;
     QVector<QDoubleSpinBox*> multiplySpins;
