@@ -1,0 +1,185 @@
+// The channel settings shared by the DU400 pages: type lists, edit marks,
+// the type and offset writers, and the answers that fill the widgets.
+#include "calibrators/common/channelblock.h"
+#include "calibrators/common/commandengine.h"
+#include "fakehost.h"
+#include "globals.h"
+#include "valuestyle.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+using Answer = CommandEngine::Answer;
+using Outcome = CommandEngine::Outcome;
+
+class TestChannelBlock : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void typeAnswer_data();
+    void typeAnswer();
+    void typeWriteMarksAndReadsBack();
+    void offsetWriter();
+    void correctionIsRangeMinusPoint();
+    void resetAndSuffix();
+
+private:
+    struct Rig {
+        QWidget form;
+        FakeHost host;
+        CommandEngine* engine = new CommandEngine(&form, &host);
+        ChannelBlock* block = nullptr;
+        QList<int> shown;
+        Rig()
+        {
+            for (int ch = 1; ch <= 2; ++ch) {
+                auto add = [this, ch](QWidget* w, const char* pattern) {
+                    w->setParent(&form);
+                    w->setObjectName(QString::fromLatin1(pattern).arg(ch));
+                };
+                add(new QComboBox, "comboBox_sensortype_ch%1");
+                add(new QLCDNumber, "lcdNumber_ch%1");
+                add(new QLabel, "label_unit_ch%1");
+                for (const char* p : {"doubleSpinBox_offset_ch%1", "doubleSpinBox_range_min_ch%1",
+                                      "doubleSpinBox_range_max_ch%1", "doubleSpinBox_correction_min_ch%1",
+                                      "doubleSpinBox_correction_max_ch%1"}) {
+                    auto* box = new QDoubleSpinBox;
+                    box->setRange(-1000000, 1000000);
+                    add(box, p);
+                }
+                add(new QToolButton, "toolButton_sensortype_apply_ch%1");
+                add(new QToolButton, "toolButton_offset_apply_ch%1");
+            }
+            ChannelBlock::Config c;
+            c.typeStem = QStringLiteral("ATSINM");
+            c.types = {{QStringLiteral("4~20mA"), 0}, {QStringLiteral("0~20mA"), 1}};
+            c.channels = 2;
+            block = new ChannelBlock(&form, engine, c);
+            engine->setSteps(REFRESH, {block->typeStep(false, [this](int ch) { shown << ch; }), block->offsetStep(),
+                                       block->correctionStep(10, false), block->correctionStep(11, true)});
+            engine->setSteps(APPLY, {block->typeStep(true), block->offsetStep()});
+        }
+        template <class T>
+        T* w(const char* pattern, int ch) const
+        {
+            return form.findChild<T*>(QString::fromLatin1(pattern).arg(ch));
+        }
+    };
+};
+
+void TestChannelBlock::init()
+{
+    channelCount = 2;
+    commandDelay = 2;
+}
+
+void TestChannelBlock::typeAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("type");
+    QTest::newRow("4~20mA") << "ATSINM20" << 0 << 0;
+    QTest::newRow("0~20mA") << "ATSINM21" << 1 << 1;
+    QTest::newRow("none") << "ATSINM2-1" << 2 << -1;
+    QTest::newRow("unknown code") << "ATSINM25" << 2 << -1;
+    QTest::newRow("no number") << "ATSINM2x" << 0 << 0;
+}
+
+void TestChannelBlock::typeAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, index);
+    QFETCH(int, type);
+    Rig rig;
+    auto* combo = rig.w<QComboBox>("comboBox_sensortype_ch%1", 2);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(2), QStringLiteral("NONE"));
+    QCOMPARE(combo->itemData(2).toInt(), -1);
+    rig.engine->refresh();
+    QTRY_COMPARE(rig.host.writes.size(), 1);
+    rig.engine->readData(QStringLiteral("ATSINM10"));
+    QTRY_COMPARE(rig.host.writes.size(), 2);
+    QCOMPARE(rig.host.writes.last(), QStringLiteral("ATSINM2"));
+    rig.engine->readData(answer);
+    QCOMPARE(combo->currentIndex(), index);
+    QCOMPARE(rig.block->type(2), type);
+    QCOMPARE(rig.block->hasType(2), type != -1);
+    QCOMPARE(combo->styleSheet(), ValueStyle::deviceStyle());
+    QCOMPARE(rig.shown, (QList<int> {1, 2}));
+}
+
+void TestChannelBlock::typeWriteMarksAndReadsBack()
+{
+    Rig rig;
+    auto* combo = rig.w<QComboBox>("comboBox_sensortype_ch%1", 1);
+    // Nothing read yet: "NONE" is the device's value.
+    QCOMPARE(combo->currentIndex(), 0);
+    rig.block->reset(2);
+    QCOMPARE(combo->currentIndex(), 2);
+    combo->setCurrentIndex(1);
+    QCOMPARE(combo->styleSheet(), ValueStyle::editedStyle());
+    combo->setCurrentIndex(2);
+    QCOMPARE(combo->styleSheet(), ValueStyle::deviceStyle());
+    combo->setCurrentIndex(1);
+    emit rig.w<QToolButton>("toolButton_sensortype_apply_ch%1", 1)->pressed();
+    QTRY_COMPARE(rig.host.writes, QStringList {"ATSINM1 1"});
+    // The answer does not end the write: the device is read again.
+    rig.engine->readData(QStringLiteral("ATSINM11"));
+    QVERIFY(!rig.host.events.contains("status success! apply calibration settings."));
+    QTRY_VERIFY(rig.host.events.contains("status get the device's information..."));
+}
+
+void TestChannelBlock::offsetWriter()
+{
+    Rig rig;
+    auto* box = rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 2);
+    box->setValue(-0.5);
+    QCOMPARE(box->styleSheet(), ValueStyle::editedStyle());
+    emit rig.w<QToolButton>("toolButton_offset_apply_ch%1", 2)->pressed();
+    QTRY_COMPARE(rig.host.writes, QStringList {"ATCOFF2 -0.50"});
+    rig.engine->readData(QStringLiteral("ATCOFF2-0.25"));
+    QCOMPARE(box->value(), -0.25);
+    QCOMPARE(box->styleSheet(), ValueStyle::deviceStyle());
+    QCOMPARE(rig.host.status, QStringLiteral("success! apply calibration settings."));
+}
+
+void TestChannelBlock::correctionIsRangeMinusPoint()
+{
+    Rig rig;
+    rig.w<QDoubleSpinBox>("doubleSpinBox_range_min_ch%1", 1)->setValue(4);
+    rig.w<QDoubleSpinBox>("doubleSpinBox_range_max_ch%1", 1)->setValue(20);
+    Answer a;
+    a.channel = 1;
+    a.value = QStringLiteral("3.9");
+    rig.block->showCorrection(false, a);
+    a.value = QStringLiteral("20.05");
+    rig.block->showCorrection(true, a);
+    QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch%1", 1)->value(), 0.1);
+    QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch%1", 1)->value(), -0.05);
+    QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch%1", 1)->styleSheet(), ValueStyle::deviceStyle());
+}
+
+void TestChannelBlock::resetAndSuffix()
+{
+    Rig rig;
+    auto* offset = rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 1);
+    offset->setValue(3);
+    rig.w<QLabel>("label_unit_ch%1", 1)->setText("mA");
+    rig.block->setSuffix(QStringLiteral(" mA"), 2);
+    QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch%1", 2)->suffix(), QStringLiteral(" mA"));
+    rig.block->reset(1);
+    QCOMPARE(offset->value(), 0.0);
+    QCOMPARE(offset->suffix(), QString());
+    QCOMPARE(offset->styleSheet(), QString());
+    QCOMPARE(rig.w<QLabel>("label_unit_ch%1", 1)->text(), QString());
+    // Channel 2 is beyond the count: untouched.
+    QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 2)->suffix(), QStringLiteral(" mA"));
+}
+
+QTEST_MAIN(TestChannelBlock)
+#include "tst_channelblock.moc"
