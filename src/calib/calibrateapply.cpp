@@ -1,0 +1,112 @@
+#include "calibrateapply.h"
+#include "ui_calibrateapply.h"
+
+#include "abstractzedizozeri.h"
+#include "logstream.h"
+
+#include <cmath>
+
+CalibrateApply::CalibrateApply(double range, double applied, double current, const QString& suffix, int channel,
+                               bool showApply, AbstractZedizozeri* zedizozeri, QWidget* parent)
+    : QWizardPage(parent)
+    , ui(new Ui::CalibrateApply)
+    , m_channel(channel)
+    , m_zedizozeri(zedizozeri)
+    , m_showApply(showApply)
+{
+    ui->setupUi(this);
+    if (QObject* object = dynamic_cast<QObject*>(zedizozeri)) {
+        m_zedizozeriObject = object;
+        m_zedizozeriIsObject = true;
+    }
+
+    if (!std::isnan(range))
+        ui->doubleSpinBox_range->setValue(range);
+    if (!std::isnan(applied))
+        ui->doubleSpinBox_applied->setValue(applied);
+    if (!std::isnan(current))
+        ui->doubleSpinBox_current->setValue(current);
+    updateDiff();
+
+    ui->doubleSpinBox_range->setSuffix(suffix);
+    ui->doubleSpinBox_applied->setSuffix(suffix);
+    ui->doubleSpinBox_current->setSuffix(suffix);
+    ui->doubleSpinBox_diff->setSuffix(suffix);
+
+    ui->pushButton_apply->setVisible(showApply);
+    setHasReading(!std::isnan(current));
+
+    connect(ui->doubleSpinBox_current, &QDoubleSpinBox::valueChanged, this, &CalibrateApply::slotChangeDiffValue);
+    connect(ui->pushButton_read, &QPushButton::clicked, this, &CalibrateApply::slotReadCurrentValue);
+    connect(ui->pushButton_apply, &QPushButton::clicked, this, &CalibrateApply::slotApply);
+}
+
+CalibrateApply::~CalibrateApply()
+{
+    delete ui;
+}
+
+double CalibrateApply::currentValue() const
+{
+    return ui->doubleSpinBox_current->value();
+}
+
+void CalibrateApply::setHasReading(bool has)
+{
+    m_hasReading = has;
+    ui->pushButton_apply->setEnabled(has);
+}
+
+void CalibrateApply::updateDiff()
+{
+    ui->doubleSpinBox_diff->setValue(ui->doubleSpinBox_range->value() - ui->doubleSpinBox_current->value());
+}
+
+void CalibrateApply::setCurrentValue(double x)
+{
+    if (std::isnan(x)) {
+        // No number on the channel: keep the box, and no Apply with it.
+        setHasReading(false);
+        return;
+    }
+    ui->doubleSpinBox_current->setValue(x);
+    updateDiff();
+    setHasReading(true);
+}
+
+void CalibrateApply::setAppliedValue(double x)
+{
+    if (!std::isnan(x))
+        ui->doubleSpinBox_applied->setValue(x);
+}
+
+void CalibrateApply::setRangeValue(double x)
+{
+    if (std::isnan(x))
+        return;
+    ui->doubleSpinBox_range->setValue(x);
+    updateDiff();
+}
+
+void CalibrateApply::slotChangeDiffValue(double)
+{
+    updateDiff();
+    setHasReading(true);
+}
+
+void CalibrateApply::slotReadCurrentValue()
+{
+    if (!m_zedizozeri || (m_zedizozeriIsObject && !m_zedizozeriObject))
+        return;
+    const double value = m_zedizozeri->channelValue(m_channel);
+    if (std::isnan(value))
+        LogStream() << "CalibrateApply: channel" << m_channel << "shows no number, reading kept";
+    setCurrentValue(value);
+}
+
+void CalibrateApply::slotApply()
+{
+    if (!m_showApply || !m_hasReading)
+        return;
+    emit signalDelta();
+}

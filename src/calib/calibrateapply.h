@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QWizardPage>
+
+class AbstractZedizozeri;
+
+namespace Ui {
+class CalibrateApply;
+}
+
+// Wizard page of one calibration point: the user applies a reference value
+// to the input, reads the channel's actual reading back from the calibrator
+// (READ) and sees the difference, reference minus reading, beside the
+// correction that the device holds for the point. Apply (when shown) only
+// emits signalDelta(); the owner decides what to write.
+//
+// A reading that is not a number (the channel shows no value) never enters
+// the page: the box keeps what it held and Apply stays disabled until a
+// number is there (read, typed or set by the owner).
+class CalibrateApply : public QWizardPage
+{
+    Q_OBJECT
+public:
+    CalibrateApply(double range, double applied, double current, const QString& suffix, int channel,
+                   bool showApply, AbstractZedizozeri* zedizozeri, QWidget* parent = nullptr);
+    ~CalibrateApply() override;
+
+    double currentValue() const;
+    void setCurrentValue(double x);
+    void setAppliedValue(double x);
+    void setRangeValue(double x);
+
+    int channel() const { return m_channel; }
+    // True while the actual reading box holds a reading.
+    bool hasReading() const { return m_hasReading; }
+
+signals:
+    void signalDelta();
+
+private slots:
+    void slotChangeDiffValue(double value);
+    void slotReadCurrentValue();
+    void slotApply();
+
+private:
+    void updateDiff();
+    void setHasReading(bool has);
+
+    Ui::CalibrateApply* ui;
+    int m_channel;
+    AbstractZedizozeri* m_zedizozeri;
+    // Guards m_zedizozeri when the calibrator is a QObject (every page is).
+    QPointer<QObject> m_zedizozeriObject;
+    bool m_zedizozeriIsObject = false;
+    bool m_showApply;
+    bool m_hasReading = false;
+};

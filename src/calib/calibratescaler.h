@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWizardPage>
+
+namespace Ui {
+class CalibrateScaler;
+}
+
+// Wizard page of a current input's scaling: which value a 4 mA (or 0 mA) and
+// a 20 mA input stand for, and the output factor; read-only boxes beside them
+// show what the device holds.
+class CalibrateScaler : public QWizardPage
+{
+    Q_OBJECT
+public:
+    CalibrateScaler(const QString& minUnit, const QString& maxUnit, double value4mA, double value20mA,
+                    double multiply, QWidget* parent = nullptr);
+    ~CalibrateScaler() override;
+
+    double value4mA() const;
+    double value20mA() const;
+    double multiplyValue() const;
+
+    void setApplied4mA(double value);
+    void setApplied20mA(double value);
+    void setAppliedMultiply(double value);
+
+private:
+    Ui::CalibrateScaler* ui;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWizardPage>
+
+namespace Ui {
+class CalibrateSlop;
+}
+
+// Wizard page with the zero (uV) and the sensitivity (nA/ppm) of a gas sensor.
+class CalibrateSlop : public QWizardPage
+{
+    Q_OBJECT
+public:
+    CalibrateSlop(double zero, double slop, QWidget* parent = nullptr);
+    ~CalibrateSlop() override;
+
+    double zero() const;
+    double slop() const;
+
+private:
+    Ui::CalibrateSlop* ui;
+};

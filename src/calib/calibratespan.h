@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWizardPage>
+
+namespace Ui {
+class CalibrateSpan;
+}
+
+// Wizard page with the zero and span (uV) of a gas sensor and the
+// concentration of the calibration gas (ppm).
+class CalibrateSpan : public QWizardPage
+{
+    Q_OBJECT
+public:
+    CalibrateSpan(double zero, double span, double ppm, QWidget* parent = nullptr);
+    ~CalibrateSpan() override;
+
+    double zero() const;
+    double span() const;
+    double ppm() const;
+
+private:
+    Ui::CalibrateSpan* ui;
+};

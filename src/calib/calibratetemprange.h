@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWizardPage>
+
+namespace Ui {
+class CalibrateTempRange;
+}
+
+// Wizard page on which the user enters the measuring range of a channel.
+class CalibrateTempRange : public QWizardPage
+{
+    Q_OBJECT
+public:
+    CalibrateTempRange(double min, double max, QWidget* parent = nullptr);
+    ~CalibrateTempRange() override;
+
+    double minValue() const;
+    double maxValue() const;
+
+signals:
+    void valueChangedMin(double value);
+    void valueChangedMax(double value);
+
+private slots:
+    void slotChangedMin(double value);
+    void slotChangedMax(double value);
+
+private:
+    Ui::CalibrateTempRange* ui;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWizard>
+
+// The window of a guided calibration. The owning page adds its pages at fixed
+// ids, listens to the signals and decides when the wizard goes (deleteLater).
+//
+// - Finish emits writeDone(1); the window stays open.
+// - Escape and the title-bar button emit close() and hide the window; they
+//   never emit writeDone, so no owner can take them for a calibration.
+// - While the owner has a command of the wizard in flight it locks the
+//   navigation (setNavigationLocked): Back, Next, Finish, Escape and close do
+//   nothing, and the pages' own buttons and boxes are disabled. A close that
+//   is tried after the lock has lasted lockedCloseAfter() milliseconds is
+//   let through, so that a lost answer cannot trap the user in a modal window.
+class CalibWizard : public QWizard
+{
+    Q_OBJECT
+public:
+    explicit CalibWizard(QWidget* parent = nullptr);
+
+    void setNavigationLocked(bool locked);
+    bool isNavigationLocked() const { return m_locked; }
+
+    int lockedCloseAfter() const { return m_lockedCloseAfterMs; }
+    void setLockedCloseAfter(int ms) { m_lockedCloseAfterMs = ms; }
+
+    void done(int result) override;
+
+signals:
+    void close();
+    void writeDone(int result);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QAbstractButton*> navigationButtons() const;
+    void applyLock();
+
+    bool m_locked = false;
+    QElapsedTimer m_lockedSince;
+    int m_lockedCloseAfterMs = 5000;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QWidget;
+
+// The two looks of a setting on a calibrator page: the value as read from the
+// device (white on green) and a value edited but not yet applied (white on
+// orange). A widget that holds neither has no style of its own.
+namespace ValueStyle {
+
+QString deviceStyle();
+QString editedStyle();
+
+void markDevice(QWidget* widget);
+void markEdited(QWidget* widget);
+void markPlain(QWidget* widget);
+bool isDevice(const QWidget* widget);
+bool isEdited(const QWidget* widget);
+
+// Show a value that the device sent. When the widget can hold it, it is set,
+// marked with the device style and its tool tip cleared; true is returned.
+// When it cannot (the box would clamp it, it is not a number, the list has no
+// such entry), the widget is still set as close as it can be, but it keeps the
+// plain style, the value the device sent (sentText, or the number) goes into
+// its tool tip and a log line says so; false is returned.
+bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText = QString());
+bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
+// Selects the entry whose item data is data.
+bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentText = QString());
+
+// Change markers: a spin box takes the edited style on every change of its
+// value (a page that fills it from an answer sets the value first and the
+// device style after it, as showDeviceValue does). A drop-down list takes the
+// device style when the chosen item's data equals deviceData(), the edited
+// style otherwise.
+void markOnEdit(QSpinBox* box);
+void markOnEdit(QDoubleSpinBox* box);
+void markOnEdit(QComboBox* box, std::function<QVariant()> deviceData);
+
+} // namespace ValueStyle

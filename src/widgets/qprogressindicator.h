@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A spinning busy indicator of twelve capsules, shown while a page's command
+// sequence runs. A stopped spinner draws nothing unless displayedWhenStopped.
+class QProgressIndicator : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int delay READ animationDelay WRITE setAnimationDelay)
+    Q_PROPERTY(bool displayedWhenStopped READ isDisplayedWhenStopped WRITE setDisplayedWhenStopped)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit QProgressIndicator(QWidget* parent = nullptr);
+
+    int animationDelay() const { return m_delay; }
+    bool isAnimated() const;
+    bool isDisplayedWhenStopped() const;
+    const QColor& color() const { return m_color; }
+    // The drawing angle in degrees (0..330, in steps of 30).
+    int angle() const { return m_angle; }
+
+    QSize sizeHint() const override;
+    int heightForWidth(int w) const override;
+
+    // Whole-pixel geometry of the capsules for a square of the given side.
+    struct Geometry {
+        int outerRadius;
+        int innerRadius;
+        int capsuleHeight;
+        int capsuleWidth;
+        int capsuleRadius;
+        int left;
+    };
+    static Geometry geometry(int side);
+
+public slots:
+    void startAnimation();
+    void stopAnimation();
+    void setAnimationDelay(int delay);
+    void setDisplayedWhenStopped(bool state);
+    void setColor(const QColor& color);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_angle = 0;
+    int m_timerId = -1;
+    int m_delay = 40;
+    bool m_displayedWhenStopped = false;
+    QColor m_color = Qt::black;
+};

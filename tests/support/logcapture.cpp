@@ -1,0 +1,48 @@
+#include "logcapture.h"
+
+#include "logwindow.h"
+#include "messagehandler.h"
+#include "ptermview.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace LogCapture {
+
+bool unlock(const QString& password)
+{
+    if (!logWindow)
+        return false;
+    auto* edit = logWindow->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    if (!edit)
+        return false;
+    edit->setText(password);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return logWindow->isUnlocked();
+}
+
+QString text()
+{
+    return logWindow ? logWindow->view()->toPlainText() : QString();
+}
+
+QStringList lines()
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} "));
+    QStringList out;
+    const QStringList all = text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString l : all) {
+        l.remove(stamp);
+        out.append(l);
+    }
+    return out;
+}
+
+void clear()
+{
+    if (logWindow)
+        logWindow->view()->clear();
+}
+
+} // namespace LogCapture

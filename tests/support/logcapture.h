@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The log as the log window shows it, for tests: unlocks the window with the
+// access password (which the test has set in its own settings file) and
+// reads the view back.
+namespace LogCapture {
+
+// Types the password into the log window's field and presses Return.
+// True when the window is unlocked afterwards.
+bool unlock(const QString& password);
+// The whole text of the log view.
+QString text();
+// The log lines without their time stamps ("[DEBUG] : text").
+QStringList lines();
+// Empties the view.
+void clear();
+
+} // namespace LogCapture

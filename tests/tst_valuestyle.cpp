@@ -1,0 +1,163 @@
+#include "valuestyle.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <limits>
+
+class TestValueStyle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void styles();
+    void doubleBox_data();
+    void doubleBox();
+    void intBox_data();
+    void intBox();
+    void comboData();
+    void markers();
+};
+
+void TestValueStyle::styles()
+{
+    QWidget w;
+    ValueStyle::markDevice(&w);
+    QCOMPARE(w.styleSheet(), QString("color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);"));
+    QVERIFY(ValueStyle::isDevice(&w));
+    ValueStyle::markEdited(&w);
+    QCOMPARE(w.styleSheet(), QString("color: rgb(255, 255, 255);background-color: rgb(170, 85, 0);"));
+    QVERIFY(ValueStyle::isEdited(&w));
+    QVERIFY(!ValueStyle::isDevice(&w));
+    ValueStyle::markPlain(&w);
+    QVERIFY(w.styleSheet().isEmpty());
+}
+
+void TestValueStyle::doubleBox_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<QString>("tip");
+
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("inside") << 12.5 << "" << true << 12.5 << "";
+    QTest::newRow("rounded is not clamped") << 12.346 << "" << true << 12.35 << "";
+    QTest::newRow("upper edge") << 100.0 << "" << true << 100.0 << "";
+    QTest::newRow("above") << 1500.0 << "1500.00" << false << 100.0 << "1500.00";
+    QTest::newRow("below") << -900.5 << "" << false << -50.0 << "-900.5";
+    QTest::newRow("not a number") << NaN << "abc" << false << 7.0 << "abc";
+}
+
+void TestValueStyle::doubleBox()
+{
+    QFETCH(double, value);
+    QFETCH(QString, sent);
+    QFETCH(bool, fits);
+    QFETCH(double, shown);
+    QFETCH(QString, tip);
+
+    QDoubleSpinBox box;
+    box.setObjectName("doubleSpinBox_offset_ch1");
+    box.setRange(-50, 100);
+    box.setValue(7);
+    ValueStyle::markDevice(&box); // from an earlier read
+    box.setToolTip("old");
+    if (!fits)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit \"doubleSpinBox_offset_ch1\""));
+    QCOMPARE(ValueStyle::showDeviceValue(&box, value, sent), fits);
+    QCOMPARE(box.value(), shown);
+    QCOMPARE(ValueStyle::isDevice(&box), fits);
+    if (fits) {
+        QVERIFY(box.toolTip().isEmpty());
+    } else {
+        QVERIFY(box.styleSheet().isEmpty());
+        QVERIFY2(box.toolTip().contains(tip), qPrintable(box.toolTip()));
+    }
+}
+
+void TestValueStyle::intBox_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("inside") << qint64(54) << true << 54;
+    QTest::newRow("maximum") << qint64(255) << true << 255;
+    QTest::newRow("above") << qint64(300) << false << 255;
+    QTest::newRow("minimum + 1") << qint64(1) << true << 1;
+    QTest::newRow("beyond int") << qint64(5000000000LL) << false << 255;
+    QTest::newRow("below") << qint64(-1) << false << 0;
+}
+
+void TestValueStyle::intBox()
+{
+    QFETCH(qint64, value);
+    QFETCH(bool, fits);
+    QFETCH(int, shown);
+
+    QSpinBox box;
+    box.setRange(0, 255);
+    if (!fits)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit"));
+    QCOMPARE(ValueStyle::showDeviceValue(&box, value), fits);
+    QCOMPARE(box.value(), shown);
+    QCOMPARE(ValueStyle::isDevice(&box), fits);
+    QCOMPARE(box.toolTip().contains(QString::number(value)), !fits);
+}
+
+void TestValueStyle::comboData()
+{
+    QComboBox box;
+    box.addItem("K", 0);
+    box.addItem("J", 1);
+    box.addItem("NONE", -1);
+    QVERIFY(ValueStyle::showDeviceData(&box, 1));
+    QCOMPARE(box.currentText(), QString("J"));
+    QVERIFY(ValueStyle::isDevice(&box));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit"));
+    QVERIFY(!ValueStyle::showDeviceData(&box, 9, "9"));
+    QCOMPARE(box.currentText(), QString("J"));
+    QVERIFY(!ValueStyle::isDevice(&box));
+    QVERIFY(box.toolTip().contains("9"));
+}
+
+void TestValueStyle::markers()
+{
+    QDoubleSpinBox d;
+    d.setRange(0, 10);
+    ValueStyle::markOnEdit(&d);
+    QVERIFY(ValueStyle::showDeviceValue(&d, 5.0));
+    QVERIFY(ValueStyle::isDevice(&d)); // the value's own change did not win
+    d.setValue(6.0);
+    QVERIFY(ValueStyle::isEdited(&d));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit"));
+    QVERIFY(!ValueStyle::showDeviceValue(&d, 50.0));
+    QVERIFY(d.styleSheet().isEmpty()); // a clamped value is neither green nor orange
+
+    QSpinBox i;
+    i.setRange(0, 255);
+    ValueStyle::markOnEdit(&i);
+    QVERIFY(ValueStyle::showDeviceValue(&i, 7));
+    QVERIFY(ValueStyle::isDevice(&i));
+    i.setValue(8);
+    QVERIFY(ValueStyle::isEdited(&i));
+
+    int relay = 2;
+    QComboBox c;
+    c.addItem("RLY1", 0);
+    c.addItem("RLY2", 1);
+    c.addItem("RLY3", 2);
+    ValueStyle::markOnEdit(&c, [&relay] { return QVariant(relay); });
+    QVERIFY(ValueStyle::showDeviceData(&c, 2));
+    QVERIFY(ValueStyle::isDevice(&c));
+    c.setCurrentIndex(0);
+    QVERIFY(ValueStyle::isEdited(&c));
+    c.setCurrentIndex(2); // back to the device's value
+    QVERIFY(ValueStyle::isDevice(&c));
+}
+
+QTEST_MAIN(TestValueStyle)
+#include "tst_valuestyle.moc"
