@@ -2,13 +2,20 @@
 
 #include "ui_tscalibrator.h"
 
+#include "calibrateapply.h"
+#include "calibratetemprange.h"
 #include "calibratorhost.h"
+#include "calibwizard.h"
+#include "calibrators/common/pageindicators.h"
+#include "mainwindow.h"
+#include "messageboxes.h"
+#include "resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/temperatureunit.h"
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 #include "globals.h"
 #include "logstream.h"
 
@@ -20,6 +27,11 @@ namespace {
 const int kChannels = 4;
 const int kNoneIndex = 8;
 
+QString f2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
 // The channels the page serves: the model's channel count, at most the form's.
 int channels()
 {
@@ -27,6 +39,11 @@ int channels()
 }
 
 } // namespace
+
+TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
+    : TsCalibrator(version, firmware, serial, window, window)
+{
+}
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
@@ -43,13 +60,19 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
 
     typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
     valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
-    unitLabels = channelWidgets<QLabel>(this, "label_unit_ch%1", kChannels);
+    unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
     offsetSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_offset_ch%1", kChannels);
     rangeMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_min_ch%1", kChannels);
     rangeMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_max_ch%1", kChannels);
     correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
     correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
     m_panel.setLcds(valueLcds);
+    m_indicators = new PageIndicators(this, m_engine, &m_panel, kChannels);
+    // No wizard step while one of its commands is in flight.
+    connect(m_engine, &CommandEngine::busyChanged, this, [this](bool busy) {
+        if (m_wizard)
+            m_wizard->setNavigationLocked(busy);
+    });
 
     ModbusRelayBlock::Config modbus;
     modbus.modeStep = ModbusModeStep;
@@ -84,15 +107,10 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     // Edit markers and writers, per channel through the tables.
     for (int i = 0; i < kChannels; ++i) {
         const int ch = i + 1;
-        QComboBox* combo = typeCombos.at(i);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
-            if (combo->itemData(index).toInt() == m_types.at(i))
-                ValueStyle::markDevice(combo);
-            else
-                ValueStyle::markEdited(combo);
-        });
-        QDoubleSpinBox* offset = offsetSpins.at(i);
-        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
+        ValueStyle::markOnEdit(typeCombos.at(i), [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(offsetSpins.at(i));
+        connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
+                &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
         connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_sensortype_apply_ch%1").arg(ch).toLatin1()),
                 &QToolButton::pressed, this, [this, ch] { applyType(ch); });
         connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_offset_apply_ch%1").arg(ch).toLatin1()),
@@ -109,6 +127,7 @@ TsCalibrator::~TsCalibrator()
 {
     ui->label_model->setText(QString());
     ui->label_serial->setText(QString());
+    m_indicators->clearCharts();
     resetUi();
     qDebug("~TsCalibrator()");
     delete ui;
@@ -167,9 +186,9 @@ QList<CommandEngine::Step> TsCalibrator::channelSteps(bool forApply)
                                            {CorrectionLowStep, "CLO"}, {CorrectionHighStep, "CHI"}};
     for (const auto& r : range) {
         const int step = r.first;
-        steps << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), r.second, [this, step](const Answer& a) {
+        steps << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), r.second, [this, step, forApply](const Answer& a) {
             showRangeAnswer(step, a);
-            return Outcome::Done;
+            return forApply ? continueRangeChain(step, a) : Outcome::Done;
         });
     }
     return steps;
@@ -256,6 +275,7 @@ void TsCalibrator::updateUnits()
     const QString suffix = QLatin1Char(' ') + TemperatureUnit::celsiusText();
     for (int i = 0; i < channels(); ++i) {
         unitLabels.at(i)->setText(unit);
+        unitLabels.at(i)->adjustFontSize();
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)})
             box->setSuffix(suffix);
@@ -294,9 +314,147 @@ bool TsCalibrator::isCelsius() const
     return m_unit->isCelsius();
 }
 
+// ---- range wizard ---------------------------------------------------------
+
+bool TsCalibrator::wizardOpen() const
+{
+    return m_wizard && m_wizardChannel > 0;
+}
+
 void TsCalibrator::wizardClose()
 {
+    if (m_wizard) {
+        m_wizard->deleteLater();
+        qDebug("wizardClose()");
+    }
     rangeWriteChain = false;
     m_wizardWrote = false;
     m_wizardChannel = 0;
+}
+
+void TsCalibrator::openRangeWizard(int n)
+{
+    if (m_types.at(n - 1) == -1) {
+        MessageBoxes::critical(this, tr("ERROR"), tr("Please specify the sensor type."));
+        return;
+    }
+    QPointer<TsCalibrator> self(this);
+    const auto answer = MessageBoxes::question(
+        this, QStringLiteral("Calibration"),
+        tr("Do you want to calibrate the \"Channel ") + QString::number(n) + QStringLiteral("\" ?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    wizardClose();
+    m_wizardChannel = n;
+    m_wizard = new CalibWizard(this);
+    m_wizard->setWizardStyle(QWizard::MacStyle);
+    m_wizard->setModal(true);
+    const QString prefix = m_modelName + QLatin1Char(' ') + tr("CHANNEL ") + QString::number(n) + QLatin1Char(' ');
+    if (!m_unit->isCelsius())
+        m_unit->writeCelsius();
+    if (!self || !m_wizard)
+        return;
+
+    const int i = n - 1;
+    const double rangeMin = rangeMinSpins.at(i)->value();
+    const double rangeMax = rangeMaxSpins.at(i)->value();
+    const double correctionMin = correctionMinSpins.at(i)->value();
+    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double reading = m_panel.value(n);
+    const QString suffix = rangeMinSpins.at(i)->suffix();
+    LogStream() << "============== start wizerd : " << n;
+    LogStream() << "range_min : " << rangeMin;
+    LogStream() << "range_max : " << rangeMax;
+    LogStream() << "correction_min : " << correctionMin;
+    LogStream() << "correction_max : " << correctionMax;
+    LogStream() << "============== end wizerd : " << n;
+
+    auto* range = new CalibrateTempRange(rangeMin, rangeMax, m_wizard);
+    range->setTitle(prefix + QStringLiteral("TEMPERATURE RANGE"));
+    auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, this, m_wizard);
+    low->setTitle(prefix + QStringLiteral("LOW POINT CALIBRATION"));
+    auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, this, m_wizard);
+    high->setTitle(prefix + QStringLiteral("HIGH POINT CALIBRATION"));
+    m_wizard->setPage(1, range);
+    m_wizard->setPage(2, low);
+    m_wizard->setPage(3, high);
+    m_wizard->setNavigationLocked(!m_engine->isIdle());
+    connect(high, &CalibrateApply::signalDelta, this, &TsCalibrator::rangeWizardApply);
+    connect(m_wizard, &QWizard::currentIdChanged, this, &TsCalibrator::rangeWizardIdChanged);
+    connect(m_wizard, &CalibWizard::writeDone, this, [this](int) { wizardClose(); });
+    connect(m_wizard, &CalibWizard::close, this, [this] { wizardClose(); });
+    m_wizard->show();
+}
+
+// Page 2 comes up: the range goes to the device and the corrections and the
+// offset to neutral, so that the readings that follow are uncorrected.
+void TsCalibrator::rangeWizardIdChanged(int id)
+{
+    if (id != 2 || !wizardOpen())
+        return;
+    auto* range = qobject_cast<CalibrateTempRange*>(m_wizard->page(1));
+    if (!range)
+        return;
+    rangeWriteChain = true;
+    const int n = m_wizardChannel;
+    m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(f2(range->minValue())), n);
+}
+
+// Apply on page 3: the two readings become the channel's correction points.
+void TsCalibrator::rangeWizardApply()
+{
+    if (!wizardOpen())
+        return;
+    auto* low = qobject_cast<CalibrateApply*>(m_wizard->page(2));
+    if (!low)
+        return;
+    const int n = m_wizardChannel;
+    m_engine->queue(APPLY, CorrectionLowStep,
+                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(f2(low->currentValue())), n);
+}
+
+Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
+{
+    if (!wizardOpen())
+        return Outcome::Done;
+    m_wizardWrote = true;
+    const int d = a.channel;
+    const int i = d - 1;
+    auto* range = qobject_cast<CalibrateTempRange*>(m_wizard->page(1));
+    auto* low = qobject_cast<CalibrateApply*>(m_wizard->page(2));
+    auto* high = qobject_cast<CalibrateApply*>(m_wizard->page(3));
+    auto next = [this, d](int nextStep, const QString& command) {
+        m_engine->queue(APPLY, nextStep, command + QLatin1String("\r\n"), d);
+        return Outcome::Queued;
+    };
+    const bool chain = rangeWriteChain && range;
+    switch (step) {
+    case RangeLowStep:
+        if (low)
+            low->setRangeValue(a.toDouble());
+        if (chain)
+            return next(RangeHighStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(f2(range->maxValue())));
+        break;
+    case RangeHighStep:
+        if (high)
+            high->setRangeValue(a.toDouble());
+        if (chain)
+            return next(CorrectionLowStep, QStringLiteral("ATCCH%1CLO %2").arg(d).arg(f2(range->minValue())));
+        break;
+    case CorrectionLowStep:
+        if (low)
+            low->setAppliedValue(correctionMinSpins.at(i)->value());
+        if (chain)
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(range->maxValue())));
+        if (high)
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(high->currentValue())));
+        break;
+    case CorrectionHighStep:
+        if (high)
+            high->setAppliedValue(correctionMaxSpins.at(i)->value());
+        if (chain)
+            return next(OffsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
+        break;
+    }
+    return Outcome::Done;
 }

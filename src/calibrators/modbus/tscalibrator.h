@@ -3,18 +3,21 @@
 #include "abstractzedizozeri.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
+#include "calibwizard.h"
 
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
 class CalibratorHost;
+class MainWindow;
+class PageIndicators;
+class ResizeLabel;
 class CalibrationDateBlock;
 class FactoryReset;
 class ModbusRelayBlock;
 class QComboBox;
 class QDoubleSpinBox;
-class QLabel;
 class QLCDNumber;
 class TemperatureUnit;
 
@@ -45,6 +48,7 @@ public:
         BuildTimeStep = 23,
     };
 
+    TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~TsCalibrator() override;
@@ -60,6 +64,9 @@ public:
     int thermocoupleType(int channel) const { return m_types.value(channel - 1, -1); }
     bool isCelsius() const;
     QString modelName() const { return m_modelName; }
+    CalibWizard* wizard() const { return m_wizard; }
+    PageIndicators* indicators() const { return m_indicators; }
+    CalibrationDateBlock* dates() const { return m_dates; }
 
 public slots:
     void writeRefresh();
@@ -74,6 +81,11 @@ private:
     void applyType(int channel);
     void applyOffset(int channel);
     void wizardClose();
+    bool wizardOpen() const;
+    void openRangeWizard(int channel);
+    void rangeWizardIdChanged(int id);
+    void rangeWizardApply();
+    CommandEngine::Outcome continueRangeChain(int step, const CommandEngine::Answer& a);
 
     Ui::TsCalibrator* ui;
     CommandEngine* m_engine;
@@ -82,6 +94,8 @@ private:
     FactoryReset* m_factoryReset = nullptr;
     TemperatureUnit* m_unit = nullptr;
     MeasurementPanel m_panel;
+    PageIndicators* m_indicators = nullptr;
+    QPointer<CalibWizard> m_wizard;
     bool m_wizardWrote = false;
     int m_wizardChannel = 0;
     QString m_modelName;
@@ -92,7 +106,7 @@ private:
     QVector<int> m_types;
     QVector<QComboBox*> typeCombos;
     QVector<QLCDNumber*> valueLcds;
-    QVector<QLabel*> unitLabels;
+    QVector<ResizeLabel*> unitLabels;
     QVector<QDoubleSpinBox*> offsetSpins;
     QVector<QDoubleSpinBox*> rangeMinSpins;
     QVector<QDoubleSpinBox*> rangeMaxSpins;
