@@ -6,8 +6,9 @@
 #include "accesspassword.h"
 #include "calibrateapply.h"
 #include "calibratetemprange.h"
+#include "calibwizard.h"
 #include "calibrators/common/calibrationdateblock.h"
-#include "calibrators/common/pageindicators.h"
+#include "calibrators/common/pagedisplay.h"
 #include "chartview.h"
 #include "mainwindow.h"
 #include "passworddlg.h"
@@ -206,10 +207,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.w<QLCDNumber>("lcdNumber_ch3")->value(), 26.0, 3000);
         QCOMPARE(r.page->channelValue(1), 25.1);
         QVERIFY(std::isnan(r.page->channelValue(2)));
-        const auto gap = r.page->indicators()->chart(2)->graph(0)->data();
+        const auto gap = r.page->display()->chart(2)->graph(0)->data();
         QVERIFY(gap->size() >= 1);
         QVERIFY(std::isnan((gap->constEnd() - 1)->value));
-        const auto ok = r.page->indicators()->chart(3)->graph(0)->data();
+        const auto ok = r.page->display()->chart(3)->graph(0)->data();
         QCOMPARE((ok->constEnd() - 1)->value, 26.0);
         QCOMPARE((ok->constEnd() - 1)->key, double(r.page->engine()->lastWriteTime().toSecsSinceEpoch()));
         QCOMPARE(r.page->channelValue(0), -99999.999);

@@ -6,7 +6,8 @@
 #include "calibratetemprange.h"
 #include "calibratorhost.h"
 #include "calibwizard.h"
-#include "calibrators/common/pageindicators.h"
+#include "calibrators/common/pagedisplay.h"
+#include "calibrators/common/wizardsession.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "resizelabel.h"
@@ -67,12 +68,13 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
     correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
     m_panel.setLcds(valueLcds);
-    m_indicators = new PageIndicators(this, m_engine, &m_panel, kChannels);
-    // No wizard step while one of its commands is in flight.
-    connect(m_engine, &CommandEngine::busyChanged, this, [this](bool busy) {
-        if (m_wizard)
-            m_wizard->setNavigationLocked(busy);
-    });
+    m_display = new PageDisplay(this, m_engine);
+    m_display->addSpinner(ui->frame);
+    m_display->addCharts({ui->label_chart_ch1, ui->label_chart_ch2, ui->label_chart_ch3, ui->label_chart_ch4});
+    m_display->addLamps(ui->horizontalLayout_led);
+    m_display->clearCharts();
+    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
+    m_session = new WizardSession(this, m_engine);
 
     ModbusRelayBlock::Config modbus;
     modbus.modeStep = ModbusModeStep;
@@ -127,7 +129,7 @@ TsCalibrator::~TsCalibrator()
 {
     ui->label_model->setText(QString());
     ui->label_serial->setText(QString());
-    m_indicators->clearCharts();
+    m_display->clearCharts();
     resetUi();
     qDebug("~TsCalibrator()");
     delete ui;
@@ -162,7 +164,7 @@ void TsCalibrator::buildTables()
         updateUnits();
     };
     hooks.aborted = [this](int mode) {
-        const bool changed = mode == APPLY && m_wizardWrote;
+        const bool changed = mode == APPLY && m_session->hasWritten();
         updateUnits();
         wizardClose();
         return changed;
@@ -316,43 +318,33 @@ bool TsCalibrator::isCelsius() const
 
 // ---- range wizard ---------------------------------------------------------
 
+CalibWizard* TsCalibrator::wizard() const
+{
+    return m_session->wizard();
+}
+
 bool TsCalibrator::wizardOpen() const
 {
-    return m_wizard && m_wizardChannel > 0;
+    return m_session->isOpen();
 }
 
 void TsCalibrator::wizardClose()
 {
-    if (m_wizard) {
-        m_wizard->deleteLater();
-        qDebug("wizardClose()");
-    }
+    m_session->close();
     rangeWriteChain = false;
-    m_wizardWrote = false;
-    m_wizardChannel = 0;
 }
 
 void TsCalibrator::openRangeWizard(int n)
 {
-    if (m_types.at(n - 1) == -1) {
-        MessageBoxes::critical(this, tr("ERROR"), tr("Please specify the sensor type."));
+    if (!m_session->confirm(n, m_types.at(n - 1) != -1, QStringLiteral("Calibration"),
+                            tr("Do you want to calibrate the \"Channel ")))
         return;
-    }
+    rangeWriteChain = false;
+    CalibWizard* wizard = m_session->open(n);
     QPointer<TsCalibrator> self(this);
-    const auto answer = MessageBoxes::question(
-        this, QStringLiteral("Calibration"),
-        tr("Do you want to calibrate the \"Channel ") + QString::number(n) + QStringLiteral("\" ?"));
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    wizardClose();
-    m_wizardChannel = n;
-    m_wizard = new CalibWizard(this);
-    m_wizard->setWizardStyle(QWizard::MacStyle);
-    m_wizard->setModal(true);
-    const QString prefix = m_modelName + QLatin1Char(' ') + tr("CHANNEL ") + QString::number(n) + QLatin1Char(' ');
     if (!m_unit->isCelsius())
         m_unit->writeCelsius();
-    if (!self || !m_wizard)
+    if (!self || !m_session->isOpen())
         return;
 
     const int i = n - 1;
@@ -369,46 +361,39 @@ void TsCalibrator::openRangeWizard(int n)
     LogStream() << "correction_max : " << correctionMax;
     LogStream() << "============== end wizerd : " << n;
 
-    auto* range = new CalibrateTempRange(rangeMin, rangeMax, m_wizard);
-    range->setTitle(prefix + QStringLiteral("TEMPERATURE RANGE"));
-    auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, this, m_wizard);
-    low->setTitle(prefix + QStringLiteral("LOW POINT CALIBRATION"));
-    auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, this, m_wizard);
-    high->setTitle(prefix + QStringLiteral("HIGH POINT CALIBRATION"));
-    m_wizard->setPage(1, range);
-    m_wizard->setPage(2, low);
-    m_wizard->setPage(3, high);
-    m_wizard->setNavigationLocked(!m_engine->isIdle());
+    auto* range = new CalibrateTempRange(rangeMin, rangeMax, wizard);
+    range->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("TEMPERATURE RANGE")));
+    auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, this, wizard);
+    low->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("LOW POINT CALIBRATION")));
+    auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, this, wizard);
+    high->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("HIGH POINT CALIBRATION")));
+    wizard->setPage(1, range);
+    wizard->setPage(2, low);
+    wizard->setPage(3, high);
     connect(high, &CalibrateApply::signalDelta, this, &TsCalibrator::rangeWizardApply);
-    connect(m_wizard, &QWizard::currentIdChanged, this, &TsCalibrator::rangeWizardIdChanged);
-    connect(m_wizard, &CalibWizard::writeDone, this, [this](int) { wizardClose(); });
-    connect(m_wizard, &CalibWizard::close, this, [this] { wizardClose(); });
-    m_wizard->show();
+    connect(wizard, &QWizard::currentIdChanged, this, &TsCalibrator::rangeWizardIdChanged);
+    connect(wizard, &CalibWizard::writeDone, this, [this](int) { wizardClose(); });
+    connect(wizard, &CalibWizard::close, this, [this] { wizardClose(); });
+    wizard->show();
 }
 
-// Page 2 comes up: the range goes to the device and the corrections and the
-// offset to neutral, so that the readings that follow are uncorrected.
 void TsCalibrator::rangeWizardIdChanged(int id)
 {
-    if (id != 2 || !wizardOpen())
-        return;
-    auto* range = qobject_cast<CalibrateTempRange*>(m_wizard->page(1));
-    if (!range)
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    if (id != 2 || !range)
         return;
     rangeWriteChain = true;
-    const int n = m_wizardChannel;
+    const int n = m_session->channel();
     m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(f2(range->minValue())), n);
 }
 
 // Apply on page 3: the two readings become the channel's correction points.
 void TsCalibrator::rangeWizardApply()
 {
-    if (!wizardOpen())
-        return;
-    auto* low = qobject_cast<CalibrateApply*>(m_wizard->page(2));
+    auto* low = m_session->page<CalibrateApply>(2);
     if (!low)
         return;
-    const int n = m_wizardChannel;
+    const int n = m_session->channel();
     m_engine->queue(APPLY, CorrectionLowStep,
                     QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(f2(low->currentValue())), n);
 }
@@ -417,12 +402,11 @@ Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
 {
     if (!wizardOpen())
         return Outcome::Done;
-    m_wizardWrote = true;
     const int d = a.channel;
     const int i = d - 1;
-    auto* range = qobject_cast<CalibrateTempRange*>(m_wizard->page(1));
-    auto* low = qobject_cast<CalibrateApply*>(m_wizard->page(2));
-    auto* high = qobject_cast<CalibrateApply*>(m_wizard->page(3));
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    auto* low = m_session->page<CalibrateApply>(2);
+    auto* high = m_session->page<CalibrateApply>(3);
     auto next = [this, d](int nextStep, const QString& command) {
         m_engine->queue(APPLY, nextStep, command + QLatin1String("\r\n"), d);
         return Outcome::Queued;

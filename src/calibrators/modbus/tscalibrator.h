@@ -3,15 +3,16 @@
 #include "abstractzedizozeri.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
-#include "calibwizard.h"
 
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
 class CalibratorHost;
+class CalibWizard;
 class MainWindow;
-class PageIndicators;
+class PageDisplay;
+class WizardSession;
 class ResizeLabel;
 class CalibrationDateBlock;
 class FactoryReset;
@@ -64,8 +65,8 @@ public:
     int thermocoupleType(int channel) const { return m_types.value(channel - 1, -1); }
     bool isCelsius() const;
     QString modelName() const { return m_modelName; }
-    CalibWizard* wizard() const { return m_wizard; }
-    PageIndicators* indicators() const { return m_indicators; }
+    CalibWizard* wizard() const;
+    PageDisplay* display() const { return m_display; }
     CalibrationDateBlock* dates() const { return m_dates; }
 
 public slots:
@@ -94,10 +95,8 @@ private:
     FactoryReset* m_factoryReset = nullptr;
     TemperatureUnit* m_unit = nullptr;
     MeasurementPanel m_panel;
-    PageIndicators* m_indicators = nullptr;
-    QPointer<CalibWizard> m_wizard;
-    bool m_wizardWrote = false;
-    int m_wizardChannel = 0;
+    PageDisplay* m_display = nullptr;
+    WizardSession* m_session = nullptr;
     QString m_modelName;
     QString m_serialNo;
     int m_zqVersion;

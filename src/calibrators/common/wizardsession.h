@@ -1,0 +1,66 @@
+#pragma once
+
+#include "calibwizard.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CommandEngine;
+
+// The one guided calibration a page runs at a time, around a CalibWizard:
+// the checks before it opens, the window itself, the lock of its navigation
+// while one of its commands is in flight, and its end. The page builds the
+// wizard's pages, reacts to its signals and runs its command chains through
+// the engine.
+//
+// While a wizard is open every command of the page's engine is one of the
+// wizard's (the wizard is modal), so the session locks the navigation
+// whenever the engine is busy, and remembers that the wizard has written to
+// the device: an error from then on leaves the device somewhere between the
+// old and the new values, and the page reads it again (hasWritten()).
+class WizardSession : public QObject
+{
+    Q_OBJECT
+public:
+    // page: parent of the wizard and of the boxes.
+    WizardSession(QWidget* page, CommandEngine* engine);
+    ~WizardSession() override;
+
+    // The checks before a wizard opens for a channel: without a sensor type
+    // only the box "Please specify the sensor type."; otherwise the Yes/No
+    // question titled title, its text question (translated, ending in
+    // "\"Channel ") followed by the channel, "\"" and " ?". True to go on: Yes,
+    // and the page is still there and idle.
+    bool confirm(int channel, bool typeSet, const QString& title, const QString& question);
+
+    // A new wizard for a channel (an open one is closed first): Mac style,
+    // modal, no title of its own; the caller adds its pages and shows it.
+    CalibWizard* open(int channel);
+    // Ends the open wizard (deferred delete, log "wizardClose()"); its
+    // signals no longer reach the page. Nothing happens without one.
+    void close();
+
+    CalibWizard* wizard() const { return m_wizard; }
+    bool isOpen() const { return !m_wizard.isNull(); }
+    int channel() const { return m_channel; }
+    // The page of the open wizard at id, when it is of type P.
+    template <class P>
+    P* page(int id) const
+    {
+        return m_wizard ? qobject_cast<P*>(m_wizard->page(id)) : nullptr;
+    }
+    // The title of a wizard page: "<model> CHANNEL <n> <name>".
+    QString pageTitle(const QString& model, const QString& name) const;
+
+    // The open wizard has had a command written to the device.
+    bool hasWritten() const { return m_written; }
+
+private:
+    void engineBusy(bool busy);
+
+    QWidget* m_page;
+    CommandEngine* m_engine;
+    QPointer<CalibWizard> m_wizard;
+    int m_channel = 0;
+    bool m_written = false;
+};
