@@ -1,9 +1,17 @@
 // The thermocouple page against the simulated unit on a pseudo-terminal.
 #include "calibrators/modbus/tscalibrator.h"
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 #include "globals.h"
 #include "messageboxes.h"
-#include "serialhost.h"
+#include "accesspassword.h"
+#include "calibrateapply.h"
+#include "calibratetemprange.h"
+#include "calibwizard.h"
+#include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/pagedisplay.h"
+#include "chartview.h"
+#include "mainwindow.h"
+#include "passworddlg.h"
 #include "sim_ts.h"
 #include "waitfor.h"
 
@@ -19,7 +27,14 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTest>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 #include <cmath>
 
@@ -28,30 +43,47 @@ class tst_TsCalibrator : public QObject
     Q_OBJECT
 
     struct Rig {
+        std::shared_ptr<FixtureDeviceSource> source;
         SimDevice device;
-        SerialHost host;
+        std::unique_ptr<MainWindow> window;
         QPointer<TsCalibrator> page;
         QStringList boxes;
+        QStringList statusHistory;
         QMessageBox::StandardButton answer = QMessageBox::Yes;
+        std::function<void(QMessageBox*)> onBox;
 
         explicit Rig(int fw)
         {
+            source = installFixtureSource();
             SimTs::load(device, fw);
             device.plug();
-            host.open(device.portName());
+            source->addDevice(&device);
             MessageBoxes::setResponder([this](QMessageBox* box) {
                 boxes << box->text();
-                return (box->standardButtons() & answer) ? answer : QMessageBox::Ok;
+                const bool asks = box->standardButtons() & answer;
+                // The box may go with its page while onBox runs.
+                if (onBox)
+                    onBox(box);
+                return asks ? answer : QMessageBox::Ok;
             });
-            page = new TsCalibrator(SimTs::versionText(fw), fw, device.serial(), nullptr, &host);
-            host.setPage(page);
+            window.reset(new MainWindow);
+            commandDelay = 2;
+            QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
+                             [this](const QString& m) { statusHistory << plain(m); });
+            window->checkConnection();
+            waitFor([this] { return window->page() != nullptr; }, 5000);
+            page = dynamic_cast<TsCalibrator*>(window->page());
+            if (!page)
+                qFatal("no thermocouple page");
         }
         ~Rig()
         {
-            host.setPage(nullptr);
-            delete page.data();
+            window.reset();
             MessageBoxes::setResponder(nullptr);
+            installFixtureSource();
         }
+        static QString plain(const QString& message) { return message.section(QStringLiteral(" - ["), 0, 0); }
+        QString status() const { return plain(window->statusBar()->currentMessage()); }
         template <class T>
         T* w(const QString& name) const
         {
@@ -60,10 +92,15 @@ class tst_TsCalibrator : public QObject
                 qFatal("no widget %s", qPrintable(name));
             return x;
         }
-        bool idle() const { return page->engine()->isIdle() && host.isPolling(); }
+        bool idle() const { return page && page->engine()->isIdle() && window->isPollTimerActive(); }
         bool waitIdle() { return waitFor([this] { return idle(); }, 10000); }
-        // Commands after the last full read's unit write.
-        QStringList commandsSince(int from) const { return device.commands().mid(from); }
+        // The page's commands from index from on, without the poll.
+        QStringList commandsSince(int from) const
+        {
+            QStringList out = device.commands().mid(from);
+            out.removeAll(QStringLiteral("ATCQ"));
+            return out;
+        }
     };
 
     static QStringList channelCommands(const QString& stem, const QString& suffix)
@@ -77,6 +114,9 @@ class tst_TsCalibrator : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_dir.isValid());
+        AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
         commandDelay = 2;
         channelCount = 4;
     }
@@ -107,10 +147,10 @@ private slots:
                                      + channelCommands("ATCCH", "CLO") + channelCommands("ATCCH", "CHI")
                                      + QStringList{"ATCMODBR", "ATCMODTO", "ATCMODSW", "ATCMODID", "ATCEXTM"} + tail
                                      + QStringList{"ATCC"};
-        QCOMPARE(r.device.commands(), expected);
+        QCOMPARE(r.commandsSince(0), QStringList{"ATCVER"} + expected);
         QVERIFY(r.boxes.isEmpty());
-        QVERIFY(r.host.statuses().contains(CommandEngine::refreshSuccessText()));
-        QCOMPARE(r.host.status(), QString("success! apply the device's temperature mode to the celsius mode."));
+        QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
+        QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));
 
         // Values as the device holds them.
         QCOMPARE(r.w<QComboBox>("comboBox_sensortype_ch1")->currentText(), QString("K TYPE"));
@@ -130,6 +170,9 @@ private slots:
         QCOMPARE(r.w<QComboBox>("comboBox_modbus_timeout")->currentText(), QString("150 mSec"));
         QVERIFY(r.w<QCheckBox>("checkBox_modbus_byteswap")->isChecked());
         QCOMPARE(r.w<QSpinBox>("spinBox_modbus_addr")->value(), 54);
+        QCOMPARE(r.w<QSpinBox>("spinBox_modbus_addr")->text(), QString("054"));
+        QCOMPARE(r.w<QLabel>("label_model")->text(), SimTs::versionText(fw));
+        QCOMPARE(r.w<QLabel>("label_serial")->text(), r.device.serial());
         QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime(), QDateTime::fromSecsSinceEpoch(1700000000));
         QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->text(), QString("2023-11-14 23:13:20"));
         if (fw > 19)
@@ -142,6 +185,8 @@ private slots:
             QCOMPARE(r.w<QComboBox>("comboBox_modbus_channel")->currentText(), QString("3 Channel"));
             QCOMPARE(r.w<QComboBox>("comboBox_modbus_relay_no")->currentText(), QString("RLY3"));
             QCOMPARE(r.w<QSpinBox>("spinBox_modbus_relay_addr")->value(), 10);
+            QCOMPARE(r.w<QSpinBox>("spinBox_modbus_relay_addr")->text(), QString("0x0A"));
+            QCOMPARE(r.w<QSpinBox>("spinBox_modbus_hold_min")->text(), QString("001 min"));
             QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_modbus_max")->value(), 1500.0);
             QCOMPARE(r.w<QSpinBox>("spinBox_modbus_hold_min")->value(), 1);
             QVERIFY(r.w<QAbstractButton>("radioButton_Slave")->isChecked());
@@ -162,6 +207,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.w<QLCDNumber>("lcdNumber_ch3")->value(), 26.0, 3000);
         QCOMPARE(r.page->channelValue(1), 25.1);
         QVERIFY(std::isnan(r.page->channelValue(2)));
+        const auto gap = r.page->display()->chart(2)->graph(0)->data();
+        QVERIFY(gap->size() >= 1);
+        QVERIFY(std::isnan((gap->constEnd() - 1)->value));
+        const auto ok = r.page->display()->chart(3)->graph(0)->data();
+        QCOMPARE((ok->constEnd() - 1)->value, 26.0);
+        QCOMPARE((ok->constEnd() - 1)->key, double(r.page->engine()->lastWriteTime().toSecsSinceEpoch()));
         QCOMPARE(r.page->channelValue(0), -99999.999);
         QCOMPARE(r.page->channelValue(5), -99999.999);
     }
@@ -218,7 +269,7 @@ private slots:
         QVERIFY(!r.page->engine()->isIdle());
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before), QStringList{command});
-        QCOMPARE(r.host.status(), CommandEngine::applySuccessText());
+        QCOMPARE(r.status(), CommandEngine::applySuccessText());
         if (!qobject_cast<QCheckBox*>(target))
             QCOMPARE(target->styleSheet(), ValueStyle::deviceStyle());
         QVERIFY(r.boxes.isEmpty());
@@ -274,12 +325,12 @@ private slots:
         QCOMPARE(r.w<QComboBox>("comboBox_sensortype_ch3")->styleSheet(), ValueStyle::editedStyle());
         const int before = r.device.commands().size();
         emit r.w<QToolButton>("toolButton_sensortype_apply_ch3")->pressed();
-        QVERIFY(waitFor([&] { return r.device.commands().size() > before + 2; }));
+        QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 2; }));
         QVERIFY(r.waitIdle());
         const QStringList after = r.commandsSince(before);
         QCOMPARE(after.mid(0, 2), (QStringList{"ATCCTS3 2", "ATCCTS1"}));
         QCOMPARE(r.page->thermocoupleType(3), 2);
-        QVERIFY(!r.host.statuses().contains(CommandEngine::applySuccessText()));
+        QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
         QCOMPARE(r.w<QComboBox>("comboBox_sensortype_ch3")->styleSheet(), ValueStyle::deviceStyle());
     }
 
@@ -317,7 +368,7 @@ private slots:
         r.device.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
-        QCOMPARE(r.host.status(), CommandEngine::refreshErrorText());
+        QCOMPARE(r.status(), CommandEngine::refreshErrorText());
         QVERIFY(!r.device.commands().contains("ATCC"));
         QVERIFY(r.w<QGroupBox>("groupBox_ch1")->isEnabled());
     }
@@ -329,13 +380,13 @@ private slots:
         QVERIFY(waitFor([&] { return r.device.commands().contains("ATCCH2HI"); }));
         QTest::qWait(100);
         QCOMPARE(r.page->engine()->mode(), int(REFRESH));
-        QVERIFY(!r.host.isPolling());
+        QVERIFY(!r.window->isPollTimerActive());
         QVERIFY(!r.w<QGroupBox>("groupBox_ch1")->isEnabled());
         QVERIFY(r.w<QAbstractButton>("pushButton_refresh")->isEnabled());
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_refresh")->click();
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.device.commands().at(before), QString("ATCCTS1"));
+        QCOMPARE(r.commandsSince(before).first(), QString("ATCCTS1"));
         QVERIFY(r.boxes.isEmpty());
     }
 
@@ -347,7 +398,7 @@ private slots:
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_refresh")->click();
         r.w<QAbstractButton>("pushButton_refresh")->click();
-        QVERIFY(waitFor([&] { return r.device.commands().size() > before + 1; }));
+        QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 1; }));
         commandDelay = 2;
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before).count("ATCCTS1"), 1);
@@ -368,15 +419,15 @@ private slots:
             r.device.injectFault("ATCF", SimDevice::Fault::Fail);
         r.w<QAbstractButton>("radioButton_fahrenheit")->click();
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.device.commands().last(), QString("ATCF"));
+        QCOMPARE(r.commandsSince(0).last(), QString("ATCF"));
         if (fail) {
             QCOMPARE(r.boxes, QStringList{"error! apply the device's temperature mode to the celsius mode..."});
-            QCOMPARE(r.host.status(), QString("error! apply the device's temperature mode to the celsius mode."));
+            QCOMPARE(r.status(), QString("error! apply the device's temperature mode to the celsius mode."));
             QVERIFY(r.w<QAbstractButton>("radioButton_celsius")->isChecked());
             QVERIFY(r.page->isCelsius());
         } else {
             QVERIFY(r.boxes.isEmpty());
-            QCOMPARE(r.host.status(), QString("success! apply the device's temperature mode to the fahrenheit mode."));
+            QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the fahrenheit mode."));
             QVERIFY(!r.page->isCelsius());
             QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString("°F"));
             QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->suffix(), QString(" °C"));
@@ -403,7 +454,7 @@ private slots:
             r.device.injectFault("ATCFTRST", SimDevice::Fault::Replace, 0, answer);
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_factoryreset")->click();
-        QVERIFY(waitFor([&] { return r.device.commands().size() > before; }));
+        QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before).first(), QString("ATCFTRST"));
         QCOMPARE(r.boxes.first(), QString("Your work will be erased. Would you like to continue?"));
@@ -414,7 +465,7 @@ private slots:
         } else {
             QCOMPARE(r.boxes.at(1), QString("factory reset failed...!"));
             QCOMPARE(r.commandsSince(before), QStringList{"ATCFTRST"});
-            QCOMPARE(r.host.status(), CommandEngine::applyErrorText());
+            QCOMPARE(r.status(), CommandEngine::applyErrorText());
         }
     }
 
@@ -426,20 +477,237 @@ private slots:
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_factoryreset")->click();
         QTest::qWait(50);
-        QCOMPARE(r.device.commands().size(), before);
+        QCOMPARE(r.commandsSince(before), QStringList());
+    }
+
+
+    // ---- last-calibration date behind the password ---------------------------
+    void calibrationDate_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("right") << "Lab-2024!" << true;
+        QTest::newRow("wrong") << "lab-2024!" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void calibrationDate()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, written);
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        PasswordDlg* dlg = r.page->dates()->passwordDialog();
+        const int before = r.device.commands().size();
+        emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
+        QCOMPARE(r.boxes.last(), QString("Do you want to change the update time?"));
+        QVERIFY(dlg->isVisible());
+        QVERIFY(dlg->findChild<QLineEdit*>("lineEdit_password")->text().isEmpty());
+        dlg->findChild<QLineEdit*>("lineEdit_password")->setText(password);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        dlg->findChild<QPushButton*>("pushButton_ok")->click();
+        QVERIFY(!dlg->isVisible());
+        if (written) {
+            QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 2; }));
+            QVERIFY(r.waitIdle());
+            const QStringList sent = r.commandsSince(before);
+            QVERIFY(sent.first().startsWith("ATCEXTM "));
+            const qint64 secs = sent.first().mid(8).toLongLong();
+            QVERIFY(qAbs(secs - now) <= 2);
+            QCOMPARE(sent.at(1), QString("ATCCTS1"));
+            QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime(), QDateTime::fromSecsSinceEpoch(secs));
+        } else {
+            QCOMPARE(r.boxes.last(), QString("The password is wrong."));
+            QTest::qWait(30);
+            QCOMPARE(r.commandsSince(before), QStringList());
+        }
+    }
+
+    void calibrationDateRefusedWhileBusy()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        commandDelay = 200;
+        r.page->writeRefresh();
+        emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
+        commandDelay = 2;
+        QVERIFY(!r.page->dates()->passwordDialog()->isVisible());
+        QVERIFY(r.waitIdle());
+    }
+
+    // ---- range wizard ----------------------------------------------------------
+    void wizardRefusedWithoutType()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch3")->click();
+        QCOMPARE(r.boxes, QStringList{"Please specify the sensor type."});
+        QVERIFY(!r.page->wizard());
+    }
+
+    void wizardNoWritesNothing()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QAbstractButton>("radioButton_fahrenheit")->click();
+        QVERIFY(r.waitIdle());
+        r.answer = QMessageBox::No;
+        const int before = r.device.commands().size();
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        QCOMPARE(r.boxes.last(), QString("Do you want to calibrate the \"Channel 1\" ?"));
+        QVERIFY(!r.page->wizard());
+        QTest::qWait(20);
+        QCOMPARE(r.commandsSince(before), QStringList());
+    }
+
+    void wizardInFahrenheitWritesCelsiusFirst()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QAbstractButton>("radioButton_fahrenheit")->click();
+        QVERIFY(r.waitIdle());
+        const int before = r.device.commands().size();
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        QVERIFY(r.page->wizard());
+        QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }));
+        QCOMPARE(r.commandsSince(before), QStringList{"ATCC"});
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.page->isCelsius());
+        QCOMPARE(r.page->wizard()->page(1)->title(), QString("DO400D2-EV CHANNEL 1 TEMPERATURE RANGE"));
+        QCOMPARE(r.page->wizard()->page(2)->title(), QString("DO400D2-EV CHANNEL 1 LOW POINT CALIBRATION"));
+    }
+
+    void wizardRangeChainAndReadings()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        CalibWizard* wizard = r.page->wizard();
+        QVERIFY(wizard);
+        QTRY_COMPARE(wizard->currentId(), 1);
+        auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+        const int before = r.device.commands().size();
+        commandDelay = 30;
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 2);
+        // Navigation is locked while the chain runs.
+        QVERIFY(wizard->isNavigationLocked());
+        wizard->button(QWizard::BackButton)->click();
+        QTest::keyClick(wizard, Qt::Key_Escape);
+        QCOMPARE(wizard->currentId(), 2);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(r.waitIdle());
+        commandDelay = 2;
+        QVERIFY(!wizard->isNavigationLocked());
+        QCOMPARE(r.commandsSince(before), (QStringList{"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00",
+                                                       "ATCCH1CHI 400.00", "ATCOFF1 0"}));
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_range_min_ch1")->value(), -50.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch1")->value(), 0.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch1")->value(), 0.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
+        QCOMPARE(r.status(), CommandEngine::applySuccessText());
+        QVERIFY(r.w<QGroupBox>("groupBox_ch1")->isEnabled());
+
+        // Readings 0.40 and 401.20 applied from page 3.
+        auto* low = qobject_cast<CalibrateApply*>(wizard->page(2));
+        auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+        low->setCurrentValue(0.40);
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 3);
+        high->setCurrentValue(401.20);
+        const int applied = r.device.commands().size();
+        high->findChild<QPushButton*>("pushButton_apply")->click();
+        QVERIFY(waitFor([&] { return !r.page->engine()->isIdle(); }));
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.commandsSince(applied), (QStringList{"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}));
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch1")->value(), -50.40);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch1")->value(), -1.20);
+        QCOMPARE(low->findChild<QDoubleSpinBox*>("doubleSpinBox_applied")->value(), -50.40);
+        QCOMPARE(high->findChild<QDoubleSpinBox*>("doubleSpinBox_applied")->value(), -1.20);
+
+        // Back to page 2 runs the chain again with page 1's range.
+        const int again = r.device.commands().size();
+        wizard->back();
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.commandsSince(again).first(), QString("ATCCH1LO -50.00"));
+        QCOMPARE(r.commandsSince(again).size(), 5);
+
+        // Finish closes the wizard and writes nothing.
+        const int finish = r.device.commands().size();
+        wizard->next();
+        wizard->button(QWizard::FinishButton)->click();
+        QTRY_VERIFY(!r.page->wizard());
+        QCOMPARE(r.commandsSince(finish), QStringList());
+    }
+
+    void wizardErrorInChainRereads()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch2")->click();
+        CalibWizard* wizard = r.page->wizard();
+        QVERIFY(wizard);
+        r.device.injectFault("ATCCH2HI", SimDevice::Fault::Replace, 0, "ATCMODBR 3");
+        const int before = r.device.commands().size();
+        wizard->next();
+        QVERIFY(waitFor([&] { return r.boxes.contains("error! apply calibration settings..."); }));
+        QTRY_VERIFY(!r.page->wizard());
+        // The device was changed by the chain: a full read shows what it holds.
+        QVERIFY(waitFor([&] { return r.commandsSince(before).contains("ATCCTS1"); }));
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.commandsSince(before).mid(0, 3), (QStringList{"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCTS1"}));
+    }
+
+    // ---- unplugging ------------------------------------------------------------
+    void unplugWhileErrorBoxIsOpen()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.device.injectFault("ATCMODID", SimDevice::Fault::Replace, 0, "ATCMODTO 1");
+        r.onBox = [&r](QMessageBox*) {
+            r.device.unplug();
+            r.window->checkConnection();
+            waitFor([&r] { return r.page.isNull(); }, 3000);
+        };
+        r.page->writeRefresh();
+        QVERIFY(waitFor([&] { return r.page.isNull(); }, 5000));
+        QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+        QTest::qWait(100);
+        QVERIFY(!r.window->page());
+    }
+
+    void unplugWhileWizardIsOpen()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        commandDelay = 50;
+        wizard->next();
+        r.device.unplug();
+        r.window->checkConnection();
+        QVERIFY(waitFor([&] { return r.page.isNull() && wizard.isNull(); }, 5000));
+        commandDelay = 2;
     }
 
     void writeFailureDuringRead()
     {
-        commandDelay = 50;
         Rig r(38);
-        QVERIFY(waitFor([&] { return r.device.commands().size() >= 3 && r.page->engine()->isQueued(); }));
-        r.host.close();
-        commandDelay = 2;
         QVERIFY(r.waitIdle());
+        commandDelay = 50;
+        r.page->writeRefresh();
+        QVERIFY(waitFor([&] { return r.page->engine()->isQueued(); }));
+        r.device.unplug();
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
+        commandDelay = 2;
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
-        QCOMPARE(r.host.status(), CommandEngine::refreshErrorText());
+        QCOMPARE(r.status(), CommandEngine::refreshErrorText());
     }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 QTEST_MAIN(tst_TsCalibrator)

@@ -19,6 +19,8 @@ inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000)
         if (deadline.hasExpired())
             return pred();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // As QTest::qWait does: objects handed to deleteLater() go too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }

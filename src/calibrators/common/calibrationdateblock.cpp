@@ -19,6 +19,8 @@ CalibrationDateBlock::CalibrationDateBlock(QWidget* form, CommandEngine* engine,
     m_lastCalibration = formWidget<QDateTimeEdit>(form, "dateTimeEdit_exec_datetime");
     connect(formWidget<QToolButton>(form, "toolButton_exec_datetime"), &QToolButton::pressed, this,
             &CalibrationDateBlock::ask);
+    connect(&m_password, &PasswordDlg::pwdOk, this, &CalibrationDateBlock::passwordAccepted);
+    connect(&m_password, &PasswordDlg::pwdFail, this, &CalibrationDateBlock::passwordRefused);
 }
 
 QDateTime CalibrationDateBlock::fromDevice(uint secs)
@@ -63,7 +65,7 @@ void CalibrationDateBlock::ask()
                                                tr("Do you want to change the update time?"));
     if (!self || answer != QMessageBox::Yes || !m_engine->isIdle())
         return;
-    emit passwordWanted();
+    m_password.show();
 }
 
 void CalibrationDateBlock::passwordAccepted()

@@ -2,6 +2,8 @@
 
 #include "calibrators/common/commandengine.h"
 
+#include "passworddlg.h"
+
 #include <QObject>
 
 class QDateTimeEdit;
@@ -33,9 +35,8 @@ public slots:
     void passwordAccepted();
     void passwordRefused();
 
-signals:
-    // The page shows its password dialog (it empties its field itself).
-    void passwordWanted();
+public:
+    PasswordDlg* passwordDialog() { return &m_password; }
 
 private:
     QWidget* m_form;
@@ -43,4 +44,5 @@ private:
     int m_writeStep;
     QDateTimeEdit* m_buildTime;
     QDateTimeEdit* m_lastCalibration;
+    PasswordDlg m_password;
 };

@@ -1,7 +1,7 @@
 #include "channelblock.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

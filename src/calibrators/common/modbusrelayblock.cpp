@@ -1,6 +1,6 @@
 #include "modbusrelayblock.h"
 
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 #include "calibrators/common/formwidgets.h"
 #include "globals.h"
 
@@ -46,19 +46,35 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
     m_rs485OffButton = formWidget<QAbstractButton>(form, "radioButton_485_off");
     m_rs485OnButton = formWidget<QAbstractButton>(form, "radioButton_485_on");
 
+    m_modeGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_mode");
+    m_rs485GroupBox = formWidget<QGroupBox>(form, "groupBox_485onoff");
+    m_addrGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_addr");
+    m_swapGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_byteswap");
+    m_masterGroups = {
+        formWidget<QGroupBox>(form, "groupBox_modbus_max"),
+        formWidget<QGroupBox>(form, "groupBox_modbus_channel"),
+        formWidget<QGroupBox>(form, "groupBox_modbus_hold_min"),
+        formWidget<QGroupBox>(form, "groupBox_modbus_relay_no"),
+        formWidget<QGroupBox>(form, "groupBox_modbus_relay_addr"),
+    };
+    m_settingGroups = QList<QGroupBox*>{m_modeGroupBox} + m_masterGroups
+                      + QList<QGroupBox*>{formWidget<QGroupBox>(form, "groupBox_modbus_baudrate"),
+                                          formWidget<QGroupBox>(form, "groupBox_modbus_timeout"), m_swapGroupBox,
+                                          m_addrGroupBox};
+
     fillCombo(m_baudBox, {"4800", "9600", "14400", "19200", "38400", "57600"}, 0);
     fillCombo(m_timeoutBox, {"1 Second", "150 mSec", "300 mSec", "600 mSec", "2 Second"}, 0);
     fillCombo(m_channelBox, {"1 Channel", "2 Channel", "3 Channel", "4 Channel"}, 0);
     fillCombo(m_relayNoBox, {"RLY1", "RLY2", "RLY3", "RLY4", "RLY5", "RLY6", "RLY7", "RLY8"}, 1);
 
     // Edit markers: a combo is green again when it shows the device's value.
-    connectComboMarker(m_channelBox, [this](int i) { return m_channelBox->itemData(i).toInt() == m_channel; });
-    connectComboMarker(m_baudBox, [this](int i) { return m_baudBox->itemData(i).toInt() == m_baudrate; });
-    connectComboMarker(m_timeoutBox, [this](int i) { return m_timeoutBox->itemData(i).toInt() == m_timeout; });
-    connectComboMarker(m_relayNoBox, [this](int i) { return i == m_relayIndex; });
+    ValueStyle::markOnEdit(m_channelBox, [this] { return QVariant(m_channel); });
+    ValueStyle::markOnEdit(m_baudBox, [this] { return QVariant(m_baudrate); });
+    ValueStyle::markOnEdit(m_timeoutBox, [this] { return QVariant(m_timeout); });
+    ValueStyle::markOnEdit(m_relayNoBox, [this] { return QVariant(m_relayIndex + 1); });
     for (QSpinBox* box : {m_addrBox, m_relayAddrBox, m_holdBox})
-        connect(box, &QSpinBox::valueChanged, box, [box] { ValueStyle::markEdited(box); });
-    connect(m_maxBox, &QDoubleSpinBox::valueChanged, m_maxBox, [this] { ValueStyle::markEdited(m_maxBox); });
+        ValueStyle::markOnEdit(box);
+    ValueStyle::markOnEdit(m_maxBox);
 
     const int s = m_config.modeStep;
     connectWriter("toolButton_modbus_relay_addr_apply", s + 2, "ATCMSTID",
@@ -102,16 +118,6 @@ void ModbusRelayBlock::connectWriter(const char* button, int step, const QString
     QToolButton* b = formWidget<QToolButton>(m_form, button);
     connect(b, &QToolButton::pressed, this, [this, step, stem, value] {
         m_engine->queue(APPLY, step, stem + QLatin1Char(' ') + value() + QLatin1String("\r\n"));
-    });
-}
-
-void ModbusRelayBlock::connectComboMarker(QComboBox* box, std::function<bool(int)> isDeviceValue)
-{
-    connect(box, &QComboBox::currentIndexChanged, box, [box, isDeviceValue](int index) {
-        if (isDeviceValue(index))
-            ValueStyle::markDevice(box);
-        else
-            ValueStyle::markEdited(box);
     });
 }
 
@@ -225,64 +231,36 @@ void ModbusRelayBlock::reset()
     ValueStyle::markPlain(m_relayNoBox);
 }
 
-QList<QGroupBox*> ModbusRelayBlock::masterGroups() const
-{
-    return {
-        formWidget<QGroupBox>(m_form, "groupBox_modbus_max"),
-        formWidget<QGroupBox>(m_form, "groupBox_modbus_channel"),
-        formWidget<QGroupBox>(m_form, "groupBox_modbus_hold_min"),
-        formWidget<QGroupBox>(m_form, "groupBox_modbus_relay_no"),
-        formWidget<QGroupBox>(m_form, "groupBox_modbus_relay_addr"),
-    };
-}
-
-QList<QGroupBox*> ModbusRelayBlock::settingGroups() const
-{
-    return QList<QGroupBox*>{formWidget<QGroupBox>(m_form, "groupBox_modbus_mode")} + masterGroups()
-           + QList<QGroupBox*>{
-               formWidget<QGroupBox>(m_form, "groupBox_modbus_baudrate"),
-               formWidget<QGroupBox>(m_form, "groupBox_modbus_timeout"),
-               formWidget<QGroupBox>(m_form, "groupBox_modbus_byteswap"),
-               formWidget<QGroupBox>(m_form, "groupBox_modbus_addr"),
-           };
-}
-
 void ModbusRelayBlock::updateVisibility()
 {
     const int fw = m_engine->firmware();
-    QGroupBox* rs485 = formWidget<QGroupBox>(m_form, "groupBox_485onoff");
-    QGroupBox* mode = formWidget<QGroupBox>(m_form, "groupBox_modbus_mode");
     if (fw < m_config.masterFromFirmware) {
-        rs485->setVisible(false);
-        mode->setVisible(false);
-        for (QGroupBox* g : masterGroups())
+        m_rs485GroupBox->setVisible(false);
+        m_modeGroupBox->setVisible(false);
+        for (QGroupBox* g : m_masterGroups)
             g->setVisible(false);
         return;
     }
-    mode->setVisible(true);
+    m_modeGroupBox->setVisible(true);
     m_maxBox->setSuffix(m_config.thresholdSuffix);
     (m_isMaster ? m_masterButton : m_slaveButton)->setChecked(true);
-    formWidget<QGroupBox>(m_form, "groupBox_modbus_addr")->setVisible(!m_isMaster);
-    formWidget<QGroupBox>(m_form, "groupBox_modbus_byteswap")->setVisible(!m_isMaster);
-    for (QGroupBox* g : masterGroups())
+    m_addrGroupBox->setVisible(!m_isMaster);
+    m_swapGroupBox->setVisible(!m_isMaster);
+    for (QGroupBox* g : m_masterGroups)
         g->setVisible(m_isMaster);
     if (fw >= m_config.rs485FromFirmware) {
-        rs485->setVisible(true);
+        m_rs485GroupBox->setVisible(true);
         (m_rs485On ? m_rs485OnButton : m_rs485OffButton)->setChecked(true);
     } else {
-        rs485->setVisible(false);
+        m_rs485GroupBox->setVisible(false);
     }
 }
 
 void ModbusRelayBlock::setWidgetsEnabled(bool on)
 {
-    const QList<QGroupBox*> groups = settingGroups();
-    for (QGroupBox* g : groups)
-        g->setEnabled(on);
-    formWidget<QGroupBox>(m_form, "groupBox_485onoff")->setEnabled(on);
     // With an RS485 switch, its settings only count while it is on.
-    if (on && m_engine->firmware() >= m_config.rs485FromFirmware) {
-        for (QGroupBox* g : groups)
-            g->setEnabled(m_rs485On);
-    }
+    const bool settings = on && (m_engine->firmware() < m_config.rs485FromFirmware || m_rs485On);
+    for (QGroupBox* g : m_settingGroups)
+        g->setEnabled(settings);
+    m_rs485GroupBox->setEnabled(on);
 }

@@ -57,12 +57,9 @@ public:
 
 private:
     void connectWriter(const char* button, int step, const QString& stem, std::function<QString()> value);
-    void connectComboMarker(QComboBox* box, std::function<bool(int index)> isDeviceValue);
     void writeRadio(int step, const QString& stem, int value);
     CommandEngine::Outcome showCombo(QComboBox* box, int* member, int code, bool accepted,
                                      const CommandEngine::Answer& a);
-    QList<QGroupBox*> settingGroups() const;
-    QList<QGroupBox*> masterGroups() const;
 
     QWidget* m_form;
     CommandEngine* m_engine;
@@ -83,6 +80,12 @@ private:
     QAbstractButton* m_rs485OnButton;
     QButtonGroup* m_modeGroup;
     QButtonGroup* m_rs485Group;
+    QGroupBox* m_modeGroupBox;
+    QGroupBox* m_rs485GroupBox;
+    QGroupBox* m_addrGroupBox;
+    QGroupBox* m_swapGroupBox;
+    QList<QGroupBox*> m_masterGroups;   // threshold, channel, holding time, relay no, relay id
+    QList<QGroupBox*> m_settingGroups;  // the ten settings the RS485 switch governs
 
     int m_baudrate = 0;
     int m_timeout = 0;

@@ -11,7 +11,7 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/pagedisplay.h"
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 #include "calibrators/common/wizardsession.h"
 #include "globals.h"
 #include "logstream.h"
@@ -79,9 +79,6 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     m_dates = new CalibrationDateBlock(this, m_engine, LastCalibrationStep);
     m_factoryReset = new FactoryReset(this, m_engine, FactoryResetStep);
     m_wizards = new WizardSession(this, m_engine);
-    connect(m_dates, &CalibrationDateBlock::passwordWanted, this, [this] { m_passwordDlg.show(); });
-    connect(&m_passwordDlg, &PasswordDlg::pwdOk, m_dates, &CalibrationDateBlock::passwordAccepted);
-    connect(&m_passwordDlg, &PasswordDlg::pwdFail, m_dates, &CalibrationDateBlock::passwordRefused);
 
     ui->label_model->setTextFormat(Qt::PlainText);
     ui->label_serial->setTextFormat(Qt::PlainText);
@@ -245,6 +242,11 @@ bool CsCalibrator::writeData(const QByteArray& data)
 void CsCalibrator::readData(const QString& line)
 {
     m_engine->readData(line);
+}
+
+PasswordDlg* CsCalibrator::passwordDialog() const
+{
+    return m_dates->passwordDialog();
 }
 
 int CsCalibrator::inputType(int channel) const

@@ -3,7 +3,6 @@
 #include "abstractzedizozeri.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
-#include "passworddlg.h"
 
 #include <QVector>
 #include <QWidget>
@@ -15,6 +14,7 @@ class CalibrationDateBlock;
 class ChannelBlock;
 class FactoryReset;
 class ModbusRelayBlock;
+class PasswordDlg;
 class PageDisplay;
 class QDoubleSpinBox;
 class WizardSession;
@@ -72,7 +72,7 @@ public:
     // 0 "4~20mA", 1 "0~20mA", -1 none, as last read.
     int inputType(int channel) const;
     QString modelName() const { return m_modelName; }
-    PasswordDlg* passwordDialog() { return &m_passwordDlg; }
+    PasswordDlg* passwordDialog() const;
 
 public slots:
     void writeRefresh();
@@ -114,7 +114,6 @@ private:
     WizardSession* m_wizards = nullptr;
     PageDisplay* m_display = nullptr;
     MeasurementPanel m_panel;
-    PasswordDlg m_passwordDlg;
     QString m_modelName;
     QString m_serialNo;
     int m_zqVersion;

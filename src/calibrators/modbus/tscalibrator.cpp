@@ -2,13 +2,21 @@
 
 #include "ui_tscalibrator.h"
 
+#include "calibrateapply.h"
+#include "calibratetemprange.h"
 #include "calibratorhost.h"
+#include "calibwizard.h"
+#include "calibrators/common/pagedisplay.h"
+#include "calibrators/common/wizardsession.h"
+#include "mainwindow.h"
+#include "messageboxes.h"
+#include "resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/temperatureunit.h"
-#include "calibrators/common/valuestyle.h"
+#include "valuestyle.h"
 #include "globals.h"
 #include "logstream.h"
 
@@ -20,6 +28,11 @@ namespace {
 const int kChannels = 4;
 const int kNoneIndex = 8;
 
+QString f2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
 // The channels the page serves: the model's channel count, at most the form's.
 int channels()
 {
@@ -27,6 +40,11 @@ int channels()
 }
 
 } // namespace
+
+TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
+    : TsCalibrator(version, firmware, serial, window, window)
+{
+}
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
@@ -43,13 +61,20 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
 
     typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
     valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
-    unitLabels = channelWidgets<QLabel>(this, "label_unit_ch%1", kChannels);
+    unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
     offsetSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_offset_ch%1", kChannels);
     rangeMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_min_ch%1", kChannels);
     rangeMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_max_ch%1", kChannels);
     correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
     correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
     m_panel.setLcds(valueLcds);
+    m_display = new PageDisplay(this, m_engine);
+    m_display->addSpinner(ui->frame);
+    m_display->addCharts({ui->label_chart_ch1, ui->label_chart_ch2, ui->label_chart_ch3, ui->label_chart_ch4});
+    m_display->addLamps(ui->horizontalLayout_led);
+    m_display->clearCharts();
+    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
+    m_session = new WizardSession(this, m_engine);
 
     ModbusRelayBlock::Config modbus;
     modbus.modeStep = ModbusModeStep;
@@ -84,15 +109,10 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     // Edit markers and writers, per channel through the tables.
     for (int i = 0; i < kChannels; ++i) {
         const int ch = i + 1;
-        QComboBox* combo = typeCombos.at(i);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
-            if (combo->itemData(index).toInt() == m_types.at(i))
-                ValueStyle::markDevice(combo);
-            else
-                ValueStyle::markEdited(combo);
-        });
-        QDoubleSpinBox* offset = offsetSpins.at(i);
-        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
+        ValueStyle::markOnEdit(typeCombos.at(i), [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(offsetSpins.at(i));
+        connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
+                &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
         connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_sensortype_apply_ch%1").arg(ch).toLatin1()),
                 &QToolButton::pressed, this, [this, ch] { applyType(ch); });
         connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_offset_apply_ch%1").arg(ch).toLatin1()),
@@ -109,6 +129,7 @@ TsCalibrator::~TsCalibrator()
 {
     ui->label_model->setText(QString());
     ui->label_serial->setText(QString());
+    m_display->clearCharts();
     resetUi();
     qDebug("~TsCalibrator()");
     delete ui;
@@ -143,7 +164,7 @@ void TsCalibrator::buildTables()
         updateUnits();
     };
     hooks.aborted = [this](int mode) {
-        const bool changed = mode == APPLY && m_wizardWrote;
+        const bool changed = mode == APPLY && m_session->hasWritten();
         updateUnits();
         wizardClose();
         return changed;
@@ -167,9 +188,9 @@ QList<CommandEngine::Step> TsCalibrator::channelSteps(bool forApply)
                                            {CorrectionLowStep, "CLO"}, {CorrectionHighStep, "CHI"}};
     for (const auto& r : range) {
         const int step = r.first;
-        steps << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), r.second, [this, step](const Answer& a) {
+        steps << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), r.second, [this, step, forApply](const Answer& a) {
             showRangeAnswer(step, a);
-            return Outcome::Done;
+            return forApply ? continueRangeChain(step, a) : Outcome::Done;
         });
     }
     return steps;
@@ -256,6 +277,7 @@ void TsCalibrator::updateUnits()
     const QString suffix = QLatin1Char(' ') + TemperatureUnit::celsiusText();
     for (int i = 0; i < channels(); ++i) {
         unitLabels.at(i)->setText(unit);
+        unitLabels.at(i)->adjustFontSize();
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)})
             box->setSuffix(suffix);
@@ -294,9 +316,129 @@ bool TsCalibrator::isCelsius() const
     return m_unit->isCelsius();
 }
 
+// ---- range wizard ---------------------------------------------------------
+
+CalibWizard* TsCalibrator::wizard() const
+{
+    return m_session->wizard();
+}
+
+bool TsCalibrator::wizardOpen() const
+{
+    return m_session->isOpen();
+}
+
 void TsCalibrator::wizardClose()
 {
+    m_session->close();
     rangeWriteChain = false;
-    m_wizardWrote = false;
-    m_wizardChannel = 0;
+}
+
+void TsCalibrator::openRangeWizard(int n)
+{
+    if (!m_session->confirm(n, m_types.at(n - 1) != -1, QStringLiteral("Calibration"),
+                            tr("Do you want to calibrate the \"Channel ")))
+        return;
+    rangeWriteChain = false;
+    CalibWizard* wizard = m_session->open(n);
+    QPointer<TsCalibrator> self(this);
+    if (!m_unit->isCelsius())
+        m_unit->writeCelsius();
+    if (!self || !m_session->isOpen())
+        return;
+
+    const int i = n - 1;
+    const double rangeMin = rangeMinSpins.at(i)->value();
+    const double rangeMax = rangeMaxSpins.at(i)->value();
+    const double correctionMin = correctionMinSpins.at(i)->value();
+    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double reading = m_panel.value(n);
+    const QString suffix = rangeMinSpins.at(i)->suffix();
+    LogStream() << "============== start wizerd : " << n;
+    LogStream() << "range_min : " << rangeMin;
+    LogStream() << "range_max : " << rangeMax;
+    LogStream() << "correction_min : " << correctionMin;
+    LogStream() << "correction_max : " << correctionMax;
+    LogStream() << "============== end wizerd : " << n;
+
+    auto* range = new CalibrateTempRange(rangeMin, rangeMax, wizard);
+    range->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("TEMPERATURE RANGE")));
+    auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, this, wizard);
+    low->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("LOW POINT CALIBRATION")));
+    auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, this, wizard);
+    high->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("HIGH POINT CALIBRATION")));
+    wizard->setPage(1, range);
+    wizard->setPage(2, low);
+    wizard->setPage(3, high);
+    connect(high, &CalibrateApply::signalDelta, this, &TsCalibrator::rangeWizardApply);
+    connect(wizard, &QWizard::currentIdChanged, this, &TsCalibrator::rangeWizardIdChanged);
+    connect(wizard, &CalibWizard::writeDone, this, [this](int) { wizardClose(); });
+    connect(wizard, &CalibWizard::close, this, [this] { wizardClose(); });
+    wizard->show();
+}
+
+void TsCalibrator::rangeWizardIdChanged(int id)
+{
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    if (id != 2 || !range)
+        return;
+    rangeWriteChain = true;
+    const int n = m_session->channel();
+    m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(f2(range->minValue())), n);
+}
+
+// Apply on page 3: the two readings become the channel's correction points.
+void TsCalibrator::rangeWizardApply()
+{
+    auto* low = m_session->page<CalibrateApply>(2);
+    if (!low)
+        return;
+    const int n = m_session->channel();
+    m_engine->queue(APPLY, CorrectionLowStep,
+                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(f2(low->currentValue())), n);
+}
+
+Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
+{
+    if (!wizardOpen())
+        return Outcome::Done;
+    const int d = a.channel;
+    const int i = d - 1;
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    auto* low = m_session->page<CalibrateApply>(2);
+    auto* high = m_session->page<CalibrateApply>(3);
+    auto next = [this, d](int nextStep, const QString& command) {
+        m_engine->queue(APPLY, nextStep, command + QLatin1String("\r\n"), d);
+        return Outcome::Queued;
+    };
+    const bool chain = rangeWriteChain && range;
+    switch (step) {
+    case RangeLowStep:
+        if (low)
+            low->setRangeValue(a.toDouble());
+        if (chain)
+            return next(RangeHighStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(f2(range->maxValue())));
+        break;
+    case RangeHighStep:
+        if (high)
+            high->setRangeValue(a.toDouble());
+        if (chain)
+            return next(CorrectionLowStep, QStringLiteral("ATCCH%1CLO %2").arg(d).arg(f2(range->minValue())));
+        break;
+    case CorrectionLowStep:
+        if (low)
+            low->setAppliedValue(correctionMinSpins.at(i)->value());
+        if (chain)
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(range->maxValue())));
+        if (high)
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(high->currentValue())));
+        break;
+    case CorrectionHighStep:
+        if (high)
+            high->setAppliedValue(correctionMaxSpins.at(i)->value());
+        if (chain)
+            return next(OffsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
+        break;
+    }
+    return Outcome::Done;
 }

@@ -9,12 +9,16 @@
 #include <QWidget>
 
 class CalibratorHost;
+class CalibWizard;
+class MainWindow;
+class PageDisplay;
+class WizardSession;
+class ResizeLabel;
 class CalibrationDateBlock;
 class FactoryReset;
 class ModbusRelayBlock;
 class QComboBox;
 class QDoubleSpinBox;
-class QLabel;
 class QLCDNumber;
 class TemperatureUnit;
 
@@ -45,6 +49,7 @@ public:
         BuildTimeStep = 23,
     };
 
+    TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~TsCalibrator() override;
@@ -60,6 +65,9 @@ public:
     int thermocoupleType(int channel) const { return m_types.value(channel - 1, -1); }
     bool isCelsius() const;
     QString modelName() const { return m_modelName; }
+    CalibWizard* wizard() const;
+    PageDisplay* display() const { return m_display; }
+    CalibrationDateBlock* dates() const { return m_dates; }
 
 public slots:
     void writeRefresh();
@@ -74,6 +82,11 @@ private:
     void applyType(int channel);
     void applyOffset(int channel);
     void wizardClose();
+    bool wizardOpen() const;
+    void openRangeWizard(int channel);
+    void rangeWizardIdChanged(int id);
+    void rangeWizardApply();
+    CommandEngine::Outcome continueRangeChain(int step, const CommandEngine::Answer& a);
 
     Ui::TsCalibrator* ui;
     CommandEngine* m_engine;
@@ -82,8 +95,8 @@ private:
     FactoryReset* m_factoryReset = nullptr;
     TemperatureUnit* m_unit = nullptr;
     MeasurementPanel m_panel;
-    bool m_wizardWrote = false;
-    int m_wizardChannel = 0;
+    PageDisplay* m_display = nullptr;
+    WizardSession* m_session = nullptr;
     QString m_modelName;
     QString m_serialNo;
     int m_zqVersion;
@@ -92,7 +105,7 @@ private:
     QVector<int> m_types;
     QVector<QComboBox*> typeCombos;
     QVector<QLCDNumber*> valueLcds;
-    QVector<QLabel*> unitLabels;
+    QVector<ResizeLabel*> unitLabels;
     QVector<QDoubleSpinBox*> offsetSpins;
     QVector<QDoubleSpinBox*> rangeMinSpins;
     QVector<QDoubleSpinBox*> rangeMaxSpins;
