@@ -4,6 +4,7 @@
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
 #include "globals.h"
+#include "resizelabel.h"
 #include "valuestyle.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ private:
                 };
                 add(new QComboBox, "comboBox_sensortype_ch%1");
                 add(new QLCDNumber, "lcdNumber_ch%1");
-                add(new QLabel, "label_unit_ch%1");
+                add(new ResizeLabel, "label_unit_ch%1");
                 for (const char* p : {"doubleSpinBox_offset_ch%1", "doubleSpinBox_range_min_ch%1",
                                       "doubleSpinBox_range_max_ch%1", "doubleSpinBox_correction_min_ch%1",
                                       "doubleSpinBox_correction_max_ch%1"}) {
@@ -169,14 +170,14 @@ void TestChannelBlock::resetAndSuffix()
     Rig rig;
     auto* offset = rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 1);
     offset->setValue(3);
-    rig.w<QLabel>("label_unit_ch%1", 1)->setText("mA");
+    rig.w<ResizeLabel>("label_unit_ch%1", 1)->setText("mA");
     rig.block->setSuffix(QStringLiteral(" mA"), 2);
     QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch%1", 2)->suffix(), QStringLiteral(" mA"));
     rig.block->reset(1);
     QCOMPARE(offset->value(), 0.0);
     QCOMPARE(offset->suffix(), QString());
     QCOMPARE(offset->styleSheet(), QString());
-    QCOMPARE(rig.w<QLabel>("label_unit_ch%1", 1)->text(), QString());
+    QCOMPARE(rig.w<ResizeLabel>("label_unit_ch%1", 1)->text(), QString());
     // Channel 2 is beyond the count: untouched.
     QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 2)->suffix(), QStringLiteral(" mA"));
 }

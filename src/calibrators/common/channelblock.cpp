@@ -1,12 +1,12 @@
 #include "channelblock.h"
 
 #include "calibrators/common/formwidgets.h"
+#include "resizelabel.h"
 #include "valuestyle.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
-#include <QLabel>
 #include <QToolButton>
 
 using Outcome = CommandEngine::Outcome;
@@ -22,7 +22,7 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     const int n = config.channels;
     typeCombos = channelWidgets<QComboBox>(form, "comboBox_sensortype_ch%1", n);
     valueLcds = channelWidgets<QLCDNumber>(form, "lcdNumber_ch%1", n);
-    unitLabels = channelWidgets<QLabel>(form, "label_unit_ch%1", n);
+    unitLabels = channelWidgets<ResizeLabel>(form, "label_unit_ch%1", n);
     offsetSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_offset_ch%1", n);
     rangeMinSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_range_min_ch%1", n);
     rangeMaxSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_range_max_ch%1", n);
@@ -40,14 +40,8 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
         combo->addItem(QStringLiteral("NONE"), -1);
         ValueStyle::markDevice(combo);
         // A list is green again when it shows the device's type.
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, i, combo](int index) {
-            if (combo->itemData(index).toInt() == m_types.at(i))
-                ValueStyle::markDevice(combo);
-            else
-                ValueStyle::markEdited(combo);
-        });
-        QDoubleSpinBox* offset = offsetSpins.at(i);
-        connect(offset, &QDoubleSpinBox::valueChanged, offset, [offset] { ValueStyle::markEdited(offset); });
+        ValueStyle::markOnEdit(combo, [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(offsetSpins.at(i));
         connect(typeButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyType(ch); });
         connect(offsetButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
     }

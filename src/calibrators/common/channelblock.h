@@ -8,7 +8,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLCDNumber;
-class QLabel;
+class ResizeLabel;
 
 // The per-channel settings the DU400 pages share: the input type (a list of
 // the device's types with "NONE" last), the offset, the range with its two
@@ -57,7 +57,7 @@ public:
 
     QVector<QComboBox*> typeCombos;
     QVector<QLCDNumber*> valueLcds;
-    QVector<QLabel*> unitLabels;
+    QVector<ResizeLabel*> unitLabels;
     QVector<QDoubleSpinBox*> offsetSpins;
     QVector<QDoubleSpinBox*> rangeMinSpins;
     QVector<QDoubleSpinBox*> rangeMaxSpins;

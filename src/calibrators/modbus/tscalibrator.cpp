@@ -12,6 +12,7 @@
 #include "messageboxes.h"
 #include "resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/channelblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/modbusrelayblock.h"
@@ -26,7 +27,6 @@ using Answer = CommandEngine::Answer;
 namespace {
 
 const int kChannels = 4;
-const int kNoneIndex = 8;
 
 QString f2(double v)
 {
@@ -54,20 +54,20 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     , m_modelName(QStringLiteral("DO400D2-EV"))
     , m_serialNo(serial)
     , m_zqVersion(firmware)
-    , m_types(kChannels, -1)
 {
     m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
-    typeCombos = channelWidgets<QComboBox>(this, "comboBox_sensortype_ch%1", kChannels);
-    valueLcds = channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels);
-    unitLabels = channelWidgets<ResizeLabel>(this, "label_unit_ch%1", kChannels);
-    offsetSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_offset_ch%1", kChannels);
-    rangeMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_min_ch%1", kChannels);
-    rangeMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_range_max_ch%1", kChannels);
-    correctionMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_min_ch%1", kChannels);
-    correctionMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_correction_max_ch%1", kChannels);
-    m_panel.setLcds(valueLcds);
+    ChannelBlock::Config channels;
+    channels.typeStem = QStringLiteral("ATCCTS");
+    const QStringList types{"K TYPE", "J TYPE", "T TYPE", "N TYPE", "S TYPE", "E TYPE", "B TYPE", "R TYPE"};
+    for (int t = 0; t < types.size(); ++t)
+        channels.types.append({types.at(t), t});
+    channels.typeStep = TypeStep;
+    channels.offsetStep = OffsetStep;
+    channels.channels = kChannels;
+    m_channels = new ChannelBlock(this, m_engine, channels);
+    m_panel.setLcds(m_channels->valueLcds);
     m_display = new PageDisplay(this, m_engine);
     m_display->addSpinner(ui->frame);
     m_display->addCharts({ui->label_chart_ch1, ui->label_chart_ch2, ui->label_chart_ch3, ui->label_chart_ch4});
@@ -90,15 +90,6 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, &TsCalibrator::updateUnits);
 
-    const QStringList types{"K TYPE", "J TYPE", "T TYPE", "N TYPE", "S TYPE", "E TYPE", "B TYPE", "R TYPE"};
-    for (int i = 0; i < kChannels; ++i) {
-        QComboBox* combo = typeCombos.at(i);
-        for (int t = 0; t < types.size(); ++t)
-            combo->addItem(types.at(t), t);
-        combo->addItem(QStringLiteral("NONE"), -1);
-        ValueStyle::markDevice(combo);
-    }
-
     ui->label_model->setTextFormat(Qt::PlainText);
     ui->label_serial->setTextFormat(Qt::PlainText);
     buildTables();
@@ -106,18 +97,9 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     ui->label_model->setText(version);
     ui->label_serial->setText(m_serialNo);
 
-    // Edit markers and writers, per channel through the tables.
-    for (int i = 0; i < kChannels; ++i) {
-        const int ch = i + 1;
-        ValueStyle::markOnEdit(typeCombos.at(i), [this, i] { return QVariant(m_types.at(i)); });
-        ValueStyle::markOnEdit(offsetSpins.at(i));
+    for (int ch = 1; ch <= kChannels; ++ch)
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
-        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_sensortype_apply_ch%1").arg(ch).toLatin1()),
-                &QToolButton::pressed, this, [this, ch] { applyType(ch); });
-        connect(formWidget<QToolButton>(this, QStringLiteral("toolButton_offset_apply_ch%1").arg(ch).toLatin1()),
-                &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
-    }
     connect(ui->pushButton_refresh, &QPushButton::clicked, this, &TsCalibrator::writeRefresh);
 
     m_modbus->updateVisibility();
@@ -175,15 +157,7 @@ void TsCalibrator::buildTables()
 // Steps 6 to 11, read and answered alike; written, a type change is read back.
 QList<CommandEngine::Step> TsCalibrator::channelSteps(bool forApply)
 {
-    QList<CommandEngine::Step> steps;
-    steps << CommandEngine::channelStep(TypeStep, QStringLiteral("ATCCTS"), QString(), [this, forApply](const Answer& a) {
-        showType(a);
-        return forApply ? Outcome::Refresh : Outcome::Done;
-    });
-    steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
-        ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
-        return Outcome::Done;
-    });
+    QList<CommandEngine::Step> steps{m_channels->typeStep(forApply), m_channels->offsetStep()};
     const QList<QPair<int, QString>> range{{RangeLowStep, "LO"}, {RangeHighStep, "HI"},
                                            {CorrectionLowStep, "CLO"}, {CorrectionHighStep, "CHI"}};
     for (const auto& r : range) {
@@ -196,50 +170,22 @@ QList<CommandEngine::Step> TsCalibrator::channelSteps(bool forApply)
     return steps;
 }
 
-Outcome TsCalibrator::showType(const Answer& a)
-{
-    const int i = a.channel - 1;
-    const int v = a.toInt();
-    const int index = (v >= 0 && v <= 7) ? v : kNoneIndex;
-    QComboBox* combo = typeCombos.at(i);
-    combo->setCurrentIndex(index);
-    m_types[i] = combo->itemData(index).toInt();
-    ValueStyle::markDevice(combo);
-    return Outcome::Done;
-}
-
 void TsCalibrator::showRangeAnswer(int step, const Answer& a)
 {
     const int i = a.channel - 1;
     const double v = a.toDouble();
     switch (step) {
     case RangeLowStep:
-        ValueStyle::showDeviceValue(rangeMinSpins.at(i), v, a.value);
+        ValueStyle::showDeviceValue(m_channels->rangeMinSpins.at(i), v, a.value);
         break;
     case RangeHighStep:
-        ValueStyle::showDeviceValue(rangeMaxSpins.at(i), v, a.value);
+        ValueStyle::showDeviceValue(m_channels->rangeMaxSpins.at(i), v, a.value);
         break;
     case CorrectionLowStep:
-        ValueStyle::showDeviceValue(correctionMinSpins.at(i), rangeMinSpins.at(i)->value() - v, a.value);
-        break;
     case CorrectionHighStep:
-        ValueStyle::showDeviceValue(correctionMaxSpins.at(i), rangeMaxSpins.at(i)->value() - v, a.value);
+        m_channels->showCorrection(step == CorrectionHighStep, a);
         break;
     }
-}
-
-void TsCalibrator::applyType(int channel)
-{
-    const int type = typeCombos.at(channel - 1)->currentData().toInt();
-    m_engine->queue(APPLY, TypeStep,
-                    QStringLiteral("ATCCTS%1 %2\r\n").arg(channel).arg(type), channel);
-}
-
-void TsCalibrator::applyOffset(int channel)
-{
-    const double v = offsetSpins.at(channel - 1)->value();
-    m_engine->queue(APPLY, OffsetStep,
-                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(QString::number(v, 'f', 2)), channel);
 }
 
 void TsCalibrator::writeRefresh()
@@ -254,19 +200,7 @@ void TsCalibrator::resetUi()
     m_dates->reset();
     m_modbus->reset();
     m_panel.clear();
-    for (int i = 0; i < channels(); ++i) {
-        typeCombos.at(i)->setCurrentIndex(kNoneIndex);
-        ValueStyle::markPlain(typeCombos.at(i));
-        m_types[i] = -1;
-        unitLabels.at(i)->setText(QString());
-        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
-                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
-            box->setValue(0);
-            box->setSuffix(QString());
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
-    }
+    m_channels->reset(channels());
 }
 
 void TsCalibrator::updateUnits()
@@ -276,12 +210,10 @@ void TsCalibrator::updateUnits()
     // The values keep the Celsius suffix whatever the output unit.
     const QString suffix = QLatin1Char(' ') + TemperatureUnit::celsiusText();
     for (int i = 0; i < channels(); ++i) {
-        unitLabels.at(i)->setText(unit);
-        unitLabels.at(i)->adjustFontSize();
-        for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
-                                    correctionMinSpins.at(i), correctionMaxSpins.at(i)})
-            box->setSuffix(suffix);
+        m_channels->unitLabels.at(i)->setText(unit);
+        m_channels->unitLabels.at(i)->adjustFontSize();
     }
+    m_channels->setSuffix(suffix, channels());
 }
 
 void TsCalibrator::setWidgetsEnabled(bool enable)
@@ -311,6 +243,11 @@ double TsCalibrator::channelValue(int channel)
     return m_panel.value(channel);
 }
 
+int TsCalibrator::thermocoupleType(int channel) const
+{
+    return m_channels->type(channel);
+}
+
 bool TsCalibrator::isCelsius() const
 {
     return m_unit->isCelsius();
@@ -336,7 +273,7 @@ void TsCalibrator::wizardClose()
 
 void TsCalibrator::openRangeWizard(int n)
 {
-    if (!m_session->confirm(n, m_types.at(n - 1) != -1, QStringLiteral("Calibration"),
+    if (!m_session->confirm(n, m_channels->hasType(n), QStringLiteral("Calibration"),
                             tr("Do you want to calibrate the \"Channel ")))
         return;
     rangeWriteChain = false;
@@ -348,12 +285,12 @@ void TsCalibrator::openRangeWizard(int n)
         return;
 
     const int i = n - 1;
-    const double rangeMin = rangeMinSpins.at(i)->value();
-    const double rangeMax = rangeMaxSpins.at(i)->value();
-    const double correctionMin = correctionMinSpins.at(i)->value();
-    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double rangeMin = m_channels->rangeMinSpins.at(i)->value();
+    const double rangeMax = m_channels->rangeMaxSpins.at(i)->value();
+    const double correctionMin = m_channels->correctionMinSpins.at(i)->value();
+    const double correctionMax = m_channels->correctionMaxSpins.at(i)->value();
     const double reading = m_panel.value(n);
-    const QString suffix = rangeMinSpins.at(i)->suffix();
+    const QString suffix = m_channels->rangeMinSpins.at(i)->suffix();
     LogStream() << "============== start wizerd : " << n;
     LogStream() << "range_min : " << rangeMin;
     LogStream() << "range_max : " << rangeMax;
@@ -427,7 +364,7 @@ Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
         break;
     case CorrectionLowStep:
         if (low)
-            low->setAppliedValue(correctionMinSpins.at(i)->value());
+            low->setAppliedValue(m_channels->correctionMinSpins.at(i)->value());
         if (chain)
             return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(range->maxValue())));
         if (high)
@@ -435,7 +372,7 @@ Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
         break;
     case CorrectionHighStep:
         if (high)
-            high->setAppliedValue(correctionMaxSpins.at(i)->value());
+            high->setAppliedValue(m_channels->correctionMaxSpins.at(i)->value());
         if (chain)
             return next(OffsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
         break;

@@ -15,6 +15,7 @@ class PageDisplay;
 class WizardSession;
 class ResizeLabel;
 class CalibrationDateBlock;
+class ChannelBlock;
 class FactoryReset;
 class ModbusRelayBlock;
 class QComboBox;
@@ -62,7 +63,7 @@ public:
     bool isMicroVoltMode() override { return false; }
 
     CommandEngine* engine() const { return m_engine; }
-    int thermocoupleType(int channel) const { return m_types.value(channel - 1, -1); }
+    int thermocoupleType(int channel) const;
     bool isCelsius() const;
     QString modelName() const { return m_modelName; }
     CalibWizard* wizard() const;
@@ -75,12 +76,9 @@ public slots:
 private:
     void buildTables();
     QList<CommandEngine::Step> channelSteps(bool forApply);
-    CommandEngine::Outcome showType(const CommandEngine::Answer& a);
     void showRangeAnswer(int step, const CommandEngine::Answer& a);
     void resetUi();
     void updateUnits();
-    void applyType(int channel);
-    void applyOffset(int channel);
     void wizardClose();
     bool wizardOpen() const;
     void openRangeWizard(int channel);
@@ -90,6 +88,7 @@ private:
 
     Ui::TsCalibrator* ui;
     CommandEngine* m_engine;
+    ChannelBlock* m_channels = nullptr;
     ModbusRelayBlock* m_modbus = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
     FactoryReset* m_factoryReset = nullptr;
@@ -102,13 +101,4 @@ private:
     int m_zqVersion;
     bool rangeWriteChain = false;
 
-    QVector<int> m_types;
-    QVector<QComboBox*> typeCombos;
-    QVector<QLCDNumber*> valueLcds;
-    QVector<ResizeLabel*> unitLabels;
-    QVector<QDoubleSpinBox*> offsetSpins;
-    QVector<QDoubleSpinBox*> rangeMinSpins;
-    QVector<QDoubleSpinBox*> rangeMaxSpins;
-    QVector<QDoubleSpinBox*> correctionMinSpins;
-    QVector<QDoubleSpinBox*> correctionMaxSpins;
 };
