@@ -4,18 +4,12 @@
 
 #include "calibrateapply.h"
 #include "calibratescaler.h"
-#include "calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
-#include "calibrators/common/channelblock.h"
-#include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
-#include "calibrators/common/modbusrelayblock.h"
-#include "calibrators/common/pagedisplay.h"
-#include "valuestyle.h"
 #include "calibrators/common/wizardsession.h"
-#include "globals.h"
 #include "logstream.h"
 #include "messageboxes.h"
+#include "valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -23,12 +17,6 @@ using Answer = CommandEngine::Answer;
 namespace {
 
 const int kChannels = 4;
-
-// The channels the page serves: the model's channel count, at most the form's.
-int channels()
-{
-    return qBound(0, channelCount, kChannels);
-}
 
 QString f2(double v)
 {
@@ -39,56 +27,37 @@ QString f2(double v)
 
 CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
-    : QWidget(parent)
+    : Du400Page(QStringLiteral("VE400V2-AZ"), firmware, serial, parent, host)
     , ui(new Ui::CsCalibrator)
-    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
-    , m_modelName(QStringLiteral("VE400V2-AZ"))
-    , m_serialNo(serial)
-    , m_zqVersion(firmware)
 {
-    m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
-    ChannelBlock::Config channels;
-    channels.typeStem = QStringLiteral("ATSINM");
-    channels.types = {{QStringLiteral("4~20mA"), 0}, {QStringLiteral("0~20mA"), 1}};
-    channels.typeStep = InputTypeStep;
-    channels.offsetStep = OffsetStep;
-    channels.channels = kChannels;
-    m_channels = new ChannelBlock(this, m_engine, channels);
+    Blocks blocks;
+    blocks.channels.typeStem = QStringLiteral("ATSINM");
+    blocks.channels.types = {{QStringLiteral("4~20mA"), 0}, {QStringLiteral("0~20mA"), 1}};
+    blocks.channels.typeStep = InputTypeStep;
+    blocks.channels.offsetStep = OffsetStep;
+    blocks.channels.channels = kChannels;
+    blocks.modbus.modeStep = ModbusModeStep;
+    blocks.modbus.rs485Step = Rs485Step;
+    blocks.modbus.masterFromFirmware = kMasterFirmware;
+    blocks.modbus.rs485FromFirmware = kRs485Firmware;
+    blocks.modbus.modeBaseId = 100;
+    blocks.modbus.rs485BaseId = 200;
+    blocks.modbus.thresholdSuffix = QStringLiteral(" mA");
+    blocks.factoryResetStep = FactoryResetStep;
+    blocks.lastCalibrationStep = LastCalibrationStep;
+    blocks.buildTimeStep = BuildTimeStep;
+    blocks.buildTimeFirmware = kBuildTimeFirmware;
+    setUpBlocks(blocks, {ui->groupBox_build_time, ui->groupBox_last_calib_timestamp, ui->groupBox_factoryreset,
+                         ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3, ui->groupBox_ch4});
     scaledMinSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_min_ch%1", kChannels);
     scaledMaxSpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_scaled_max_ch%1", kChannels);
     multiplySpins = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_multi_ch%1", kChannels);
-    m_panel.setLcds(m_channels->valueLcds);
 
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addLamps(ui->horizontalLayout_led);
-    m_display->addSpinner(ui->frame);
-    m_display->addCharts(channelWidgets<QWidget>(this, "label_chart_ch%1", kChannels));
-    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
-
-    ModbusRelayBlock::Config modbus;
-    modbus.modeStep = ModbusModeStep;
-    modbus.rs485Step = Rs485Step;
-    modbus.masterFromFirmware = kMasterFirmware;
-    modbus.rs485FromFirmware = kRs485Firmware;
-    modbus.modeBaseId = 100;
-    modbus.rs485BaseId = 200;
-    modbus.thresholdSuffix = QStringLiteral(" mA");
-    m_modbus = new ModbusRelayBlock(this, m_engine, modbus);
-    m_dates = new CalibrationDateBlock(this, m_engine, LastCalibrationStep);
-    m_factoryReset = new FactoryReset(this, m_engine, FactoryResetStep);
-    m_wizards = new WizardSession(this, m_engine);
-
-    ui->label_model->setTextFormat(Qt::PlainText);
-    ui->label_serial->setTextFormat(Qt::PlainText);
-    ui->label_model->setText(QString());
-    ui->label_serial->setText(QString());
-    m_display->clearCharts();
     buildTables();
     resetUi();
-    ui->label_model->setText(version);
-    ui->label_serial->setText(m_serialNo);
+    showDevice(version);
 
     for (int ch = 1; ch <= kChannels; ++ch) {
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
@@ -96,7 +65,6 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_scale_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { openScaleWizard(ch); });
     }
-    connect(ui->pushButton_refresh, &QPushButton::clicked, this, &CsCalibrator::writeRefresh);
 
     updateUnits();
     m_modbus->updateVisibility();
@@ -105,9 +73,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
 
 CsCalibrator::~CsCalibrator()
 {
-    ui->label_model->setText(QString());
-    ui->label_serial->setText(QString());
-    m_display->clearCharts();
+    hideDevice();
     resetUi();
     qDebug("~CsCalibrator()");
     delete ui;
@@ -115,18 +81,7 @@ CsCalibrator::~CsCalibrator()
 
 void CsCalibrator::buildTables()
 {
-    m_engine->setSteps(REFRESH, channelReadSteps() + m_modbus->slaveSteps()
-                                    + QList<CommandEngine::Step>{m_dates->lastCalibrationStep(LastCalibrationStep),
-                                                                 m_dates->buildTimeStep(BuildTimeStep, kBuildTimeFirmware)}
-                                    + m_modbus->masterSteps() + m_modbus->rs485Steps());
-    m_engine->setSteps(APPLY, QList<CommandEngine::Step>{m_factoryReset->answerStep()} + m_modbus->allSteps()
-                                  + channelAnswerSteps() + QList<CommandEngine::Step>{m_dates->writeAnswerStep()});
-    m_engine->setLineHandler(DEFAULT, {QStringLiteral("ATCQ")}, [this](const QString& line) {
-        QDateTime at = m_engine->lastWriteTime();
-        if (!at.isValid())
-            at = QDateTime::currentDateTime();
-        m_panel.show(MeasurementPanel::fields(line, QStringLiteral("ATCQ"), kChannels), double(at.toSecsSinceEpoch()));
-    });
+    setTables(channelReadSteps(), channelAnswerSteps());
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -194,18 +149,10 @@ QList<CommandEngine::Step> CsCalibrator::channelAnswerSteps()
     };
 }
 
-void CsCalibrator::writeRefresh()
-{
-    m_engine->refresh();
-}
-
 void CsCalibrator::resetUi()
 {
     wizardClose();
-    m_dates->reset();
-    m_modbus->reset();
-    m_panel.clear();
-    m_channels->reset(channels());
+    resetBlocks();
     for (int i = 0; i < channels(); ++i) {
         for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)}) {
             box->setValue(0);
@@ -225,25 +172,6 @@ void CsCalibrator::updateUnits()
     m_channels->setSuffix(QStringLiteral(" mA"), channels());
 }
 
-void CsCalibrator::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->groupBox_build_time, ui->groupBox_last_calib_timestamp,
-                                                      ui->groupBox_factoryreset, ui->groupBox_ch1, ui->groupBox_ch2,
-                                                      ui->groupBox_ch3, ui->groupBox_ch4})
-        w->setEnabled(enable);
-    m_modbus->setWidgetsEnabled(enable);
-}
-
-bool CsCalibrator::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void CsCalibrator::readData(const QString& line)
-{
-    m_engine->readData(line);
-}
-
 PasswordDlg* CsCalibrator::passwordDialog() const
 {
     return m_dates->passwordDialog();
@@ -252,13 +180,6 @@ PasswordDlg* CsCalibrator::passwordDialog() const
 int CsCalibrator::inputType(int channel) const
 {
     return m_channels->type(channel);
-}
-
-double CsCalibrator::channelValue(int channel)
-{
-    if (channel < 1 || channel > channelCount)
-        return -99999.999;
-    return m_panel.value(channel);
 }
 
 // ---- the wizards' chains ----------------------------------------------------

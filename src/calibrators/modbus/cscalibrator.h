@@ -1,23 +1,11 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
-#include "calibrators/common/commandengine.h"
-#include "calibrators/common/measurementpanel.h"
+#include "calibrators/common/du400page.h"
 
 #include <QVector>
-#include <QWidget>
 
-class CalibrateApply;
-class CalibrateScaler;
-class CalibratorHost;
-class CalibrationDateBlock;
-class ChannelBlock;
-class FactoryReset;
-class ModbusRelayBlock;
 class PasswordDlg;
-class PageDisplay;
 class QDoubleSpinBox;
-class WizardSession;
 
 namespace Ui {
 class CsCalibrator;
@@ -26,11 +14,10 @@ class CsCalibrator;
 // The page of the four-channel current-input unit VE400V2-AZ (model 402).
 // Each channel takes 4~20 mA or 0~20 mA (or nothing) and carries a scaled
 // range, a zero/span error correction, a multiply factor and an offset; the
-// unit also has the shared blocks (MODBUS and relay settings, dates, factory
-// reset). The page gives the command engine its read and answer tables and
-// runs the two wizards of a channel: the zero/span calibration and the
-// scaling, both as chains of commands through the engine.
-class CsCalibrator : public QWidget, public AbstractZedizozeri
+// unit also has the shared blocks of the DU400 pages. The page adds its
+// channel steps to the engine's tables and runs the two wizards of a
+// channel, the zero/span calibration and the scaling, as chains of commands.
+class CsCalibrator : public Du400Page
 {
     Q_OBJECT
 public:
@@ -60,22 +47,9 @@ public:
                  CalibratorHost* host = nullptr);
     ~CsCalibrator() override;
 
-    // AbstractZedizozeri
-    void setWidgetsEnabled(bool enable) override;
-    bool writeData(const QByteArray& data) override;
-    void readData(const QString& line) override;
-    double channelValue(int channel) override;
-    bool isMicroVoltMode() override { return false; }
-
-    CommandEngine* engine() const { return m_engine; }
-    WizardSession* wizards() const { return m_wizards; }
     // 0 "4~20mA", 1 "0~20mA", -1 none, as last read.
     int inputType(int channel) const;
-    QString modelName() const { return m_modelName; }
     PasswordDlg* passwordDialog() const;
-
-public slots:
-    void writeRefresh();
 
 private slots:
     void slotRangeWizardIdChanged(int id);
@@ -106,17 +80,6 @@ private:
     void wizardClose();
 
     Ui::CsCalibrator* ui;
-    CommandEngine* m_engine;
-    ChannelBlock* m_channels = nullptr;
-    ModbusRelayBlock* m_modbus = nullptr;
-    CalibrationDateBlock* m_dates = nullptr;
-    FactoryReset* m_factoryReset = nullptr;
-    WizardSession* m_wizards = nullptr;
-    PageDisplay* m_display = nullptr;
-    MeasurementPanel m_panel;
-    QString m_modelName;
-    QString m_serialNo;
-    int m_zqVersion;
 
     // The wizards' chains: the zero/span wizard's preparation, the write-back
     // of the page's values when it ends, and the scale wizard's write.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "abstractzedizozeri.h"
+#include "calibrators/common/channelblock.h"
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/measurementpanel.h"
+#include "calibrators/common/modbusrelayblock.h"
+
+#include <QWidget>
+
+class CalibWizard;
+class CalibrationDateBlock;
+class CalibratorHost;
+class FactoryReset;
+class PageDisplay;
+class WizardSession;
+
+// What the four-channel DU400 pages (thermocouple and current input) have in
+// common around their form: the command engine and the main window's
+// services, the live values with lamps, spinner and charts, the shared
+// blocks (channel settings, MODBUS and relay settings, dates, factory reset),
+// the wizard session, and the tables that put the blocks' steps into the
+// page's read and answer order. A page adds its own channel steps, units and
+// wizards.
+class Du400Page : public QWidget, public AbstractZedizozeri
+{
+    Q_OBJECT
+public:
+    ~Du400Page() override;
+
+    // AbstractZedizozeri
+    void setWidgetsEnabled(bool enable) override;
+    bool writeData(const QByteArray& data) override;
+    void readData(const QString& line) override;
+    double channelValue(int channel) override;
+    bool isMicroVoltMode() override { return false; }
+
+    CommandEngine* engine() const { return m_engine; }
+    PageDisplay* display() const { return m_display; }
+    CalibrationDateBlock* dates() const { return m_dates; }
+    WizardSession* wizards() const { return m_wizards; }
+    CalibWizard* wizard() const;
+    QString modelName() const { return m_modelName; }
+
+public slots:
+    // The full read of the device.
+    void writeRefresh();
+
+protected:
+    // The places of the blocks in the page's tables.
+    struct Blocks {
+        ChannelBlock::Config channels;
+        ModbusRelayBlock::Config modbus;
+        int factoryResetStep = 4;
+        int lastCalibrationStep = 0;
+        int buildTimeStep = 0;
+        int buildTimeFirmware = 20;
+    };
+
+    // host: the main window's services (null: the parent's, if it has them).
+    Du400Page(const QString& modelName, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
+
+    // Once the form is set up: the blocks, the live values and the labels.
+    // groups: the form's groups that go off while a command runs (the MODBUS
+    // groups are the block's).
+    void setUpBlocks(const Blocks& blocks, const QList<QWidget*>& groups);
+    // The tables: the page's channel steps, then the blocks'; the poll's
+    // measurement lines go to the live values.
+    void setTables(const QList<CommandEngine::Step>& channelReads, const QList<CommandEngine::Step>& channelAnswers);
+    // Model and serial text, as plain text; hideDevice empties them and the
+    // charts (the page's destructor).
+    void showDevice(const QString& version);
+    void hideDevice();
+    // The blocks back to nothing read (part of the page's reset).
+    void resetBlocks();
+    // The channels the page serves: the model's count, at most the form's.
+    int channels() const;
+
+    CommandEngine* m_engine;
+    MeasurementPanel m_panel;
+    ChannelBlock* m_channels = nullptr;
+    ModbusRelayBlock* m_modbus = nullptr;
+    CalibrationDateBlock* m_dates = nullptr;
+    FactoryReset* m_factoryReset = nullptr;
+    PageDisplay* m_display = nullptr;
+    WizardSession* m_wizards = nullptr;
+    QString m_modelName;
+    QString m_serialNo;
+    int m_zqVersion;
+
+private:
+    int m_formChannels = 0;
+    QList<QWidget*> m_groups;
+    QList<CommandEngine::Step> m_dateSteps;
+};
