@@ -10,9 +10,7 @@ using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
 CalibrationDateBlock::CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
     , m_writeStep(writeStep)
 {
     m_buildTime = formWidget<QDateTimeEdit>(form, "dateTimeEdit_build_time");

@@ -9,9 +9,7 @@ using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
 FactoryReset::FactoryReset(QWidget* form, CommandEngine* engine, int step)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
     , m_step(step)
 {
     connect(formWidget<QPushButton>(form, "pushButton_factoryreset"), &QPushButton::clicked, this,
