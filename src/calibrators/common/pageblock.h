@@ -17,6 +17,10 @@ protected:
     {
     }
 
+    // A Yes/No question; true for Yes while the block is still there and
+    // the page idle (nothing is started on a busy page).
+    bool askWhileIdle(const QString& title, const QString& text);
+
     QWidget* const m_form;
     CommandEngine* const m_engine;
 };
