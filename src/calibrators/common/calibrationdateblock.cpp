@@ -10,9 +10,7 @@ using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
 CalibrationDateBlock::CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
     , m_writeStep(writeStep)
 {
     m_buildTime = formWidget<QDateTimeEdit>(form, "dateTimeEdit_build_time");
@@ -60,12 +58,8 @@ void CalibrationDateBlock::reset()
 
 void CalibrationDateBlock::ask()
 {
-    QPointer<CalibrationDateBlock> self(this);
-    const auto answer = MessageBoxes::question(m_form, tr("Last Calibration Time"),
-                                               tr("Do you want to change the update time?"));
-    if (!self || answer != QMessageBox::Yes || !m_engine->isIdle())
-        return;
-    m_password.show();
+    if (askWhileIdle(tr("Last Calibration Time"), tr("Do you want to change the update time?")))
+        m_password.show();
 }
 
 void CalibrationDateBlock::passwordAccepted()

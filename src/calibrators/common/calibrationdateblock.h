@@ -4,6 +4,8 @@
 
 #include "passworddlg.h"
 
+#include "calibrators/common/pageblock.h"
+
 #include <QObject>
 
 class QDateTimeEdit;
@@ -11,7 +13,7 @@ class QDateTimeEdit;
 // The firmware build time and the last-calibration time of a device. The
 // last-calibration time is set to "now" on the device after a question and
 // the access password; the device is then read again to show what it stored.
-class CalibrationDateBlock : public QObject
+class CalibrationDateBlock : public PageBlock
 {
     Q_OBJECT
 public:
@@ -39,8 +41,6 @@ public:
     PasswordDlg* passwordDialog() { return &m_password; }
 
 private:
-    QWidget* m_form;
-    CommandEngine* m_engine;
     int m_writeStep;
     QDateTimeEdit* m_buildTime;
     QDateTimeEdit* m_lastCalibration;

@@ -9,9 +9,7 @@ using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
 FactoryReset::FactoryReset(QWidget* form, CommandEngine* engine, int step)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
     , m_step(step)
 {
     connect(formWidget<QPushButton>(form, "pushButton_factoryreset"), &QPushButton::clicked, this,
@@ -20,12 +18,8 @@ FactoryReset::FactoryReset(QWidget* form, CommandEngine* engine, int step)
 
 void FactoryReset::ask()
 {
-    QPointer<FactoryReset> self(this);
-    const auto answer = MessageBoxes::question(m_form, tr("Factory Reset"),
-                                               tr("Your work will be erased. Would you like to continue?"));
-    if (!self || answer != QMessageBox::Yes || !m_engine->isIdle())
-        return;
-    m_engine->queue(APPLY, m_step, QStringLiteral("ATCFTRST\r\n"));
+    if (askWhileIdle(tr("Factory Reset"), tr("Your work will be erased. Would you like to continue?")))
+        m_engine->queue(APPLY, m_step, QStringLiteral("ATCFTRST\r\n"));
 }
 
 CommandEngine::Step FactoryReset::answerStep() const

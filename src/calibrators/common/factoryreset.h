@@ -2,12 +2,14 @@
 
 #include "calibrators/common/commandengine.h"
 
+#include "calibrators/common/pageblock.h"
+
 #include <QObject>
 
 // The factory reset of a device: a question, "ATCFTRST", and its answer: with
 // "OK" a full read follows and the user is told; without it the write ends in
 // the apply error and a box.
-class FactoryReset : public QObject
+class FactoryReset : public PageBlock
 {
     Q_OBJECT
 public:
@@ -18,7 +20,5 @@ public slots:
     void ask();
 
 private:
-    QWidget* m_form;
-    CommandEngine* m_engine;
     int m_step;
 };

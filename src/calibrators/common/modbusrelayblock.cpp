@@ -27,9 +27,7 @@ void fillCombo(QComboBox* box, const QStringList& texts, int firstCode)
 } // namespace
 
 ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const Config& config)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
     , m_config(config)
 {
     m_baudBox = formWidget<QComboBox>(form, "comboBox_modbus_baudrate");

@@ -2,6 +2,8 @@
 
 #include "calibrators/common/commandengine.h"
 
+#include "calibrators/common/pageblock.h"
+
 #include <QObject>
 
 class QAbstractButton;
@@ -18,7 +20,7 @@ class QSpinBox;
 // the RS485 switch. The block finds its widgets on the page's form by their
 // names, keeps what the device last reported, marks edited values, writes each
 // setting through the engine and gives the engine its read and answer steps.
-class ModbusRelayBlock : public QObject
+class ModbusRelayBlock : public PageBlock
 {
     Q_OBJECT
 public:
@@ -61,8 +63,6 @@ private:
     CommandEngine::Outcome showCombo(QComboBox* box, int* member, int code, bool accepted,
                                      const CommandEngine::Answer& a);
 
-    QWidget* m_form;
-    CommandEngine* m_engine;
     Config m_config;
 
     QComboBox* m_baudBox;

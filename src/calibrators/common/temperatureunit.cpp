@@ -15,9 +15,7 @@ const int kFahrenheitId = 101;
 } // namespace
 
 TemperatureUnit::TemperatureUnit(QWidget* form, CommandEngine* engine)
-    : QObject(form)
-    , m_form(form)
-    , m_engine(engine)
+    : PageBlock(form, engine)
 {
     m_celsiusButton = formWidget<QAbstractButton>(form, "radioButton_celsius");
     m_fahrenheitButton = formWidget<QAbstractButton>(form, "radioButton_fahrenheit");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calibrators/common/pageblock.h"
+
 #include <QObject>
 
 class CommandEngine;
@@ -11,7 +13,7 @@ class QWidget;
 // radio buttons of the form ("radioButton_celsius", "radioButton_fahrenheit"),
 // the unit writes "ATCC"/"ATCF" in the TEMPMODE mode and their answers. Only an
 // "OK" changes the unit, to the one the command asked for.
-class TemperatureUnit : public QObject
+class TemperatureUnit : public PageBlock
 {
     Q_OBJECT
 public:
@@ -41,8 +43,6 @@ private:
     void handleAnswer(const QString& line);
     void showResult(bool success);
 
-    QWidget* m_form;
-    CommandEngine* m_engine;
     QAbstractButton* m_celsiusButton;
     QAbstractButton* m_fahrenheitButton;
     QButtonGroup* m_group;
