@@ -33,12 +33,6 @@ QString f2(double v)
     return QString::number(v, 'f', 2);
 }
 
-// The channels the page serves: the model's channel count, at most the form's.
-int channels()
-{
-    return qBound(0, channelCount, kChannels);
-}
-
 } // namespace
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
@@ -48,59 +42,43 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
-    : QWidget(parent)
+    : Du400Page(QStringLiteral("DO400D2-EV"), firmware, serial, parent, host)
     , ui(new Ui::TsCalibrator)
-    , m_engine(new CommandEngine(this, host))
-    , m_modelName(QStringLiteral("DO400D2-EV"))
-    , m_serialNo(serial)
-    , m_zqVersion(firmware)
 {
-    m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
-    ChannelBlock::Config channels;
-    channels.typeStem = QStringLiteral("ATCCTS");
+    Blocks blocks;
+    blocks.channels.typeStem = QStringLiteral("ATCCTS");
     const QStringList types{"K TYPE", "J TYPE", "T TYPE", "N TYPE", "S TYPE", "E TYPE", "B TYPE", "R TYPE"};
     for (int t = 0; t < types.size(); ++t)
-        channels.types.append({types.at(t), t});
-    channels.typeStep = TypeStep;
-    channels.offsetStep = OffsetStep;
-    channels.channels = kChannels;
-    m_channels = new ChannelBlock(this, m_engine, channels);
-    m_panel.setLcds(m_channels->valueLcds);
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addSpinner(ui->frame);
-    m_display->addCharts({ui->label_chart_ch1, ui->label_chart_ch2, ui->label_chart_ch3, ui->label_chart_ch4});
-    m_display->addLamps(ui->horizontalLayout_led);
-    m_display->clearCharts();
-    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
-    m_session = new WizardSession(this, m_engine);
-
-    ModbusRelayBlock::Config modbus;
-    modbus.modeStep = ModbusModeStep;
-    modbus.rs485Step = Rs485Step;
-    modbus.masterFromFirmware = 33;
-    modbus.rs485FromFirmware = 38;
-    modbus.modeBaseId = 200;
-    modbus.rs485BaseId = 300;
-    modbus.thresholdSuffix = QLatin1Char(' ') + TemperatureUnit::celsiusText();
-    m_modbus = new ModbusRelayBlock(this, m_engine, modbus);
-    m_dates = new CalibrationDateBlock(this, m_engine, LastCalibrationStep);
-    m_factoryReset = new FactoryReset(this, m_engine, FactoryResetStep);
+        blocks.channels.types.append({types.at(t), t});
+    blocks.channels.typeStep = TypeStep;
+    blocks.channels.offsetStep = OffsetStep;
+    blocks.channels.channels = kChannels;
+    blocks.modbus.modeStep = ModbusModeStep;
+    blocks.modbus.rs485Step = Rs485Step;
+    blocks.modbus.masterFromFirmware = 33;
+    blocks.modbus.rs485FromFirmware = 38;
+    blocks.modbus.modeBaseId = 200;
+    blocks.modbus.rs485BaseId = 300;
+    blocks.modbus.thresholdSuffix = QLatin1Char(' ') + TemperatureUnit::celsiusText();
+    blocks.factoryResetStep = FactoryResetStep;
+    blocks.lastCalibrationStep = LastCalibrationStep;
+    blocks.buildTimeStep = BuildTimeStep;
+    blocks.buildTimeFirmware = 20;
+    setUpBlocks(blocks, {ui->groupBox_tempoutput, ui->groupBox_build_time, ui->groupBox_last_calib_timestamp,
+                         ui->groupBox_factoryreset, ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3,
+                         ui->groupBox_ch4});
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, &TsCalibrator::updateUnits);
 
-    ui->label_model->setTextFormat(Qt::PlainText);
-    ui->label_serial->setTextFormat(Qt::PlainText);
     buildTables();
     resetUi();
-    ui->label_model->setText(version);
-    ui->label_serial->setText(m_serialNo);
+    showDevice(version);
 
     for (int ch = 1; ch <= kChannels; ++ch)
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { openRangeWizard(ch); });
-    connect(ui->pushButton_refresh, &QPushButton::clicked, this, &TsCalibrator::writeRefresh);
 
     m_modbus->updateVisibility();
     updateUnits();
@@ -109,9 +87,7 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
 
 TsCalibrator::~TsCalibrator()
 {
-    ui->label_model->setText(QString());
-    ui->label_serial->setText(QString());
-    m_display->clearCharts();
+    hideDevice();
     resetUi();
     qDebug("~TsCalibrator()");
     delete ui;
@@ -119,16 +95,7 @@ TsCalibrator::~TsCalibrator()
 
 void TsCalibrator::buildTables()
 {
-    m_engine->setSteps(REFRESH, channelSteps(false) + m_modbus->slaveSteps()
-                                    + QList<CommandEngine::Step>{m_dates->lastCalibrationStep(LastCalibrationStep),
-                                                                 m_dates->buildTimeStep(BuildTimeStep, 20)}
-                                    + m_modbus->masterSteps() + m_modbus->rs485Steps());
-    m_engine->setSteps(APPLY, QList<CommandEngine::Step>{m_factoryReset->answerStep()} + m_modbus->allSteps()
-                                  + channelSteps(true) + QList<CommandEngine::Step>{m_dates->writeAnswerStep()});
-    m_engine->setLineHandler(DEFAULT, {QStringLiteral("ATCQ")}, [this](const QString& line) {
-        m_panel.show(MeasurementPanel::fields(line, QStringLiteral("ATCQ"), kChannels),
-                     double(m_engine->lastWriteTime().toSecsSinceEpoch()));
-    });
+    setTables(channelSteps(false), channelSteps(true));
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -146,7 +113,7 @@ void TsCalibrator::buildTables()
         updateUnits();
     };
     hooks.aborted = [this](int mode) {
-        const bool changed = mode == APPLY && m_session->hasWritten();
+        const bool changed = mode == APPLY && m_wizards->hasWritten();
         updateUnits();
         wizardClose();
         return changed;
@@ -188,19 +155,11 @@ void TsCalibrator::showRangeAnswer(int step, const Answer& a)
     }
 }
 
-void TsCalibrator::writeRefresh()
-{
-    m_engine->refresh();
-}
-
 void TsCalibrator::resetUi()
 {
     wizardClose();
     m_unit->reset();
-    m_dates->reset();
-    m_modbus->reset();
-    m_panel.clear();
-    m_channels->reset(channels());
+    resetBlocks();
 }
 
 void TsCalibrator::updateUnits()
@@ -216,33 +175,6 @@ void TsCalibrator::updateUnits()
     m_channels->setSuffix(suffix, channels());
 }
 
-void TsCalibrator::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->groupBox_tempoutput, ui->groupBox_build_time,
-                                                      ui->groupBox_last_calib_timestamp, ui->groupBox_factoryreset,
-                                                      ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3,
-                                                      ui->groupBox_ch4})
-        w->setEnabled(enable);
-    m_modbus->setWidgetsEnabled(enable);
-}
-
-bool TsCalibrator::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void TsCalibrator::readData(const QString& line)
-{
-    m_engine->readData(line);
-}
-
-double TsCalibrator::channelValue(int channel)
-{
-    if (channel < 1 || channel > channelCount)
-        return -99999.999;
-    return m_panel.value(channel);
-}
-
 int TsCalibrator::thermocoupleType(int channel) const
 {
     return m_channels->type(channel);
@@ -255,33 +187,28 @@ bool TsCalibrator::isCelsius() const
 
 // ---- range wizard ---------------------------------------------------------
 
-CalibWizard* TsCalibrator::wizard() const
-{
-    return m_session->wizard();
-}
-
 bool TsCalibrator::wizardOpen() const
 {
-    return m_session->isOpen();
+    return m_wizards->isOpen();
 }
 
 void TsCalibrator::wizardClose()
 {
-    m_session->close();
+    m_wizards->close();
     rangeWriteChain = false;
 }
 
 void TsCalibrator::openRangeWizard(int n)
 {
-    if (!m_session->confirm(n, m_channels->hasType(n), QStringLiteral("Calibration"),
+    if (!m_wizards->confirm(n, m_channels->hasType(n), QStringLiteral("Calibration"),
                             tr("Do you want to calibrate the \"Channel ")))
         return;
     rangeWriteChain = false;
-    CalibWizard* wizard = m_session->open(n);
+    CalibWizard* wizard = m_wizards->open(n);
     QPointer<TsCalibrator> self(this);
     if (!m_unit->isCelsius())
         m_unit->writeCelsius();
-    if (!self || !m_session->isOpen())
+    if (!self || !m_wizards->isOpen())
         return;
 
     const int i = n - 1;
@@ -299,11 +226,11 @@ void TsCalibrator::openRangeWizard(int n)
     LogStream() << "============== end wizerd : " << n;
 
     auto* range = new CalibrateTempRange(rangeMin, rangeMax, wizard);
-    range->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("TEMPERATURE RANGE")));
+    range->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("TEMPERATURE RANGE")));
     auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, this, wizard);
-    low->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("LOW POINT CALIBRATION")));
+    low->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("LOW POINT CALIBRATION")));
     auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, this, wizard);
-    high->setTitle(m_session->pageTitle(m_modelName, QStringLiteral("HIGH POINT CALIBRATION")));
+    high->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("HIGH POINT CALIBRATION")));
     wizard->setPage(1, range);
     wizard->setPage(2, low);
     wizard->setPage(3, high);
@@ -316,21 +243,21 @@ void TsCalibrator::openRangeWizard(int n)
 
 void TsCalibrator::rangeWizardIdChanged(int id)
 {
-    auto* range = m_session->page<CalibrateTempRange>(1);
+    auto* range = m_wizards->page<CalibrateTempRange>(1);
     if (id != 2 || !range)
         return;
     rangeWriteChain = true;
-    const int n = m_session->channel();
+    const int n = m_wizards->channel();
     m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(f2(range->minValue())), n);
 }
 
 // Apply on page 3: the two readings become the channel's correction points.
 void TsCalibrator::rangeWizardApply()
 {
-    auto* low = m_session->page<CalibrateApply>(2);
+    auto* low = m_wizards->page<CalibrateApply>(2);
     if (!low)
         return;
-    const int n = m_session->channel();
+    const int n = m_wizards->channel();
     m_engine->queue(APPLY, CorrectionLowStep,
                     QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(f2(low->currentValue())), n);
 }
@@ -341,9 +268,9 @@ Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
         return Outcome::Done;
     const int d = a.channel;
     const int i = d - 1;
-    auto* range = m_session->page<CalibrateTempRange>(1);
-    auto* low = m_session->page<CalibrateApply>(2);
-    auto* high = m_session->page<CalibrateApply>(3);
+    auto* range = m_wizards->page<CalibrateTempRange>(1);
+    auto* low = m_wizards->page<CalibrateApply>(2);
+    auto* high = m_wizards->page<CalibrateApply>(3);
     auto next = [this, d](int nextStep, const QString& command) {
         m_engine->queue(APPLY, nextStep, command + QLatin1String("\r\n"), d);
         return Outcome::Queued;
