@@ -93,6 +93,26 @@ void Du400Page::resetBlocks()
     m_channels->reset(channels());
 }
 
+void Du400Page::setHooks(CommandEngine::Hooks hooks)
+{
+    if (!hooks.prepareRead) {
+        hooks.prepareRead = [this] {
+            resetUi();
+            updateUnits();
+            m_modbus->updateVisibility();
+        };
+    }
+    const std::function<bool(int)> pageAborted = hooks.aborted;
+    hooks.aborted = [this, pageAborted](int mode) {
+        // A wizard's chains show only some of their answers: after an error
+        // the page no longer shows what the device holds.
+        const bool changed = mode == APPLY && m_wizards->hasWritten();
+        const bool asked = pageAborted && pageAborted(mode);
+        return changed || asked;
+    };
+    m_engine->setHooks(hooks);
+}
+
 int Du400Page::channels() const
 {
     return qBound(0, channelCount, m_formChannels);

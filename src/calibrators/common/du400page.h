@@ -75,6 +75,18 @@ protected:
     void resetBlocks();
     // The channels the page serves: the model's count, at most the form's.
     int channels() const;
+    // The engine's hooks: the page's, with the part all DU400 pages share: a
+    // full read starts from the reset form with its units and MODBUS groups
+    // (unless the page reads otherwise), and an error after a wizard has
+    // written to the device asks for a full read.
+    void setHooks(CommandEngine::Hooks hooks);
+
+    // Nothing read yet; the units of the values.
+    virtual void resetUi() = 0;
+    virtual void updateUnits() = 0;
+
+    // A value with two decimals, as the devices take them.
+    static QString fixed2(double v) { return QString::number(v, 'f', 2); }
 
     CommandEngine* m_engine;
     MeasurementPanel m_panel;

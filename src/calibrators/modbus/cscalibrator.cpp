@@ -18,11 +18,6 @@ namespace {
 
 const int kChannels = 4;
 
-QString f2(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 } // namespace
 
 CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
@@ -84,24 +79,16 @@ void CsCalibrator::buildTables()
     setTables(channelReadSteps(), channelAnswerSteps());
 
     CommandEngine::Hooks hooks;
-    hooks.prepareRead = [this] {
-        resetUi();
-        updateUnits();
-        m_modbus->updateVisibility();
-    };
     hooks.writeDone = [this] {
         rangeWriteChain = false;
         if (closeWizardAtEnd)
             wizardClose();
     };
-    hooks.aborted = [this](int mode) {
-        // A wizard that has written leaves the device with values the page
-        // does not show (its chains show only their last answers).
-        const bool changed = mode == APPLY && m_wizards->hasWritten();
+    hooks.aborted = [this](int) {
         wizardClose();
-        return changed;
+        return false;
     };
-    m_engine->setHooks(hooks);
+    setHooks(hooks);
 }
 
 // The channel part of the full read: input type, offset, scaled range,
@@ -196,7 +183,7 @@ int CsCalibrator::inputType(int channel) const
 
 void CsCalibrator::queueChain(int step, int channel, const QString& command, double value)
 {
-    m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + f2(value) + QLatin1String("\r\n"), channel);
+    m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + fixed2(value) + QLatin1String("\r\n"), channel);
 }
 
 Outcome CsCalibrator::scaledLowAnswer(const Answer& a)

@@ -63,8 +63,8 @@ private:
     void buildTables();
     QList<CommandEngine::Step> channelReadSteps();
     QList<CommandEngine::Step> channelAnswerSteps();
-    void resetUi();
-    void updateUnits();
+    void resetUi() override;
+    void updateUnits() override;
 
     // The wizards' chains: one command for a channel at a step.
     void queueChain(int step, int channel, const QString& command, double value);

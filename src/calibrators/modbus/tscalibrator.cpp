@@ -28,11 +28,6 @@ namespace {
 
 const int kChannels = 4;
 
-QString f2(double v)
-{
-    return QString::number(v, 'f', 2);
-}
-
 } // namespace
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
@@ -98,11 +93,6 @@ void TsCalibrator::buildTables()
     setTables(channelSteps(false), channelSteps(true));
 
     CommandEngine::Hooks hooks;
-    hooks.prepareRead = [this] {
-        resetUi();
-        updateUnits();
-        m_modbus->updateVisibility();
-    };
     hooks.readDone = [this] {
         updateUnits();
         // Every full read leaves the device in Celsius.
@@ -112,13 +102,12 @@ void TsCalibrator::buildTables()
         rangeWriteChain = false;
         updateUnits();
     };
-    hooks.aborted = [this](int mode) {
-        const bool changed = mode == APPLY && m_wizards->hasWritten();
+    hooks.aborted = [this](int) {
         updateUnits();
         wizardClose();
-        return changed;
+        return false;
     };
-    m_engine->setHooks(hooks);
+    setHooks(hooks);
 }
 
 // Steps 6 to 11, read and answered alike; written, a type change is read back.
@@ -248,7 +237,7 @@ void TsCalibrator::rangeWizardIdChanged(int id)
         return;
     rangeWriteChain = true;
     const int n = m_wizards->channel();
-    m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(f2(range->minValue())), n);
+    m_engine->queue(APPLY, RangeLowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(fixed2(range->minValue())), n);
 }
 
 // Apply on page 3: the two readings become the channel's correction points.
@@ -259,7 +248,7 @@ void TsCalibrator::rangeWizardApply()
         return;
     const int n = m_wizards->channel();
     m_engine->queue(APPLY, CorrectionLowStep,
-                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(f2(low->currentValue())), n);
+                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(fixed2(low->currentValue())), n);
 }
 
 Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
@@ -281,21 +270,21 @@ Outcome TsCalibrator::continueRangeChain(int step, const Answer& a)
         if (low)
             low->setRangeValue(a.toDouble());
         if (chain)
-            return next(RangeHighStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(f2(range->maxValue())));
+            return next(RangeHighStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(fixed2(range->maxValue())));
         break;
     case RangeHighStep:
         if (high)
             high->setRangeValue(a.toDouble());
         if (chain)
-            return next(CorrectionLowStep, QStringLiteral("ATCCH%1CLO %2").arg(d).arg(f2(range->minValue())));
+            return next(CorrectionLowStep, QStringLiteral("ATCCH%1CLO %2").arg(d).arg(fixed2(range->minValue())));
         break;
     case CorrectionLowStep:
         if (low)
             low->setAppliedValue(m_channels->correctionMinSpins.at(i)->value());
         if (chain)
-            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(range->maxValue())));
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(range->maxValue())));
         if (high)
-            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(f2(high->currentValue())));
+            return next(CorrectionHighStep, QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(high->currentValue())));
         break;
     case CorrectionHighStep:
         if (high)

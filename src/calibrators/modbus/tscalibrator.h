@@ -44,8 +44,8 @@ private:
     void buildTables();
     QList<CommandEngine::Step> channelSteps(bool forApply);
     void showRangeAnswer(int step, const CommandEngine::Answer& a);
-    void resetUi();
-    void updateUnits();
+    void resetUi() override;
+    void updateUnits() override;
     void wizardClose();
     bool wizardOpen() const;
     void openRangeWizard(int channel);
