@@ -381,26 +381,38 @@ void TestCsCalibrator::valueTheWidgetCannotHold()
 
 void TestCsCalibrator::writers_data()
 {
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("widget");
-    QTest::newRow("offset") << "offset" << "ATCOFF3 -0.25" << "doubleSpinBox_offset_ch3";
-    QTest::newRow("baud rate") << "baud" << "ATCMODBR 5" << "comboBox_modbus_baudrate";
-    QTest::newRow("time-out") << "timeout" << "ATCMODTO 4" << "comboBox_modbus_timeout";
-    QTest::newRow("byte swap") << "swap" << "ATCMODSW 1" << "";
-    QTest::newRow("slave id") << "addr" << "ATCMODID 200" << "spinBox_modbus_addr";
-    QTest::newRow("threshold channel") << "channel" << "ATCMODCH 3" << "comboBox_modbus_channel";
-    QTest::newRow("relay id") << "relayaddr" << "ATCMSTID 15" << "spinBox_modbus_relay_addr";
-    QTest::newRow("relay no") << "relayno" << "ATCRLYNO 8" << "comboBox_modbus_relay_no";
-    QTest::newRow("threshold") << "max" << "ATCPPMMAX 1500" << "doubleSpinBox_modbus_max";
-    QTest::newRow("holding time") << "hold" << "ATCRLYDLY 120" << "spinBox_modbus_hold_min";
+    QTest::addColumn<double>("value");   // index, value or checked state
+    QTest::addColumn<QString>("apply");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("offset") << "doubleSpinBox_offset_ch3" << -0.25 << "toolButton_offset_apply_ch3"
+                            << "ATCOFF3 -0.25";
+    QTest::newRow("baud rate") << "comboBox_modbus_baudrate" << 5.0 << "toolButton_modbus_baudrate_apply"
+                               << "ATCMODBR 5";
+    QTest::newRow("time-out") << "comboBox_modbus_timeout" << 4.0 << "toolButton_modbus_timeout_apply"
+                              << "ATCMODTO 4";
+    QTest::newRow("byte swap") << "checkBox_modbus_byteswap" << 1.0 << "toolButton_modbus_byteswap_apply"
+                               << "ATCMODSW 1";
+    // Slave settings are hidden in master mode but written all the same.
+    QTest::newRow("slave id") << "spinBox_modbus_addr" << 200.0 << "toolButton_modbus_addr_apply" << "ATCMODID 200";
+    QTest::newRow("threshold channel") << "comboBox_modbus_channel" << 3.0 << "toolButton_modbus_channel_apply"
+                                       << "ATCMODCH 3";
+    QTest::newRow("relay id") << "spinBox_modbus_relay_addr" << 15.0 << "toolButton_modbus_relay_addr_apply"
+                              << "ATCMSTID 15";
+    QTest::newRow("relay no") << "comboBox_modbus_relay_no" << 7.0 << "toolButton_modbus_relay_no_apply"
+                              << "ATCRLYNO 8";
+    QTest::newRow("threshold") << "doubleSpinBox_modbus_max" << 1500.0 << "toolButton_modbus_max_apply"
+                               << "ATCPPMMAX 1500";
+    QTest::newRow("holding time") << "spinBox_modbus_hold_min" << 120.0 << "toolButton_modbus_hold_min_apply"
+                                  << "ATCRLYDLY 120";
 }
 
 void TestCsCalibrator::writers()
 {
-    QFETCH(QString, setting);
-    QFETCH(QString, command);
     QFETCH(QString, widget);
+    QFETCH(double, value);
+    QFETCH(QString, apply);
+    QFETCH(QString, command);
     openDevice(47);
     // Master mode, so that every MODBUS group is there to use.
     m_dev->setSetting("ATCISMST", "1");
@@ -408,51 +420,28 @@ void TestCsCalibrator::writers()
     QVERIFY(waitIdle());
     m_dev->clearCommands();
 
-    QString apply;
-    if (setting == "offset") {
-        w<QDoubleSpinBox>("doubleSpinBox_offset_ch3")->setValue(-0.25);
-        apply = "toolButton_offset_apply_ch3";
-    } else if (setting == "baud") {
-        w<QComboBox>("comboBox_modbus_baudrate")->setCurrentIndex(5);
-        apply = "toolButton_modbus_baudrate_apply";
-    } else if (setting == "timeout") {
-        w<QComboBox>("comboBox_modbus_timeout")->setCurrentIndex(4);
-        apply = "toolButton_modbus_timeout_apply";
-    } else if (setting == "swap") {
-        w<QCheckBox>("checkBox_modbus_byteswap")->setChecked(true);
-        apply = "toolButton_modbus_byteswap_apply";
-    } else if (setting == "addr") {
-        // Slave settings are hidden in master mode but written all the same.
-        w<QSpinBox>("spinBox_modbus_addr")->setValue(200);
-        apply = "toolButton_modbus_addr_apply";
-    } else if (setting == "channel") {
-        w<QComboBox>("comboBox_modbus_channel")->setCurrentIndex(3);
-        apply = "toolButton_modbus_channel_apply";
-    } else if (setting == "relayaddr") {
-        w<QSpinBox>("spinBox_modbus_relay_addr")->setValue(15);
-        apply = "toolButton_modbus_relay_addr_apply";
-    } else if (setting == "relayno") {
-        w<QComboBox>("comboBox_modbus_relay_no")->setCurrentIndex(7);
-        apply = "toolButton_modbus_relay_no_apply";
-    } else if (setting == "max") {
-        w<QDoubleSpinBox>("doubleSpinBox_modbus_max")->setValue(1500);
-        apply = "toolButton_modbus_max_apply";
-    } else if (setting == "hold") {
-        w<QSpinBox>("spinBox_modbus_hold_min")->setValue(120);
-        apply = "toolButton_modbus_hold_min_apply";
-    }
-    if (!widget.isEmpty())
-        QCOMPARE(w<QWidget>(widget)->styleSheet(), kEditedStyle);
+    QWidget* edited = w<QWidget>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(edited))
+        combo->setCurrentIndex(int(value));
+    else if (auto* spin = qobject_cast<QSpinBox*>(edited))
+        spin->setValue(int(value));
+    else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
+        dspin->setValue(value);
+    else if (auto* check = qobject_cast<QCheckBox*>(edited))
+        check->setChecked(value != 0);
+    // The check box has no edit mark.
+    const bool marked = !qobject_cast<QCheckBox*>(edited);
+    if (marked)
+        QCOMPARE(edited->styleSheet(), kEditedStyle);
     emit w<QToolButton>(apply)->pressed();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList {command});
     QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
     QVERIFY(m_window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
-    if (!widget.isEmpty())
-        QCOMPARE(w<QWidget>(widget)->styleSheet(), kDeviceStyle);
-    const QString key = command.section(' ', 0, 0);
-    QCOMPARE(m_dev->setting(key), command.section(' ', 1));
+    if (marked)
+        QCOMPARE(edited->styleSheet(), kDeviceStyle);
+    QCOMPARE(m_dev->setting(command.section(' ', 0, 0)), command.section(' ', 1));
 }
 
 void TestCsCalibrator::radioWritersOnlyWhenIdle()
