@@ -86,6 +86,11 @@ private:
     // the first full read to end.
     void openDevice(int firmware);
     bool waitIdle(int timeoutMs = 5000);
+    // A wizard input was refused: one error box, nothing written, the
+    // wizard still open.
+    void expectRefused();
+    // Gives the device these settings and reads it again.
+    bool reread(const QList<QPair<QString, QString>>& settings);
     QString status() const { return m_window->statusBar()->currentMessage(); }
     CsCalibrator* page() const { return dynamic_cast<CsCalibrator*>(m_window->page()); }
     template <class T>
@@ -177,6 +182,23 @@ bool TestCsCalibrator::waitIdle(int timeoutMs)
     return false;
 }
 
+void TestCsCalibrator::expectRefused()
+{
+    QTest::qWait(50);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
+    QVERIFY(commands().isEmpty());
+    QVERIFY(page()->wizards()->isOpen());
+}
+
+bool TestCsCalibrator::reread(const QList<QPair<QString, QString>>& settings)
+{
+    for (const auto& kv : settings)
+        m_dev->setSetting(kv.first, kv.second);
+    w<QPushButton>("pushButton_refresh")->click();
+    return waitIdle();
+}
+
 QStringList TestCsCalibrator::commands() const
 {
     QStringList out;
@@ -253,18 +275,14 @@ void TestCsCalibrator::valuesShownAfterRead()
 {
     openDevice(47);
     // A device in master mode with one channel of each kind.
-    const QMap<QString, QString> preset {
+    QVERIFY(reread({
         {"ATSINM2", "1"}, {"ATSINM3", "-1"}, {"ATSINM4", "5"},
         {"ATCOFF1", "0.25"}, {"ATCCH1LO", "-50"}, {"ATCCH1HI", "150.5"},
         {"ATCCH1CLO", "3.9"}, {"ATCCH2CLO", "0.1"}, {"ATCCH1CHI", "20.05"}, {"ATCCH3M", "2.5"},
         {"ATCMODBR", "4"}, {"ATCMODTO", "2"}, {"ATCMODSW", "1"}, {"ATCMODID", "17"},
         {"ATCEXTM", "1700000000"}, {"ATCISMST", "1"}, {"ATCMODCH", "2"}, {"ATCMSTID", "11"},
         {"ATCRLYNO", "3"}, {"ATCPPMMAX", "12.5"}, {"ATCRLYDLY", "30"}, {"ATCSON", "1"},
-    };
-    for (auto it = preset.cbegin(); it != preset.cend(); ++it)
-        m_dev->setSetting(it.key(), it.value());
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    }));
     QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
 
     QCOMPARE(page()->inputType(1), 0);
@@ -312,9 +330,7 @@ void TestCsCalibrator::valuesShownAfterRead()
 void TestCsCalibrator::measurementsAndChannelValue()
 {
     openDevice(47);
-    m_dev->setSetting("ATSINM3", "-1");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATSINM3", "-1"}}));
     showReading(1, "12.34");
     QTRY_COMPARE(w<QLCDNumber>("lcdNumber_ch3")->intValue(), 0);
     QCOMPARE(page()->channelValue(1), 12.34);
@@ -349,8 +365,7 @@ void TestCsCalibrator::badAnswersDuringRead()
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
     // Torn answers too: the main window joins them.
     m_dev->injectFault("ATCCH1HI", SimDevice::Fault::Torn, 20);
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({}));
     if (fails) {
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().text, QStringLiteral("error! refresh calibration settings..."));
@@ -368,9 +383,7 @@ void TestCsCalibrator::badAnswersDuringRead()
 void TestCsCalibrator::valueTheWidgetCannotHold()
 {
     openDevice(47);
-    m_dev->setSetting("ATCCH2HI", "2500000");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATCCH2HI", "2500000"}}));
     QDoubleSpinBox* box = w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch2");
     QCOMPARE(box->styleSheet(), QString());
     QVERIFY(box->toolTip().contains("2500000"));
@@ -415,9 +428,7 @@ void TestCsCalibrator::writers()
     QFETCH(QString, command);
     openDevice(47);
     // Master mode, so that every MODBUS group is there to use.
-    m_dev->setSetting("ATCISMST", "1");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATCISMST", "1"}}));
     m_dev->clearCommands();
 
     QWidget* edited = w<QWidget>(widget);
@@ -515,9 +526,7 @@ void TestCsCalibrator::factoryReset()
 {
     QFETCH(bool, refuse);
     openDevice(47);
-    m_dev->setSetting("ATCOFF2", "1.50");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATCOFF2", "1.50"}}));
     m_unit->setRefuseFactoryReset(refuse);
     m_dev->clearCommands();
     m_boxes.clear();
@@ -645,10 +654,7 @@ void TestCsCalibrator::zeroSpanWizardClosedByTitleBarWritesBack()
 {
     openDevice(47);
     // A 0~20mA channel prepares from 0.
-    m_dev->setSetting("ATSINM2", "1");
-    m_dev->setSetting("ATCCH2CLO", "0.10");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATSINM2", "1"}, {"ATCCH2CLO", "0.10"}}));
     m_dev->clearCommands();
     CalibWizard* wizard = openWizard("pushButton_wizard", 2);
     QVERIFY(waitIdle());
@@ -678,19 +684,13 @@ void TestCsCalibrator::zeroSpanWizardRefusesEqualReadings()
     m_dev->clearCommands();
     m_boxes.clear();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
-    QTest::qWait(50);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
-    QVERIFY(commands().isEmpty());
-    QVERIFY(page()->wizards()->isOpen());
+    expectRefused();
 }
 
 void TestCsCalibrator::wizardsNeedAnInputType()
 {
     openDevice(47);
-    m_dev->setSetting("ATSINM2", "-1");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATSINM2", "-1"}}));
     m_dev->clearCommands();
     for (const char* button : {"pushButton_wizard", "pushButton_scale"}) {
         m_boxes.clear();
@@ -719,9 +719,7 @@ void TestCsCalibrator::scaleWizard()
 {
     QFETCH(QString, end);
     openDevice(47);
-    m_dev->setSetting("ATSINM3", "1");
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
+    QVERIFY(reread({{"ATSINM3", "1"}}));
     m_dev->clearCommands();
     m_boxes.clear();
     CalibWizard* wizard = openWizard("pushButton_scale", 3);
@@ -770,11 +768,7 @@ void TestCsCalibrator::scaleWizardRefusesEmptyRange()
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(0);
     m_boxes.clear();
     wizard->button(QWizard::FinishButton)->click();
-    QTest::qWait(50);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
-    QVERIFY(commands().isEmpty());
-    QVERIFY(page()->wizards()->isOpen());
+    expectRefused();
 }
 
 // ---- errors inside a chain ----------------------------------------------------
