@@ -79,6 +79,8 @@ CommandEngine::CommandEngine(QWidget* page, CalibratorHost* host)
 {
     m_lastWriteTime = QDateTime::currentDateTime();
     m_delay.setSingleShot(true);
+    // The delay is a minimum the device needs between commands: never early.
+    m_delay.setTimerType(Qt::PreciseTimer);
     connect(&m_delay, &QTimer::timeout, this, &CommandEngine::slotWriteDelay);
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshLaterMs);
@@ -183,10 +185,12 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
 {
     m_delay.stop();
     m_action = nullptr;
-    if (m_host) {
+    // A queued command has stopped polling and the widgets already.
+    if (m_host && !m_busy) {
         m_host->setPollTimer(false);
         m_host->setWidgetsEnabled(false);
     }
+    setBusy(true);
     m_mode = mode;
     m_seq = seq;
     m_command = command;
