@@ -142,13 +142,19 @@ void CommandEngine::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
+// Polling and the page's widgets off, busy: a command is on its way.
+void CommandEngine::holdPage()
 {
     if (m_host) {
         m_host->setPollTimer(false);
         m_host->setWidgetsEnabled(false);
     }
     setBusy(true);
+}
+
+void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
+{
+    holdPage();
     m_mode = mode;
     m_seq = seq;
     m_command = command;
@@ -160,11 +166,7 @@ void CommandEngine::queue(int mode, int seq, const QString& command, int channel
 
 void CommandEngine::queueAction(std::function<void()> action)
 {
-    if (m_host) {
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
-    setBusy(true);
+    holdPage();
     m_command.clear();
     m_action = std::move(action);
     m_delay.start(commandDelay);
@@ -185,12 +187,7 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
 {
     m_delay.stop();
     m_action = nullptr;
-    // A queued command has stopped polling and the widgets already.
-    if (m_host && !m_busy) {
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
-    setBusy(true);
+    holdPage();
     m_mode = mode;
     m_seq = seq;
     m_command = command;
@@ -264,12 +261,9 @@ void CommandEngine::refresh()
 {
     qDebug("=============REFRESH MODE=============");
     m_refreshTimer.stop();
-    if (m_host) {
+    if (m_host)
         m_host->showStatusMessage(refreshStartText());
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
-    setBusy(true);
+    holdPage();
     QPointer<CommandEngine> self(this);
     if (m_hooks.prepareRead)
         m_hooks.prepareRead();
