@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char** argv)
 {
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     qint64 total = 0;
     int commands = 0;
+    const std::clock_t cpuStart = std::clock();
     for (int i = 0; i < rounds; ++i) {
         const int before = int(device.commands().size());
         timer.start();
@@ -49,12 +51,17 @@ int main(int argc, char** argv)
         total += timer.nsecsElapsed();
         commands += int(device.commands().size()) - before;
     }
+    const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     // The unit write that ends a read goes out without the delay.
     const double delays = double(commandDelay) * 1e6 * (commands - rounds);
     const double perCommandMs = (double(total) - delays) / commands / 1e6;
     std::printf("full read: %d commands in %d rounds, %.1f ms per round; %.3f ms per command above the %d ms "
                 "delay (target < 2 ms)\n",
                 commands, rounds, double(total) / rounds / 1e6, perCommandMs, commandDelay);
+    // Of that, the processor time of the whole program (page, engine, main
+    // window, serial port and the simulated device); the rest is the
+    // pseudo-terminal's own latency.
+    std::printf("full read: %.3f ms processor time per command\n", cpuMs / commands);
     delete window;
     MessageBoxes::setResponder(nullptr);
     return 0;

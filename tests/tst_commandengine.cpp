@@ -320,6 +320,24 @@ private slots:
         }
     }
 
+    // A command written at once (the unit write) is busy like a queued one.
+    void busyAndHostCalls()
+    {
+        Rig r;
+        QSignalSpy busy(r.engine, &CommandEngine::busyChanged);
+        QVERIFY(r.engine->writeNow(TEMPMODE, 0, "ATCC\r\n"));
+        QCOMPARE(busy.count(), 1);
+        QCOMPARE(r.host.events, (QStringList{"poll off", "widgets off", "write ATCC"}));
+        r.engine->goIdle();
+        QCOMPARE(busy.count(), 2);
+        r.host.clear();
+        r.engine->queue(APPLY, 21, "ATCMODID 5\r\n");
+        QVERIFY(r.waitWrites(1));
+        QCOMPARE(r.host.events.last(), QString("write ATCMODID 5"));
+        QVERIFY(!r.host.polling);
+        QVERIFY(!r.host.widgetsEnabled);
+    }
+
     void noHostWritesNothing()
     {
         QWidget page;

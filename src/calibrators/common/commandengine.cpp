@@ -79,6 +79,8 @@ CommandEngine::CommandEngine(QWidget* page, CalibratorHost* host)
 {
     m_lastWriteTime = QDateTime::currentDateTime();
     m_delay.setSingleShot(true);
+    // The delay is a minimum the device needs between commands: never early.
+    m_delay.setTimerType(Qt::PreciseTimer);
     connect(&m_delay, &QTimer::timeout, this, &CommandEngine::slotWriteDelay);
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshLaterMs);
@@ -140,13 +142,19 @@ void CommandEngine::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
+// Polling and the page's widgets off, busy: a command is on its way.
+void CommandEngine::holdPage()
 {
     if (m_host) {
         m_host->setPollTimer(false);
         m_host->setWidgetsEnabled(false);
     }
     setBusy(true);
+}
+
+void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
+{
+    holdPage();
     m_mode = mode;
     m_seq = seq;
     m_command = command;
@@ -158,11 +166,7 @@ void CommandEngine::queue(int mode, int seq, const QString& command, int channel
 
 void CommandEngine::queueAction(std::function<void()> action)
 {
-    if (m_host) {
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
-    setBusy(true);
+    holdPage();
     m_command.clear();
     m_action = std::move(action);
     m_delay.start(commandDelay);
@@ -183,10 +187,7 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
 {
     m_delay.stop();
     m_action = nullptr;
-    if (m_host) {
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
+    holdPage();
     m_mode = mode;
     m_seq = seq;
     m_command = command;
@@ -260,12 +261,9 @@ void CommandEngine::refresh()
 {
     qDebug("=============REFRESH MODE=============");
     m_refreshTimer.stop();
-    if (m_host) {
+    if (m_host)
         m_host->showStatusMessage(refreshStartText());
-        m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
-    setBusy(true);
+    holdPage();
     QPointer<CommandEngine> self(this);
     if (m_hooks.prepareRead)
         m_hooks.prepareRead();

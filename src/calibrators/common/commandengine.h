@@ -172,6 +172,7 @@ signals:
 
 private:
     void slotWriteDelay();
+    void holdPage();
     void setBusy(bool busy);
     void dispatchStep(const QString& line);
     const Step* findStep(int mode, int seq) const;
