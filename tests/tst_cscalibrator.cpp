@@ -80,6 +80,7 @@ private slots:
     void scaleWizardRefusesEmptyRange();
     void errorInPreparationChainClosesWizardAndRereads();
     void unplugWhileWizardOpen();
+    void unplugWhileErrorBoxOpen();
 
 private:
     // Opens the unit at a firmware version in a new main window and waits for
@@ -805,6 +806,33 @@ void TestCsCalibrator::unplugWhileWizardOpen()
     m_dev->injectFault("ATCCH1HI", SimDevice::Fault::NoAnswer);
     QTRY_COMPARE(m_dev->count("ATCCH1HI"), 1);
     m_dev->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->page(), 3000);
+    QTRY_VERIFY(gone.isNull());
+}
+
+void TestCsCalibrator::unplugWhileErrorBoxOpen()
+{
+    openDevice(47);
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QPointer<CalibWizard> gone(wizard);
+    QVERIFY(waitIdle());
+    // The write-back's answer is wrong; while its error box is open the
+    // device goes (the main window takes the page down once the box is
+    // closed, as the page's answer handling is still running under it).
+    m_dev->injectFault("ATCCH1HI", SimDevice::Fault::Replace, 0, "ATCMODTO0");
+    bool unplugged = false;
+    MessageBoxes::setResponder([&](QMessageBox* box) -> QMessageBox::StandardButton {
+        m_boxes.append({box->windowTitle(), box->text()});
+        if (box->text().startsWith("error!")) {
+            m_dev->unplug();
+            QTest::qWait(1500);
+            unplugged = true;
+        }
+        return QMessageBox::Ok;
+    });
+    wizard->next();
+    wizard->button(QWizard::FinishButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(unplugged, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->page(), 3000);
     QTRY_VERIFY(gone.isNull());
 }
