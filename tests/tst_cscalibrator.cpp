@@ -72,7 +72,8 @@ private slots:
     void inputTypeWriteRereads();
     void wrongAnswerToWriteEndsInError();
     void zeroSpanWizardFromPreparationToWriteBack();
-    void zeroSpanWizardClosedByTitleBarWritesBack();
+    void zeroSpanWizardClosedWritesBack_data();
+    void zeroSpanWizardClosedWritesBack();
     void zeroSpanWizardRefusesEqualReadings();
     void wizardsNeedAnInputType();
     void scaleWizard_data();
@@ -651,8 +652,16 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
     QCOMPARE(m_dev->setting("ATCCH1CLO"), QStringLiteral("4.02"));
 }
 
-void TestCsCalibrator::zeroSpanWizardClosedByTitleBarWritesBack()
+void TestCsCalibrator::zeroSpanWizardClosedWritesBack_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("title bar") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
+{
+    QFETCH(bool, escape);
     openDevice(47);
     // A 0~20mA channel prepares from 0.
     QVERIFY(reread({{"ATSINM2", "1"}, {"ATCCH2CLO", "0.10"}}));
@@ -663,7 +672,10 @@ void TestCsCalibrator::zeroSpanWizardClosedByTitleBarWritesBack()
                                        "ATCCH2CHI 20.00", "ATCOFF2 0.00"}));
     m_dev->clearCommands();
     QPointer<CalibWizard> gone(wizard);
-    wizard->close();
+    if (escape)
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    else
+        wizard->close();
     QVERIFY(waitIdle());
     // Closing gives the device back what the page shows; no calibration.
     QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 100.00", "ATCCH2M 1.00", "ATCCH2CLO 0.10",
