@@ -7,6 +7,7 @@
 #include "calibratescaler.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/modbus/cscalibrator.h"
+#include "fakehost.h"
 #include "globals.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
@@ -56,6 +57,7 @@ private slots:
     void init();
     void cleanup();
 
+    void freshForm();
     void fullReadPerFirmware_data();
     void fullReadPerFirmware();
     void valuesShownAfterRead();
@@ -224,6 +226,54 @@ CalibWizard* TestCsCalibrator::openWizard(const char* button, int channel)
 {
     w<QPushButton>(QStringLiteral("%1_ch%2").arg(QLatin1String(button)).arg(channel))->click();
     return page()->wizards()->wizard();
+}
+
+// ---- the form -------------------------------------------------------------
+
+void TestCsCalibrator::freshForm()
+{
+    channelCount = 4;
+    FakeHost host;
+    CsCalibrator page(SimCsUnit::versionFor(47), 47, QStringLiteral("S1"), nullptr, &host);
+    auto box = [&page](const QString& name) { return page.findChild<QAbstractSpinBox*>(name); };
+    for (int ch = 1; ch <= 4; ++ch) {
+        QCOMPARE(box(QStringLiteral("doubleSpinBox_range_min_ch%1").arg(ch))->text(), QStringLiteral("4.00 mA"));
+        QCOMPARE(box(QStringLiteral("doubleSpinBox_range_max_ch%1").arg(ch))->text(), QStringLiteral("20.00 mA"));
+        QCOMPARE(page.findChild<QComboBox*>(QStringLiteral("comboBox_sensortype_ch%1").arg(ch))->currentText(),
+                 QStringLiteral("NONE"));
+    }
+    QVERIFY(std::isnan(page.channelValue(1)));
+    QCOMPARE(page.channelValue(0), -99999.999);
+    QCOMPARE(page.channelValue(5), -99999.999);
+    QCOMPARE(box("spinBox_modbus_addr")->text(), QStringLiteral("054"));
+    auto* relay = page.findChild<QSpinBox*>(QStringLiteral("spinBox_modbus_relay_addr"));
+    relay->setValue(1);
+    QCOMPARE(relay->text(), QStringLiteral("0x01"));
+    relay->setValue(15);
+    QCOMPARE(relay->text(), QStringLiteral("0x0F"));
+    auto* hold = page.findChild<QSpinBox*>(QStringLiteral("spinBox_modbus_hold_min"));
+    hold->setValue(1);
+    QCOMPARE(hold->text(), QStringLiteral("001 min"));
+    auto* max = page.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_modbus_max"));
+    max->setValue(0.5);
+    QCOMPARE(max->value(), 1.0);
+    QCOMPARE(page.findChild<QDateTimeEdit*>(QStringLiteral("dateTimeEdit_build_time"))->dateTime().toSecsSinceEpoch(),
+             0);
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_model"))->text(), SimCsUnit::versionFor(47));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("label_model"))->textFormat(), Qt::PlainText);
+    QVERIFY(!page.isMicroVoltMode());
+    // The full read starts at once: first command after the delay.
+    QTRY_COMPARE(host.writes, QStringList {"ATSINM1"});
+    QVERIFY(!host.polling);
+    // Firmware 47 with RS485 off: its settings are off, the switch is not.
+    page.setWidgetsEnabled(true);
+    QVERIFY(!page.findChild<QGroupBox*>(QStringLiteral("groupBox_modbus_baudrate"))->isEnabled());
+    QVERIFY(page.findChild<QGroupBox*>(QStringLiteral("groupBox_485onoff"))->isEnabled());
+    QVERIFY(page.findChild<QGroupBox*>(QStringLiteral("groupBox_ch3"))->isEnabled());
+    page.setWidgetsEnabled(false);
+    QVERIFY(!page.findChild<QGroupBox*>(QStringLiteral("groupBox_485onoff"))->isEnabled());
+    QVERIFY(!page.findChild<QGroupBox*>(QStringLiteral("groupBox_ch3"))->isEnabled());
+    QVERIFY(page.findChild<QPushButton*>(QStringLiteral("pushButton_refresh"))->isEnabled());
 }
 
 // ---- the full read --------------------------------------------------------
