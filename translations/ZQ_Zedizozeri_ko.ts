@@ -177,6 +177,258 @@ the previous correction values will be removed</source>
     </message>
 </context>
 <context>
+    <name>CalibrationDateBlock</name>
+    <message>
+        <source>Last Calibration Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to change the update time?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandEngine</name>
+    <message>
+        <source>get the device&apos;s information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success! refresh calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! refresh calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success! apply calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! write command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply calibration settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! refresh calibration settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! write command...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsCalibrator</name>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build date time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Calibrate DateTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 - MODBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX/RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS BaudRate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32bit Float ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Slave ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay Slave ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCALE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing Range (Min/Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Correction (Zero/Span)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaled Value (Min/Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Range Input Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to calibrate the &quot;Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zero and the span reading must be two different numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to scale the &quot;Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two scaled values must differ and the factor must not be 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FactoryReset</name>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your work will be erased. Would you like to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Factory Reset is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>factory reset failed...!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogWindow</name>
     <message>
         <source>DA Ridoziroru Log Window</source>
@@ -380,9 +632,246 @@ the previous correction values will be removed</source>
     </message>
 </context>
 <context>
+    <name>TemperatureUnit</name>
+    <message>
+        <source>change the device&apos;s temperature mode to the celsius mode...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the device&apos;s temperature mode to the fahrenheit mode...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success! apply the device&apos;s temperature mode to the celsius mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode to the celsius mode...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode to the fahrenheit mode...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TsCalibrator</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build date time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Calibrate DateTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Output Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 - MODBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX/RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS BaudRate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32bit Float ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ByteSwap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODBUS Slave ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay Slave ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0x0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing Range (Min/Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Correction (Zero/Span)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Range Input Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to calibrate the &quot;Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ValueStyle</name>
     <message>
         <source>The device sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardSession</name>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify the sensor type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHANNEL </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
