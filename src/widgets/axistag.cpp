@@ -11,6 +11,33 @@ QFont tagFont()
     return font;
 }
 
+// An invisible tracer that follows one axis at the given edge of the axis rect.
+QCPItemTracer* newEdgeTracer(QCPAxis* axis, bool vertical)
+{
+    auto* tracer = new QCPItemTracer(axis->parentPlot());
+    tracer->setVisible(false);
+    tracer->position->setTypeX(vertical ? QCPItemPosition::ptAxisRectRatio : QCPItemPosition::ptPlotCoords);
+    tracer->position->setTypeY(vertical ? QCPItemPosition::ptPlotCoords : QCPItemPosition::ptAxisRectRatio);
+    tracer->position->setAxisRect(axis->axisRect());
+    if (vertical)
+        tracer->position->setAxes(nullptr, axis);
+    else
+        tracer->position->setAxes(axis, nullptr);
+    tracer->position->setCoords(vertical ? 1 : 0, vertical ? 0 : 1);
+    return tracer;
+}
+
+// The tag's text item, drawn over the plot and outside the axis rect.
+QCPItemText* newTagText(QCustomPlot* plot)
+{
+    auto* label = new QCPItemText(plot);
+    label->setLayer(QStringLiteral("overlay"));
+    label->setFont(tagFont());
+    label->setClipToAxisRect(false);
+    label->setPadding(QMargins(2, 0, 2, 0));
+    return label;
+}
+
 // Removes an item from its plot if the plot has not removed it already.
 template <class Item>
 void removeItem(QPointer<Item>& item)
@@ -35,13 +62,7 @@ QCustomPlotRightAxisTag::QCustomPlotRightAxisTag(QCPAxis* parentAxis)
         return;
     QCustomPlot* plot = m_axis->parentPlot();
 
-    m_dummyTracer = new QCPItemTracer(plot);
-    m_dummyTracer->setVisible(false);
-    m_dummyTracer->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    m_dummyTracer->position->setTypeY(QCPItemPosition::ptPlotCoords);
-    m_dummyTracer->position->setAxisRect(m_axis->axisRect());
-    m_dummyTracer->position->setAxes(nullptr, m_axis);
-    m_dummyTracer->position->setCoords(1, 0);
+    m_dummyTracer = newEdgeTracer(m_axis, true);
 
     m_arrow = new QCPItemLine(plot);
     m_arrow->setLayer(QStringLiteral("overlay"));
@@ -51,11 +72,7 @@ QCustomPlotRightAxisTag::QCustomPlotRightAxisTag(QCPAxis* parentAxis)
     m_arrow->start->setParentAnchor(m_arrow->end);
     m_arrow->start->setCoords(15, 0);
 
-    m_label = new QCPItemText(plot);
-    m_label->setLayer(QStringLiteral("overlay"));
-    m_label->setFont(tagFont());
-    m_label->setClipToAxisRect(false);
-    m_label->setPadding(QMargins(2, 0, 2, 0));
+    m_label = newTagText(plot);
     m_label->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label->position->setParentAnchor(m_arrow->start);
 
@@ -129,19 +146,9 @@ QCustomPlotBottomAxisTag::QCustomPlotBottomAxisTag(QCPAxis* parentAxis)
         return;
     QCustomPlot* plot = m_axis->parentPlot();
 
-    m_dummyTracer = new QCPItemTracer(plot);
-    m_dummyTracer->setVisible(false);
-    m_dummyTracer->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    m_dummyTracer->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    m_dummyTracer->position->setAxisRect(m_axis->axisRect());
-    m_dummyTracer->position->setAxes(m_axis, nullptr);
-    m_dummyTracer->position->setCoords(0, 1);
+    m_dummyTracer = newEdgeTracer(m_axis, false);
 
-    m_label = new QCPItemText(plot);
-    m_label->setLayer(QStringLiteral("overlay"));
-    m_label->setFont(tagFont());
-    m_label->setClipToAxisRect(false);
-    m_label->setPadding(QMargins(2, 0, 2, 0));
+    m_label = newTagText(plot);
     // Left and horizontal centre together: the library centres the text
     // horizontally and puts its top at the anchor.
     m_label->setPositionAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignHCenter));
