@@ -41,8 +41,10 @@ CommandEngine::Step CalibrationDateBlock::lastCalibrationStep(int seq) const
         return Outcome::Done;
     };
     if (m_channel > 0)
-        return CommandEngine::channelStep(seq, QStringLiteral("ATCEXTM"), QString(), show);
-    return CommandEngine::valueStep(seq, QStringLiteral("ATCEXTM"), show);
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCEXTM"), QString(), show)
+            .onChannel(m_channel)
+            .as(CommandEngine::Value::Unsigned);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCEXTM"), show).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware) const
@@ -51,15 +53,16 @@ CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware
     return CommandEngine::valueStep(seq, QStringLiteral("ATCBLDTM"), [edit](const Answer& a) {
         edit->setDateTime(fromDevice(a.toUInt()));
         return Outcome::Done;
-    }, minFirmware);
+    }, minFirmware).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step CalibrationDateBlock::writeAnswerStep() const
 {
     auto reread = [](const Answer&) { return Outcome::Refresh; };
     if (m_channel > 0)
-        return CommandEngine::channelStep(m_writeStep, QStringLiteral("ATCEXTM"), QString(), reread);
-    return CommandEngine::valueStep(m_writeStep, QStringLiteral("ATCEXTM"), reread);
+        return CommandEngine::channelStep(m_writeStep, QStringLiteral("ATCEXTM"), QString(), reread)
+            .as(CommandEngine::Value::Any);
+    return CommandEngine::valueStep(m_writeStep, QStringLiteral("ATCEXTM"), reread).as(CommandEngine::Value::Any);
 }
 
 void CalibrationDateBlock::reset()
