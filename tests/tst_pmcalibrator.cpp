@@ -6,6 +6,8 @@
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/pairselector.h"
 #include "chartview.h"
+#include "fakehost.h"
+#include "hexspinbox.h"
 #include "globals.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
@@ -142,6 +144,55 @@ private slots:
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
         QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
         commandDelay = 2;
+    }
+
+    // ---- the form ----------------------------------------------------------------
+    void formAtConstruction_data()
+    {
+        QTest::addColumn<int>("fw");
+        for (int fw : {29, 30, 58, 59})
+            QTest::newRow(qPrintable(QString("fw %1").arg(fw))) << fw;
+    }
+    void formAtConstruction()
+    {
+        QFETCH(int, fw);
+        FakeHost host;
+        PmCalibrator page(QStringLiteral("<b>DU400-PM</b>"), fw, QStringLiteral("S1"), nullptr, &host);
+        auto w = [&](const char* name) { return page.findChild<QWidget*>(QString::fromLatin1(name)); };
+        QCOMPARE(page.objectName(), QStringLiteral("PmCalibrator"));
+        QCOMPARE(static_cast<QLabel*>(w("label_model"))->textFormat(), Qt::PlainText);
+        QCOMPARE(static_cast<QLabel*>(w("label_model"))->text(), QStringLiteral("<b>DU400-PM</b>"));
+        for (const char* r : {"radioButton_mass", "radioButton_cumulative", "radioButton_Slave", "radioButton_485_off"})
+            QVERIFY(static_cast<QRadioButton*>(w(r))->isChecked());
+        QVERIFY(w("radioButton_number_m3")->isHidden());
+        QVERIFY(w("radioButton_number_ft3")->isHidden());
+        QVERIFY(static_cast<QGroupBox*>(w("groupBox_ch1_2"))->isChecked());
+        QVERIFY(!static_cast<QGroupBox*>(w("groupBox_ch3_4"))->isChecked());
+        QCOMPARE(static_cast<QSpinBox*>(w("spinBox_modbus_addr"))->value(), 54);
+        QCOMPARE(static_cast<QDateTimeEdit*>(w("dateTimeEdit_build_time"))->dateTime(), QDateTime::fromSecsSinceEpoch(0));
+        for (const char* g : {"groupBox_tvoc", "groupBox_ch7_8", "groupBox_ch9_10", "groupBox_sensitivity"})
+            QCOMPARE(w(g)->isHidden(), fw < 30);
+        auto* channel = static_cast<QComboBox*>(w("comboBox_modbus_channel"));
+        QCOMPARE(channel->count(), fw <= 58 ? 7 : 9);
+        QCOMPARE(channel->itemText(channel->count() - 1), QStringLiteral("Humi"));
+        QCOMPARE(channel->itemData(3).toInt(), 3);
+        QCOMPARE(channel->itemText(3), fw <= 58 ? QStringLiteral("TVOC") : QStringLiteral("pm1.0"));
+        auto* relayAddr = static_cast<HexSpinBox*>(w("spinBox_modbus_relay_addr"));
+        relayAddr->setValue(10);
+        QCOMPARE(relayAddr->text(), QStringLiteral("0x0A"));
+        auto* hold = static_cast<HexSpinBox*>(w("spinBox_modbus_hold_min"));
+        hold->setValue(5);
+        QCOMPARE(hold->text(), QStringLiteral("005 min"));
+        auto* used = static_cast<QSpinBox*>(w("spinBox_usedtime"));
+        QCOMPARE(used->maximum(), 999999999);
+        QVERIFY(used->isReadOnly());
+        // The page holds itself from the start; REFRESH never goes off.
+        QVERIFY(!w("groupBox_ch1_2")->isEnabled());
+        QVERIFY(!w("groupBox_sensortype")->isEnabled());
+        QVERIFY(w("pushButton_refresh")->isEnabled());
+        QVERIFY(waitFor([&] { return host.writes == QStringList{"ATCMODE"}; }));
+        QCOMPARE(page.channelValue(1), 0.0);
+        QVERIFY(!page.isMicroVoltMode());
     }
 
     // ---- the full read ---------------------------------------------------------

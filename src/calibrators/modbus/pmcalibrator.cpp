@@ -442,26 +442,26 @@ void PmCalibrator::setSelectedChannel()
 
 void PmCalibrator::writeOutputType(int id)
 {
-    if (!m_engine->isIdle())
-        return;
-    if (CalibratorHost* host = m_engine->host())
-        host->showStatusMessage(tr("change the sensor output mode to '")
-                                + (id == 200 ? QStringLiteral("Mass Concentration'.")
-                                             : QStringLiteral("Number Concentration'.")));
-    m_engine->queue(APPLY, OutputTypeStep, QStringLiteral("ATCMODE ") + QString::number(id - 200)
-                                               + QLatin1String("\r\n"));
+    writeMode(OutputTypeStep, QStringLiteral("ATCMODE"), id - 200,
+              tr("change the sensor output mode to '")
+                  + (id == 200 ? QStringLiteral("Mass Concentration'.") : QStringLiteral("Number Concentration'.")));
 }
 
 void PmCalibrator::writeCounterType(int id)
 {
+    writeMode(CounterStep, QStringLiteral("ATCNORML"), id - 300,
+              tr("change the counter mode to '")
+                  + (id == 300 ? QStringLiteral("Cumulative mode'.") : QStringLiteral("Differential mode'.")));
+}
+
+// A radio button's write: on every click, while the page is idle.
+void PmCalibrator::writeMode(int step, const QString& stem, int value, const QString& status)
+{
     if (!m_engine->isIdle())
         return;
     if (CalibratorHost* host = m_engine->host())
-        host->showStatusMessage(tr("change the counter mode to '")
-                                + (id == 300 ? QStringLiteral("Cumulative mode'.")
-                                             : QStringLiteral("Differential mode'.")));
-    m_engine->queue(APPLY, CounterStep, QStringLiteral("ATCNORML ") + QString::number(id - 300)
-                                            + QLatin1String("\r\n"));
+        host->showStatusMessage(status);
+    m_engine->queue(APPLY, step, stem + QLatin1Char(' ') + QString::number(value) + QLatin1String("\r\n"));
 }
 
 void PmCalibrator::writeOffset(int view)

@@ -94,6 +94,7 @@ private:
     void setSelectedChannel();
     void writeOutputType(int id);
     void writeCounterType(int id);
+    void writeMode(int step, const QString& stem, int value, const QString& status);
     void writeOffset(int view);
     void startZeroCalibration();
 
