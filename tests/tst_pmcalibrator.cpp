@@ -11,6 +11,7 @@
 #include "globals.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
+#include "pagerig.h"
 #include "passworddlg.h"
 #include "sim_pm.h"
 #include "valuestyle.h"
@@ -62,65 +63,15 @@ class tst_PmCalibrator : public QObject
 {
     Q_OBJECT
 
-    struct Rig {
-        std::shared_ptr<FixtureDeviceSource> source;
-        SimDevice device;
-        std::unique_ptr<MainWindow> window;
-        QPointer<PmCalibrator> page;
-        QStringList boxes;
-        QStringList titles;
-        QStringList statusHistory;
-        QMessageBox::StandardButton answer = QMessageBox::Yes;
-
+    struct Rig : PageRig<PmCalibrator> {
         explicit Rig(int fw, const std::function<void(SimDevice&)>& prepare = {})
+            : PageRig([&](SimDevice& d) {
+                SimPm::load(d, fw);
+                if (prepare)
+                    prepare(d);
+            })
         {
-            source = installFixtureSource();
-            SimPm::load(device, fw);
-            if (prepare)
-                prepare(device);
-            device.plug();
-            source->addDevice(&device);
-            MessageBoxes::setResponder([this](QMessageBox* box) {
-                boxes << box->text();
-                titles << box->windowTitle();
-                return (box->standardButtons() & answer) ? answer : QMessageBox::Ok;
-            });
-            window.reset(new MainWindow);
-            commandDelay = 2;
-            QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
-                             [this](const QString& m) { statusHistory << plain(m); });
-            window->checkConnection();
-            waitFor([this] { return window->page() != nullptr; }, 5000);
-            page = dynamic_cast<PmCalibrator*>(window->page());
-            if (!page)
-                qFatal("no particulate page");
-        }
-        ~Rig()
-        {
-            window.reset();
-            MessageBoxes::setResponder(nullptr);
-            installFixtureSource();
-        }
-        static QString plain(const QString& message) { return message.section(QStringLiteral(" - ["), 0, 0); }
-        QString status() const { return plain(window->statusBar()->currentMessage()); }
-        template <class T>
-        T* w(const QString& name) const
-        {
-            T* x = page->findChild<T*>(name);
-            if (!x)
-                qFatal("no widget %s", qPrintable(name));
-            return x;
-        }
-        bool idle() const { return page && page->engine()->isIdle() && window->isPollTimerActive(); }
-        bool waitIdle() { return waitFor([this] { return idle(); }, 10000); }
-        // The page's commands from index from on, without the poll.
-        QStringList commandsSince(int from = 0) const
-        {
-            QStringList out = device.commands().mid(from);
-            out.removeAll(QStringLiteral("ATCH"));
-            out.removeAll(QStringLiteral("ATEX"));
-            out.removeAll(QStringLiteral("ATCVER"));
-            return out;
+            pollCommands = QStringList{"ATCH", "ATEX"};
         }
         // Checks a pair's box and waits for the read that follows.
         bool selectPair(int pair)
