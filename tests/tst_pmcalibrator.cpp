@@ -466,8 +466,6 @@ private slots:
         QTest::newRow("dashes") << 0 << "ATCH" << "----,20.3,8.0,15.5,300,0.6" << gap << 20.3;
         QTest::newRow("empty field") << 0 << "ATCH" << "12.1,,8.0,15.5,300,0.6" << 12.1 << gap;
         QTest::newRow("text field") << 1 << "ATCH" << "12.1,20.3,abc,15.5,300,0.6" << gap << 15.5;
-        QTest::newRow("short line") << 0 << "ATCH" << "12.1" << 12.1 << gap;
-        QTest::newRow("short line, pair 1") << 1 << "ATCH" << "12.1,3" << gap << gap;
         QTest::newRow("ATEX pair 3") << 3 << "ATEX" << "120,450,23.5,41" << 120.0 << 450.0;
         QTest::newRow("ATEX pair 4") << 4 << "ATEX" << "120,450,23.5,----" << 23.5 << gap;
     }
@@ -496,6 +494,23 @@ private slots:
         if (key == QLatin1String("ATCH") && fields.size() == 6)
             QCOMPARE(r.w<QLCDNumber>("lcdNumber_preview_ch5")->value(), fields.at(4).toDouble());
         QVERIFY(r.idle());
+    }
+
+    // A line without all its fields is no measurement: nothing of it is shown.
+    void shortLinesShowNothing()
+    {
+        Rig r(30);
+        QVERIFY(r.waitIdle());
+        QVERIFY(waitFor([&] { return r.w<QLCDNumber>("lcdNumber_preview_ch7")->value() == 120.0; }));
+        r.device.setSetting("ATCH", "99,98,97,96,95");
+        r.device.setSetting("ATEX", "1,2,3");
+        const int points = r.points(1);
+        const int polls = r.device.count("ATEX");
+        QVERIFY(waitFor([&] { return r.device.count("ATEX") >= polls + 2; }, 4000));
+        QCOMPARE(r.points(1), points);
+        QCOMPARE(r.w<QLCDNumber>("lcdNumber_preview_ch1")->value(), 12.1);
+        QCOMPARE(r.w<QLCDNumber>("lcdNumber_preview_ch7")->value(), 120.0);
+        QCOMPARE(r.w<QLCDNumber>("lcdNumber_ch1")->value(), 12.1);
     }
 
     // ---- faults ------------------------------------------------------------------

@@ -25,17 +25,6 @@ void fillCombo(QComboBox* box, const QStringList& texts, int firstCode)
         box->addItem(texts.at(i), firstCode + i);
 }
 
-// A setting's value must be a whole number: an empty answer or one with other
-// characters after the number is not taken as 0.
-bool wholeNumber(const Answer& a, int* value)
-{
-    bool ok = false;
-    *value = a.value.toInt(&ok);
-    if (!ok)
-        LogStream() << "not a number :" << a.line;
-    return ok;
-}
-
 } // namespace
 
 ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const Config& config)
@@ -316,20 +305,13 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         break;
     case Threshold:
         return CommandEngine::valueStep(row.step, stem(row.setting), [this](const Answer& a) {
-            bool ok = false;
-            const double v = a.value.toDouble(&ok);
-            if (!ok) {
-                LogStream() << "not a number :" << a.line;
-                return Outcome::Error;
-            }
-            ValueStyle::showDeviceValue(m_maxBox, v, a.value);
+            ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
             return Outcome::Done;
         }, gate);
     }
-    return CommandEngine::valueStep(row.step, stem(row.setting), [take](const Answer& a) {
-        int v;
-        return wholeNumber(a, &v) ? take(v, a) : Outcome::Error;
-    }, gate);
+    // The engine has judged the number (a whole one) before this runs.
+    return CommandEngine::valueStep(row.step, stem(row.setting), [take](const Answer& a) { return take(a.toInt(), a); }, gate)
+        .as(CommandEngine::Value::Whole);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::steps(Kind k)

@@ -36,24 +36,6 @@ QString degreeC()
     return QString(QChar(0x00B0)) + QLatin1Char('C');
 }
 
-bool realValue(const Answer& a, double* v)
-{
-    bool ok = false;
-    *v = a.value.toDouble(&ok);
-    if (!ok)
-        LogStream() << "not a number :" << a.line;
-    return ok;
-}
-
-bool intValue(const Answer& a, int* v)
-{
-    bool ok = false;
-    *v = a.value.toInt(&ok);
-    if (!ok)
-        LogStream() << "not a number :" << a.line;
-    return ok;
-}
-
 } // namespace
 
 PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
@@ -63,13 +45,9 @@ PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& 
 
 PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
-    : QWidget(parent)
+    : CalibratorPage(QStringLiteral("VU400_VI"), firmware, serial, parent, host)
     , ui(new Ui::PmCalibrator)
-    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
-    , m_serialNo(serial)
-    , m_zqVersion(firmware)
 {
-    m_engine->setFirmware(firmware);
     ui->setupUi(this);
 
     if (m_zqVersion < kExtraValuesFirmware) {
@@ -78,10 +56,9 @@ PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& 
             w->setVisible(false);
     }
 
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addSpinner(ui->frame);
-    m_display->addCharts({ui->label_chart_ch1, ui->label_chart_ch2});
-    m_display->addLamps(ui->horizontalLayout_led);
+    // The values go to the pairs' previews and big views (below), not to
+    // display slots of their own.
+    setUpDisplay({}, {ui->label_chart_ch1, ui->label_chart_ch2});
 
     m_pairs = new PairSelector(this, m_engine, m_display,
                                {{QStringLiteral("pm2.5"), QStringLiteral("pm10.0")},
@@ -140,26 +117,23 @@ PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& 
                             + QLatin1String("\r\n"));
     });
     connect(ui->pushButton_zerocalibrate, &QPushButton::clicked, this, &PmCalibrator::startZeroCalibration);
-    connect(ui->pushButton_refresh, &QPushButton::clicked, this, &PmCalibrator::writeRefresh);
 
-    for (QLabel* label : {ui->label_model, ui->label_serial})
-        label->setTextFormat(Qt::PlainText);
+    setGroups({ui->groupBox_sensortype, ui->groupBox_countermode, ui->groupBox_last_calib_timestamp,
+               ui->groupBox_usedtime, ui->groupBox_build_time, ui->groupBox_factoryreset, ui->groupBox_tvoc,
+               ui->groupBox_ch1_2, ui->groupBox_ch3_4, ui->groupBox_ch5_6, ui->groupBox_ch7_8, ui->groupBox_ch9_10,
+               ui->groupBox_ch1, ui->groupBox_ch2});
+    addWidgetSwitch([this](bool enable) { m_modbus->setWidgetsEnabled(enable); });
+
     buildTables();
     resetUi();
-    ui->label_model->setText(version);
-    ui->label_serial->setText(m_serialNo);
+    showDevice(version);
     m_modbus->updateVisibility();
     writeRefresh();
-    // The main window knows the page only once it is built: the page holds
-    // itself until its first read ends.
-    setWidgetsEnabled(false);
 }
 
 PmCalibrator::~PmCalibrator()
 {
-    ui->label_model->setText(QString());
-    ui->label_serial->setText(QString());
-    m_display->clearCharts();
+    hideDevice();
     qDebug("~PmCalibrator()");
     delete ui;
 }
@@ -188,8 +162,22 @@ void PmCalibrator::buildTables()
                                   + offsetSteps(true) + m_modbus->allSteps()
                                   + QList<CommandEngine::Step>{m_dates->writeAnswerStep(), sensitivityStep(),
                                                                zeroCalibrationStep()});
-    m_engine->setLineHandler(DEFAULT, {QStringLiteral("ATCH"), QStringLiteral("ATEX")},
-                             [this](const QString& line) { showMeasurement(line); });
+    // "ATCH" carries pm2.5, pm10.0, pm1.0, pm4.0, pm0.5 and the particle
+    // size, "ATEX" TVOC, eCO2, temperature and humidity; a line without all
+    // its fields shows nothing.
+    Measurement atch;
+    atch.key = QStringLiteral("ATCH");
+    atch.minFields = 6;
+    atch.handle = [this](const QString&, const QStringList& fields, double key) {
+        m_pairs->showValues(1, fields.mid(0, 6), key);
+    };
+    Measurement atex;
+    atex.key = QStringLiteral("ATEX");
+    atex.minFields = 4;
+    atex.handle = [this](const QString&, const QStringList& fields, double key) {
+        m_pairs->showValues(7, fields.mid(0, 4), key);
+    };
+    setMeasurements({atch, atex});
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -202,15 +190,13 @@ void PmCalibrator::buildTables()
         m_switchTried = false;
         return false;
     };
-    m_engine->setHooks(hooks);
+    setHooks(hooks);
 }
 
 CommandEngine::Step PmCalibrator::outputTypeStep(bool forApply)
 {
     return CommandEngine::valueStep(OutputTypeStep, QStringLiteral("ATCMODE"), [this, forApply](const Answer& a) {
-        int v;
-        if (!intValue(a, &v))
-            return Outcome::Error;
+        const int v = a.toInt();
         if (forApply)
             LogStream() << "PmCalibrator::parsingApply() outputType : " << v;
         if (v < 0 || v > 3)
@@ -219,7 +205,7 @@ CommandEngine::Step PmCalibrator::outputTypeStep(bool forApply)
         updateUnits();
         setSelectedChannel();
         if (forApply) {
-            m_display->clearCharts();
+            display()->clearCharts();
             if (m_switchingOutput) {
                 // The read stopped for the switch: read everything now.
                 m_switchingOutput = false;
@@ -236,15 +222,13 @@ CommandEngine::Step PmCalibrator::outputTypeStep(bool forApply)
             return Outcome::Queued;
         }
         return Outcome::Done;
-    });
+    }).as(CommandEngine::Value::Whole);
 }
 
 CommandEngine::Step PmCalibrator::counterStep()
 {
     return CommandEngine::valueStep(CounterStep, QStringLiteral("ATCNORML"), [this](const Answer& a) {
-        int v;
-        if (!intValue(a, &v))
-            return Outcome::Error;
+        const int v = a.toInt();
         if (m_engine->mode() == APPLY)
             LogStream() << "PmCalibrator::parsingApply() counterType : " << v;
         if (v != 0 && v != 1)
@@ -252,28 +236,29 @@ CommandEngine::Step PmCalibrator::counterStep()
         m_counterType = v;
         (v == 1 ? ui->radioButton_differential : ui->radioButton_cumulative)->setChecked(true);
         return Outcome::Done;
-    });
+    }).as(CommandEngine::Value::Whole);
 }
 
+// The nine offsets, one per quantity: "ATCOFF" with the offset's number.
 QList<CommandEngine::Step> PmCalibrator::offsetSteps(bool forApply)
 {
     QList<CommandEngine::Step> steps;
     for (int k = 1; k <= 9; ++k) {
-        // Offsets of VOC, eCO2, temperature and humidity come with those values.
-        const int gate = (!forApply && k >= 6) ? kExtraValuesFirmware : 0;
-        steps << CommandEngine::valueStep(OffsetStep + k - 1, QStringLiteral("ATCOFF") + QString::number(k),
-                                          [this, k](const Answer& a) {
-            double v;
-            if (!realValue(a, &v))
-                return Outcome::Error;
+        CommandEngine::Step step = CommandEngine::channelStep(OffsetStep + k - 1, QStringLiteral("ATCOFF"), QString(),
+                                                              [this, k](const Answer& a) {
             // The boxes stand for the selected pair; other offsets are dropped.
             const int pair = m_pairs->selected();
             if (offsetNumber(pair, 1) == k)
-                ValueStyle::showDeviceValue(ui->doubleSpinBox_offset_ch1, v, a.value);
+                ValueStyle::showDeviceValue(ui->doubleSpinBox_offset_ch1, a.toDouble(), a.value);
             else if (offsetNumber(pair, 2) == k)
-                ValueStyle::showDeviceValue(ui->doubleSpinBox_offset_ch2, v, a.value);
+                ValueStyle::showDeviceValue(ui->doubleSpinBox_offset_ch2, a.toDouble(), a.value);
             return Outcome::Done;
-        }, gate);
+        });
+        step.onChannel(k).upTo(9);
+        // Offsets of VOC, eCO2, temperature and humidity come with those values.
+        if (!forApply && k >= 6)
+            step.from(kExtraValuesFirmware);
+        steps << step;
     }
     return steps;
 }
@@ -281,29 +266,20 @@ QList<CommandEngine::Step> PmCalibrator::offsetSteps(bool forApply)
 CommandEngine::Step PmCalibrator::sensitivityStep()
 {
     return CommandEngine::valueStep(SensitivityStep, QStringLiteral("ATCWIN"), [this](const Answer& a) {
-        int v;
-        if (!intValue(a, &v))
-            return Outcome::Error;
-        ValueStyle::showDeviceValue(ui->spinBox_sensitivity, v, a.value);
+        ValueStyle::showDeviceValue(ui->spinBox_sensitivity, a.toInt(), a.value);
         return Outcome::Done;
-    }, kExtraValuesFirmware);
+    }, kExtraValuesFirmware).as(CommandEngine::Value::Whole);
 }
 
 CommandEngine::Step PmCalibrator::usedHoursStep()
 {
     return CommandEngine::valueStep(UsedHoursStep, QStringLiteral("ATCUSED"), [this](const Answer& a) {
-        bool ok = false;
-        const uint hours = a.value.toUInt(&ok);
-        if (!ok) {
-            LogStream() << "not a number :" << a.line;
-            return Outcome::Error;
-        }
-        QSpinBox* box = ui->spinBox_usedtime;
-        box->setValue(int(qMin<qint64>(hours, box->maximum())));
-        if (qint64(hours) > box->maximum())
-            ValueStyle::showRefused(box, a.value);
+        ValueStyle::showDeviceValue(ui->spinBox_usedtime, qint64(a.toUInt()), a.value);
+        // Hours read are no setting: they carry no device style.
+        if (ValueStyle::isDevice(ui->spinBox_usedtime))
+            ValueStyle::markPlain(ui->spinBox_usedtime);
         return Outcome::Done;
-    });
+    }).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step PmCalibrator::zeroCalibrationStep()
@@ -313,62 +289,14 @@ CommandEngine::Step PmCalibrator::zeroCalibrationStep()
         MessageBoxes::information(this, QStringLiteral("Zero Calibration Start"),
                                   tr("Zero Calibration mode is started."));
         return Outcome::Handled;
-    });
-}
-
-// ---- measurements -----------------------------------------------------------
-
-// "ATCH" carries pm2.5, pm10.0, pm1.0, pm4.0, pm0.5 and the particle size,
-// "ATEX" TVOC, eCO2, temperature and humidity.
-void PmCalibrator::showMeasurement(const QString& line)
-{
-    QDateTime at = m_engine->lastWriteTime();
-    if (!at.isValid())
-        at = QDateTime::currentDateTime();
-    const double key = double(at.toSecsSinceEpoch());
-    const int atch = int(line.indexOf(QLatin1String("ATCH")));
-    const int atex = int(line.indexOf(QLatin1String("ATEX")));
-    if (atch >= 0) {
-        const int end = atex > atch ? atex : int(line.size());
-        m_pairs->showValues(1, MeasurementPanel::fields(line.mid(atch, end - atch), QStringLiteral("ATCH"), 6), key);
-    }
-    if (atex >= 0) {
-        const int end = atch > atex ? atch : int(line.size());
-        m_pairs->showValues(7, MeasurementPanel::fields(line.mid(atex, end - atex), QStringLiteral("ATEX"), 4), key);
-    }
-}
-
-bool PmCalibrator::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void PmCalibrator::readData(const QString& line)
-{
-    m_engine->readData(line);
+    }).as(CommandEngine::Value::Any);
 }
 
 // ---- form ---------------------------------------------------------------------
 
-void PmCalibrator::writeRefresh()
-{
-    m_engine->refresh();
-}
-
-void PmCalibrator::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->groupBox_sensortype, ui->groupBox_countermode, ui->groupBox_last_calib_timestamp,
-             ui->groupBox_usedtime, ui->groupBox_build_time, ui->groupBox_factoryreset, ui->groupBox_tvoc,
-             ui->groupBox_ch1_2, ui->groupBox_ch3_4, ui->groupBox_ch5_6, ui->groupBox_ch7_8, ui->groupBox_ch9_10,
-             ui->groupBox_ch1, ui->groupBox_ch2})
-        w->setEnabled(enable);
-    m_modbus->setWidgetsEnabled(enable);
-}
-
 void PmCalibrator::resetUi()
 {
-    m_display->clearCharts();
+    display()->clearCharts();
     m_dates->reset();
     m_modbus->reset();
     m_outputType = 0;
@@ -471,7 +399,7 @@ void PmCalibrator::writeOffset(int view)
         return;
     const double v = (view == 1 ? ui->doubleSpinBox_offset_ch1 : ui->doubleSpinBox_offset_ch2)->value();
     m_engine->queue(APPLY, OffsetStep + k - 1,
-                    QStringLiteral("ATCOFF%1 ").arg(k) + QString::number(v, 'f', 2) + QLatin1String("\r\n"));
+                    QStringLiteral("ATCOFF%1 ").arg(k) + fixed2(v) + QLatin1String("\r\n"), k);
 }
 
 void PmCalibrator::startZeroCalibration()

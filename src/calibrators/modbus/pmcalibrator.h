@@ -1,16 +1,11 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
-#include "calibrators/common/commandengine.h"
-
-#include <QWidget>
+#include "calibrators/common/calibratorpage.h"
 
 class CalibrationDateBlock;
-class CalibratorHost;
 class FactoryReset;
 class MainWindow;
 class ModbusRelayBlock;
-class PageDisplay;
 class PairSelector;
 class QButtonGroup;
 
@@ -25,7 +20,7 @@ class PmCalibrator;
 // counter mode, the sensitivity, the offsets of the selected pair, starts the
 // zero calibration mode, and carries the shared blocks: MODBUS and relay
 // settings, dates, factory reset.
-class PmCalibrator : public QWidget, public AbstractZedizozeri
+class PmCalibrator : public CalibratorPage
 {
     Q_OBJECT
 public:
@@ -58,15 +53,9 @@ public:
     PmCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~PmCalibrator() override;
 
-    // AbstractZedizozeri
-    void setWidgetsEnabled(bool enable) override;
-    bool writeData(const QByteArray& data) override;
-    void readData(const QString& line) override;
+    // The page offers no wizard that reads values back.
     double channelValue(int) override { return 0.0; }
-    bool isMicroVoltMode() override { return false; }
 
-    CommandEngine* engine() const { return m_engine; }
-    PageDisplay* display() const { return m_display; }
     PairSelector* pairs() const { return m_pairs; }
     ModbusRelayBlock* modbus() const { return m_modbus; }
     CalibrationDateBlock* dates() const { return m_dates; }
@@ -76,10 +65,6 @@ public:
     // with a pair selected; 0 for none.
     static int offsetNumber(int pair, int view);
 
-public slots:
-    // The full read of the device.
-    void writeRefresh();
-
 private:
     void buildTables();
     QList<CommandEngine::Step> offsetSteps(bool forApply);
@@ -88,7 +73,6 @@ private:
     CommandEngine::Step sensitivityStep();
     CommandEngine::Step usedHoursStep();
     CommandEngine::Step zeroCalibrationStep();
-    void showMeasurement(const QString& line);
     void resetUi();
     void updateUnits();
     void setSelectedChannel();
@@ -99,16 +83,12 @@ private:
     void startZeroCalibration();
 
     Ui::PmCalibrator* ui;
-    CommandEngine* m_engine;
-    PageDisplay* m_display = nullptr;
     PairSelector* m_pairs = nullptr;
     ModbusRelayBlock* m_modbus = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
     FactoryReset* m_factoryReset = nullptr;
     QButtonGroup* m_outputTypeGroup = nullptr;
     QButtonGroup* m_counterTypeGroup = nullptr;
-    QString m_serialNo;
-    int m_zqVersion;
     int m_outputType = 0;
     int m_counterType = 0;
     // A read found an output mode the page does not offer: the switch to
