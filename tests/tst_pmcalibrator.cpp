@@ -547,6 +547,26 @@ private slots:
         QCOMPARE(r.commandsSince(before), fullRead(30));
     }
 
+    // A code the list cannot show: the read goes on and shows it as no
+    // device value; the same code as the echo of a write is an error.
+    void modbusCodeOutOfRange()
+    {
+        Rig r(30, [](SimDevice& d) { d.setSetting("ATCMODBR", "7"); });
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.status(), QStringLiteral("success! refresh calibration settings."));
+        QComboBox* baud = r.w<QComboBox>("comboBox_modbus_baudrate");
+        QCOMPARE(baud->currentIndex(), 0);
+        QCOMPARE(baud->styleSheet(), QString());
+        QVERIFY(baud->toolTip().contains("7"));
+        r.device.injectFault("ATCMODBR", SimDevice::Fault::Replace, 0, "ATCMODBR 9");
+        baud->setCurrentIndex(4);
+        emit r.w<QToolButton>("toolButton_modbus_baudrate_apply")->pressed();
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
+        QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
+        QCOMPARE(r.page->modbus()->baudrate(), 0);
+        QVERIFY(r.waitIdle());
+    }
+
     void writeFaults_data()
     {
         QTest::addColumn<QString>("echo");
