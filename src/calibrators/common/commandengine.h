@@ -181,6 +181,7 @@ private:
     void nextRead(int channel);
     void endRead();
     void abort(int mode, const QString& status, const QString& box, bool reread);
+    void errorBoxLater(const QString& text, bool reread);
 
     QWidget* m_page;
     CalibratorHost* m_host;
