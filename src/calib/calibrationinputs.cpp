@@ -50,7 +50,7 @@ bool scaleUsable(QWidget* parent, double low, double high, double factor)
 bool spanUsable(QWidget* parent, double zero, double span, double concentration)
 {
     if (!(concentration > 0))
-        return refuse(parent, tr("The concentration of the span gas must be more than 0."));
+        return refuse(parent, tr("The calibration gas concentration must be greater than 0 ppm."));
     if (span == zero)
         return refuse(parent, tr("The span must differ from the zero."));
     return true;
