@@ -285,6 +285,23 @@ void CommandEngine::refreshLater()
     m_refreshTimer.start();
 }
 
+void CommandEngine::readFrom(int seq)
+{
+    m_refreshTimer.stop();
+    holdPage();
+    const QList<Step>& steps = m_steps[REFRESH];
+    bool found = false;
+    for (int i = 0; i < steps.size(); ++i) {
+        found = found || steps.at(i).seq == seq;
+        if (found && steps.at(i).minFirmware <= m_firmware) {
+            queueRead(i, 1);
+            return;
+        }
+    }
+    m_mode = REFRESH;
+    endRead();
+}
+
 void CommandEngine::queueRead(int index, int channel)
 {
     const Step& step = m_steps[REFRESH].at(index);

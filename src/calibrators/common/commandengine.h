@@ -162,6 +162,9 @@ public slots:
     void refresh();
     // A full read 50 ms from now.
     void refreshLater();
+    // The rest of the full read from the step numbered seq on, without the
+    // form's reset and the start text (a page's reload of some values).
+    void readFrom(int seq);
 
 signals:
     void busyChanged(bool busy);

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "abstractzedizozeri.h"
+#include "calibrators/common/commandengine.h"
+
+#include <QWidget>
+
+class AutoCalibration;
+class CalibrationDateBlock;
+class CalibratorHost;
+class PageDisplay;
+class QAbstractButton;
+class QButtonGroup;
+class QDoubleSpinBox;
+class QLCDNumber;
+class QSpinBox;
+class ResizeLabel;
+class TemperatureUnit;
+class WizardSession;
+
+// What the single-gas pages (ZQ53, ZQ54) share around their forms, which name
+// their widgets alike: the engine with its read and answer tables, the
+// digital filter ("sensor output mode"), offsets, sensitivity, temperature
+// compensation, zero calibration, the dates, the temperature unit, the live
+// gas and temperature values with the ppm/uV display switch, and the
+// automatic calibration. A page adds its calibration record ("ATCCSP"), its
+// span writer, its manual calibration and its units.
+class GasPage : public QWidget, public AbstractZedizozeri
+{
+    Q_OBJECT
+public:
+    ~GasPage() override;
+
+    // AbstractZedizozeri
+    void setWidgetsEnabled(bool enable) override;
+    bool writeData(const QByteArray& data) override;
+    void readData(const QString& line) override;
+    double channelValue(int) override { return 0.0; }
+    // The uV display changes only what the page shows, never the poll.
+    bool isMicroVoltMode() override { return false; }
+
+    CommandEngine* engine() const { return m_engine; }
+    PageDisplay* display() const { return m_display; }
+    AutoCalibration* autoCalibration() const { return m_auto; }
+    WizardSession* wizards() const { return m_wizards; }
+    bool isMicroVoltShown() const { return m_microVoltShown; }
+    int sensorType() const { return m_sensorType; }
+    int tempCompensate() const { return m_tempCompensate; }
+    bool isCelsius() const;
+
+public slots:
+    // The full read of the device.
+    void writeRefresh();
+
+protected:
+    // The page's numbers for its reads and writes.
+    struct Steps {
+        int mode = 4;        // "ATCMODE" (SENSORTYPE when written)
+        int lel = 0;         // "ATCHLEL" (SENSORTYPE when written), 0: none
+        int enable = 0;      // automatic calibration, see AutoCalibration
+        int run = 0;
+        int range = 0;
+        int shift = 0;
+        int zero = 0;
+        int offsetGas = 0;   // "ATCOFF1"
+        int offsetTemp = 0;  // "ATCOFF2"
+        int manual = 0;      // "ATCCAL"
+        int zeroCal = 0;     // "ATCCZR"
+        int span = 0;        // "ATCCSP"
+        int tempComp = 0;    // "ATCTCMP"
+        int sensitivity = 0; // "ATCWIN"
+        int lastCalibration = 0; // "ATCEXTM"
+        int usedHours = 0;   // "ATCUSED"
+        int buildTime = 0;   // "ATCBLDTM"
+    };
+    struct Config {
+        Steps steps;
+        // Compensation, sensitivity and build time are read from this
+        // firmware version on.
+        int basicFromFirmware = 0;
+        // The "ATCCZR" answer starts the full read at once (else 50 ms later).
+        bool zeroCalReadsAtOnce = false;
+        // The %LEL output mode is read (the page knows it when steps.lel).
+        bool readLel = false;
+        // The sensitivity is 1..15 from this firmware version on (else 1..30).
+        int narrowSensitivityFrom = 1;
+        // Fields of the answer to a manual calibration.
+        int manualFields = 2;
+    };
+
+    // host: the main window's services (null: the parent's, if it has them).
+    GasPage(const QString& modelName, unsigned firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
+
+    // Once the form is set up: blocks, connections and tables.
+    void setUp(const Config& config);
+
+    // The calibration record: its read step and its answer to a write.
+    virtual CommandEngine::Step spanReadStep() = 0;
+    virtual CommandEngine::Step spanAnswerStep() = 0;
+    // The "Coefficient"/"Span calibration" apply button.
+    virtual void applySpan() = 0;
+    // The manual calibration ("Change parameters").
+    virtual void openManual() = 0;
+    // Measurement fields beyond the common ones (all six are there).
+    virtual void showMoreFields(const QStringList&) {}
+    // The concentration unit: "ppm" or "%".
+    virtual QString gasUnit() const { return QStringLiteral("ppm"); }
+    // The page's own part of the reset and the unit update.
+    virtual void resetMore() {}
+    virtual void updateMore() {}
+    // The groups that go off while a command runs, besides the shared ones.
+    virtual QList<QWidget*> moreGroups() const { return {}; }
+
+    void resetUi();
+    void updateUnits();
+    // Closes an open manual calibration.
+    void wizardClose();
+    void showDevice(const QString& version);
+    // A record answer: ok false when it has fewer than count numbers.
+    static QList<double> numbers(const CommandEngine::Answer& a, int count, bool* ok);
+    static QString fixed2(double v) { return QString::number(v, 'f', 2); }
+    static QString g6(double v) { return QString::number(v, 'g', 6); }
+
+    template <class T>
+    T* w(const char* name) const;
+
+    CommandEngine* m_engine;
+    Config m_config;
+    QString m_modelName;
+    QString m_serialNo;
+    unsigned m_zqVersion;
+    bool m_sensorLel = false;
+
+private:
+    void buildTables();
+    CommandEngine::Step manualAnswerStep();
+    CommandEngine::Step lelStep();
+    void sensorTypeRequested(int id);
+    void lelRequested(int id);
+    void outputModeAnswer(const CommandEngine::Answer& a, bool lel);
+    void outputModeEnd(bool success);
+    void tempCompensateRequested(int id);
+    void zeroCalRequested();
+    void offsetApply(int channel);
+    void sensitivityApply();
+    void manualRequested();
+    void microVoltShow(int id);
+    void idleLine(const QString& line);
+    void showMeasurement(const QStringList& fields);
+
+    PageDisplay* m_display = nullptr;
+    TemperatureUnit* m_unit = nullptr;
+    CalibrationDateBlock* m_dates = nullptr;
+    WizardSession* m_wizards = nullptr;
+    AutoCalibration* m_auto = nullptr;
+    QButtonGroup* m_sensorTypeGroup = nullptr;
+    QButtonGroup* m_lelGroup = nullptr;
+    QButtonGroup* m_outputUnitGroup = nullptr;
+    QButtonGroup* m_tempCompensateGroup = nullptr;
+    int m_sensorType = 0;
+    int m_tempCompensate = 0;
+    bool m_microVoltShown = false;
+    QList<QWidget*> m_groups;
+};

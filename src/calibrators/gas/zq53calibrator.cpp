@@ -1,0 +1,107 @@
+#include "zq53calibrator.h"
+
+#include "ui_zq53calibrator.h"
+
+#include "calibrateslop.h"
+#include "calibrators/common/wizardsession.h"
+#include "mainwindow.h"
+#include "valuestyle.h"
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
+    : Zq53Calibrator(version, firmware, serial, window, window)
+{
+}
+
+Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
+                               CalibratorHost* host)
+    : GasPage(QStringLiteral("ZQ53"), unsigned(firmware), serial, parent, host)
+    , ui(new Ui::Zq53Calibrator)
+{
+    ui->setupUi(this);
+    Config config;
+    config.steps.mode = ModeStep;
+    config.steps.enable = AutoEnableStep;
+    config.steps.run = AutoRunStep;
+    config.steps.range = AutoRangeStep;
+    config.steps.shift = AutoShiftStep;
+    config.steps.zero = AutoZeroStep;
+    config.steps.offsetGas = OffsetGasStep;
+    config.steps.offsetTemp = OffsetTempStep;
+    config.steps.manual = ManualStep;
+    config.steps.zeroCal = ZeroCalStep;
+    config.steps.span = SpanStep;
+    config.steps.tempComp = TempCompStep;
+    config.steps.sensitivity = SensitivityStep;
+    config.steps.lastCalibration = LastCalibrationStep;
+    config.steps.usedHours = UsedHoursStep;
+    config.steps.buildTime = BuildTimeStep;
+    config.narrowSensitivityFrom = 1;
+    config.manualFields = 2;
+    setUp(config);
+
+    resetUi();
+    showDevice(version);
+    updateUnits();
+    writeRefresh();
+}
+
+Zq53Calibrator::~Zq53Calibrator()
+{
+    wizardClose();
+    qDebug("~Zq53Calibrator()");
+    delete ui;
+}
+
+// "zero,coefficient,temperature"
+Outcome Zq53Calibrator::showRecord(const Answer& a)
+{
+    bool ok = false;
+    const QList<double> v = numbers(a, 3, &ok);
+    if (!ok)
+        return Outcome::Error;
+    const QStringList sent = a.value.split(QLatin1Char(','));
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_zerocal, v.at(0), sent.at(0));
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_slope, v.at(1), sent.at(1));
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_temperature, v.at(2), sent.at(2));
+    return Outcome::Done;
+}
+
+CommandEngine::Step Zq53Calibrator::spanReadStep()
+{
+    return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); });
+}
+
+CommandEngine::Step Zq53Calibrator::spanAnswerStep()
+{
+    return spanReadStep();
+}
+
+void Zq53Calibrator::applySpan()
+{
+    m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(fixed2(ui->doubleSpinBox_slope->value())));
+}
+
+void Zq53Calibrator::openManual()
+{
+    CalibWizard* wizard = wizards()->open(0);
+    auto* page = new CalibrateSlop(ui->doubleSpinBox_zerocal->value(), ui->doubleSpinBox_slope->value(), wizard);
+    page->setTitle(QStringLiteral("Calibration parameters"));
+    wizard->setPage(1, page);
+    connect(wizard, &CalibWizard::writeDone, this, &Zq53Calibrator::manualFinished);
+    connect(wizard, &CalibWizard::close, this, [this] { wizardClose(); });
+    wizard->show();
+}
+
+// Finish: the values go to the device once; the read that follows closes
+// the wizard.
+void Zq53Calibrator::manualFinished(int result)
+{
+    auto* page = wizards()->page<CalibrateSlop>(1);
+    if (result != QDialog::Accepted || !page || !m_engine->isIdle())
+        return;
+    m_engine->queue(APPLY, ManualStep,
+                    QStringLiteral("ATCCAL %1,%2\r\n").arg(g6(page->zero()), g6(page->slop())));
+}
