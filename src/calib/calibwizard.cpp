@@ -97,6 +97,9 @@ void CalibWizard::done(int result)
     }
     qDebug("CalibWizard::done : %d", result);
     if (result == QDialog::Accepted) {
+        // The page refuses inputs that make no calibration (with its box).
+        if (!validateCurrentPage())
+            return;
         emit writeDone(result);
         return;
     }

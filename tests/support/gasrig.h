@@ -43,8 +43,9 @@ struct GasRig {
                 onBox(box);
             return asks ? answer : QMessageBox::Ok;
         });
-        commandDelay = 2;
         window.reset(new MainWindow);
+        // After the window, whose menu sets its own default.
+        commandDelay = 2;
         QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
                          [this](const QString& m) { statusHistory << plain(m); });
         window->checkConnection();
