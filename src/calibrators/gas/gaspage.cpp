@@ -126,12 +126,6 @@ void GasPage::setUp(const Config& config)
     connect(w<QAbstractButton>("toolButton_offset_apply_ch1"), &QAbstractButton::pressed, this, [this] { offsetApply(1); });
     connect(w<QAbstractButton>("toolButton_offset_apply_ch2"), &QAbstractButton::pressed, this, [this] { offsetApply(2); });
     connect(w<QAbstractButton>("toolButton_sensitivity_apply"), &QAbstractButton::pressed, this, &GasPage::sensitivityApply);
-    connect(w<QAbstractButton>("toolButton_zerocal_apply"), &QAbstractButton::pressed, this, &GasPage::zeroCalRequested);
-    connect(w<QAbstractButton>("toolButton_spancal_apply"), &QAbstractButton::pressed, this, [this] {
-        if (m_engine->isIdle())
-            applySpan();
-    });
-    connect(w<QAbstractButton>("pushButton_mannual"), &QAbstractButton::pressed, this, &GasPage::manualRequested);
     connect(w<QPushButton>("pushButton_refresh"), &QPushButton::clicked, this, &GasPage::writeRefresh);
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1"));
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2"));
@@ -223,7 +217,7 @@ void GasPage::buildTables()
     QList<CommandEngine::Step> reads{mode};
     if (m_config.readLel)
         reads << lelStep();
-    reads << offset(1) << offset(2) << spanReadStep() << m_dates->lastCalibrationStep(s.lastCalibration) << used
+    reads << offset(1) << offset(2) << recordStep() << m_dates->lastCalibrationStep(s.lastCalibration) << used
           << tempComp << sensitivity << m_dates->buildTimeStep(s.buildTime, basic) << m_auto->readSteps();
     QStringList refreshKeys{QStringLiteral("ATCDRFT"), QStringLiteral("ATACSS"), QStringLiteral("ATCCZR")};
     if (s.lel)
@@ -231,15 +225,8 @@ void GasPage::buildTables()
     m_engine->setSteps(REFRESH, reads, refreshKeys);
 
     // Written, a setting is answered like its read.
-    CommandEngine::Step zeroCal = CommandEngine::valueStep(s.zeroCal, QStringLiteral("ATCCZR"), [this](const Answer&) {
-        if (!m_config.zeroCalReadsAtOnce)
-            return Outcome::Refresh;
-        m_engine->refresh();
-        return Outcome::Handled;
-    });
-    QList<CommandEngine::Step> answers{offset(1), offset(2), sensitivity, tempComp, spanAnswerStep(), zeroCal,
-                                       m_dates->writeAnswerStep(), manualAnswerStep()};
-    answers << m_auto->answerSteps();
+    QList<CommandEngine::Step> answers{offset(1), offset(2), sensitivity, tempComp, m_dates->writeAnswerStep()};
+    answers << calibrationAnswers() << m_auto->answerSteps();
     QStringList applyKeys{QStringLiteral("ATCMODE"), QStringLiteral("ATCDRFT")};
     if (s.lel)
         applyKeys << QStringLiteral("ATCHLEL");
@@ -286,15 +273,6 @@ void GasPage::buildTables()
         return written;
     };
     m_engine->setHooks(hooks);
-}
-
-CommandEngine::Step GasPage::manualAnswerStep()
-{
-    return CommandEngine::valueStep(m_config.steps.manual, QStringLiteral("ATCCAL"), [this](const Answer& a) {
-        bool ok = false;
-        numbers(a, m_config.manualFields, &ok);
-        return ok ? Outcome::Refresh : Outcome::Error;
-    });
 }
 
 QList<double> GasPage::numbers(const Answer& a, int count, bool* ok)
@@ -371,13 +349,6 @@ void GasPage::tempCompensateRequested(int id)
     m_engine->queue(APPLY, m_config.steps.tempComp, QStringLiteral("ATCTCMP %1\r\n").arg(n));
 }
 
-void GasPage::zeroCalRequested()
-{
-    if (!m_engine->isIdle())
-        return;
-    m_engine->queue(APPLY, m_config.steps.zeroCal, QStringLiteral("ATCCZR\r\n"));
-}
-
 void GasPage::offsetApply(int channel)
 {
     if (!m_engine->isIdle())
@@ -395,14 +366,11 @@ void GasPage::sensitivityApply()
                     QStringLiteral("ATCWIN %1\r\n").arg(w<QSpinBox>("spinBox_sensitivity")->value()));
 }
 
-void GasPage::manualRequested()
+bool GasPage::askWhileIdle(const QString& title, const QString& text)
 {
     QPointer<GasPage> self(this);
-    const auto answer = MessageBoxes::question(this, QStringLiteral("Calibration"),
-                                               tr("Do you want to change the parameters?"));
-    if (!self || answer != QMessageBox::Yes || !m_engine->isIdle())
-        return;
-    openManual();
+    const auto answer = MessageBoxes::question(this, title, text);
+    return self && answer == QMessageBox::Yes && m_engine->isIdle();
 }
 
 void GasPage::wizardClose()
@@ -489,13 +457,10 @@ void GasPage::resetUi()
         box->setSuffix(QString());
         ValueStyle::markPlain(box);
     }
-    for (const char* name : {"doubleSpinBox_drift", "doubleSpinBox_zerocal", "doubleSpinBox_slope",
-                             "doubleSpinBox_temperature"}) {
-        auto* box = w<QDoubleSpinBox>(name);
-        box->setValue(0);
-        ValueStyle::markPlain(box);
-    }
-    w<QDoubleSpinBox>("doubleSpinBox_drift")->setPrefix(QString());
+    auto* drift = w<QDoubleSpinBox>("doubleSpinBox_drift");
+    drift->setValue(0);
+    drift->setPrefix(QString());
+    ValueStyle::markPlain(drift);
     auto* sensitivity = w<QSpinBox>("spinBox_sensitivity");
     sensitivity->setValue(1);
     ValueStyle::markPlain(sensitivity);

@@ -78,14 +78,10 @@ protected:
         // Compensation, sensitivity and build time are read from this
         // firmware version on.
         int basicFromFirmware = 0;
-        // The "ATCCZR" answer starts the full read at once (else 50 ms later).
-        bool zeroCalReadsAtOnce = false;
         // The %LEL output mode is read (the page knows it when steps.lel).
         bool readLel = false;
         // The sensitivity is 1..15 from this firmware version on (else 1..30).
         int narrowSensitivityFrom = 1;
-        // Fields of the answer to a manual calibration.
-        int manualFields = 2;
     };
 
     // host: the main window's services (null: the parent's, if it has them).
@@ -94,13 +90,10 @@ protected:
     // Once the form is set up: blocks, connections and tables.
     void setUp(const Config& config);
 
-    // The calibration record: its read step and its answer to a write.
-    virtual CommandEngine::Step spanReadStep() = 0;
-    virtual CommandEngine::Step spanAnswerStep() = 0;
-    // The "Coefficient"/"Span calibration" apply button.
-    virtual void applySpan() = 0;
-    // The manual calibration ("Change parameters").
-    virtual void openManual() = 0;
+    // The calibration record in the full read, and the answers to the
+    // calibration writes (zero, span or coefficient, manual parameters).
+    virtual CommandEngine::Step recordStep() = 0;
+    virtual QList<CommandEngine::Step> calibrationAnswers() = 0;
     // Measurement fields beyond the common ones (all six are there).
     virtual void showMoreFields(const QStringList&) {}
     // The concentration unit: "ppm" or "%".
@@ -118,6 +111,8 @@ protected:
     void showDevice(const QString& version);
     // A record answer: ok false when it has fewer than count numbers.
     static QList<double> numbers(const CommandEngine::Answer& a, int count, bool* ok);
+    // A Yes/No question; true for Yes while the page is there and idle.
+    bool askWhileIdle(const QString& title, const QString& text);
     static QString fixed2(double v) { return QString::number(v, 'f', 2); }
     static QString g6(double v) { return QString::number(v, 'g', 6); }
 
@@ -133,17 +128,14 @@ protected:
 
 private:
     void buildTables();
-    CommandEngine::Step manualAnswerStep();
     CommandEngine::Step lelStep();
     void sensorTypeRequested(int id);
     void lelRequested(int id);
     void outputModeAnswer(const CommandEngine::Answer& a, bool lel);
     void outputModeEnd(bool success);
     void tempCompensateRequested(int id);
-    void zeroCalRequested();
     void offsetApply(int channel);
     void sensitivityApply();
-    void manualRequested();
     void microVoltShow(int id);
     void idleLine(const QString& line);
     void showMeasurement(const QStringList& fields);

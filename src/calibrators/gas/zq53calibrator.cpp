@@ -39,8 +39,10 @@ Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QStri
     config.steps.usedHours = UsedHoursStep;
     config.steps.buildTime = BuildTimeStep;
     config.narrowSensitivityFrom = 1;
-    config.manualFields = 2;
     setUp(config);
+    connect(ui->toolButton_zerocal_apply, &QAbstractButton::pressed, this, &Zq53Calibrator::zeroCalibrate);
+    connect(ui->toolButton_spancal_apply, &QAbstractButton::pressed, this, &Zq53Calibrator::applyCoefficient);
+    connect(ui->pushButton_mannual, &QAbstractButton::pressed, this, &Zq53Calibrator::openManual);
 
     resetUi();
     showDevice(version);
@@ -69,23 +71,50 @@ Outcome Zq53Calibrator::showRecord(const Answer& a)
     return Outcome::Done;
 }
 
-CommandEngine::Step Zq53Calibrator::spanReadStep()
+CommandEngine::Step Zq53Calibrator::recordStep()
 {
     return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); });
 }
 
-CommandEngine::Step Zq53Calibrator::spanAnswerStep()
+QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
 {
-    return spanReadStep();
+    return {
+        // The coefficient written is answered with the whole record.
+        recordStep(),
+        // The device takes its present reading as zero; the page reads all.
+        CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; }),
+        CommandEngine::valueStep(ManualStep, QStringLiteral("ATCCAL"), [](const Answer& a) {
+            bool ok = false;
+            numbers(a, 2, &ok);
+            return ok ? Outcome::Refresh : Outcome::Error;
+        }),
+    };
 }
 
-void Zq53Calibrator::applySpan()
+void Zq53Calibrator::resetMore()
 {
-    m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(fixed2(ui->doubleSpinBox_slope->value())));
+    for (QDoubleSpinBox* box : {ui->doubleSpinBox_zerocal, ui->doubleSpinBox_slope, ui->doubleSpinBox_temperature}) {
+        box->setValue(0);
+        ValueStyle::markPlain(box);
+    }
+}
+
+void Zq53Calibrator::zeroCalibrate()
+{
+    if (m_engine->isIdle())
+        m_engine->queue(APPLY, ZeroCalStep, QStringLiteral("ATCCZR\r\n"));
+}
+
+void Zq53Calibrator::applyCoefficient()
+{
+    if (m_engine->isIdle())
+        m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(fixed2(ui->doubleSpinBox_slope->value())));
 }
 
 void Zq53Calibrator::openManual()
 {
+    if (!askWhileIdle(QStringLiteral("Calibration"), tr("Do you want to change the parameters?")))
+        return;
     CalibWizard* wizard = wizards()->open(0);
     auto* page = new CalibrateSlop(ui->doubleSpinBox_zerocal->value(), ui->doubleSpinBox_slope->value(), wizard);
     page->setTitle(QStringLiteral("Calibration parameters"));

@@ -41,11 +41,13 @@ public:
     ~Zq53Calibrator() override;
 
 private:
-    CommandEngine::Step spanReadStep() override;
-    CommandEngine::Step spanAnswerStep() override;
-    void applySpan() override;
-    void openManual() override;
+    CommandEngine::Step recordStep() override;
+    QList<CommandEngine::Step> calibrationAnswers() override;
+    void resetMore() override;
     CommandEngine::Outcome showRecord(const CommandEngine::Answer& a);
+    void zeroCalibrate();
+    void applyCoefficient();
+    void openManual();
     void manualFinished(int result);
 
     Ui::Zq53Calibrator* ui;
