@@ -211,6 +211,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("kept");
         QTest::newRow("filter 2") << "radioButton_rawgas" << "ATCMODE 2" << "error! apply sensor output mode settings." << "radioButton_filtergas";
+        QTest::newRow("filter FAIL") << "radioButton_rawgas" << "ATCMODE FAIL" << "error! apply sensor output mode settings." << "radioButton_filtergas";
         QTest::newRow("compensation FAIL") << "radioButton_tempcompensate_off" << "ATCTCMP FAIL" << "error! apply calibration settings." << "radioButton_tempcompensate_on";
         QTest::newRow("auto calibration ERR") << "radioButton_autocal_off" << "ATACEN ERR" << "error! apply calibration settings." << "radioButton_autocal_on";
         QTest::newRow("auto calibration 2") << "radioButton_autocal_off" << "ATACEN 2" << "error! apply calibration settings." << "radioButton_autocal_on";

@@ -83,6 +83,7 @@ GasPage::GasPage(const QString& modelName, unsigned firmware, const QString& ser
     , m_zqVersion(firmware)
 {
     m_engine->setFirmware(int(firmware));
+    m_wizards = new WizardSession(this, m_engine);
 }
 
 GasPage::~GasPage() = default;
@@ -100,7 +101,6 @@ void GasPage::setUp(const Config& config)
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, &GasPage::updateUnits);
     m_dates = new CalibrationDateBlock(this, m_engine, s.lastCalibration);
-    m_wizards = new WizardSession(this, m_engine);
     m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, m_zqVersion,
                                  [this](int seq) { m_engine->readFrom(seq); });
 
@@ -232,7 +232,7 @@ void GasPage::buildTables()
         applyKeys << QStringLiteral("ATCHLEL");
     m_engine->setSteps(APPLY, answers, applyKeys);
 
-    // The output modes end with texts of their own.
+    // The output modes end with texts of their own, a refusal too.
     QList<CommandEngine::Step> outputModes{CommandEngine::valueStep(s.mode, QStringLiteral("ATCMODE"),
                                                                     [this](const Answer& a) {
         outputModeAnswer(a, false);
@@ -244,6 +244,8 @@ void GasPage::buildTables()
             return Outcome::Handled;
         });
     }
+    for (CommandEngine::Step& step : outputModes)
+        step.judgesFailure = true;
     m_engine->setSteps(SENSORTYPE, outputModes);
 
     QStringList idleKeys{QStringLiteral("ATCH")};
