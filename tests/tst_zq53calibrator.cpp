@@ -332,6 +332,32 @@ private slots:
         QVERIFY(r.waitIdle());
     }
 
+    // A run whose time is up while a command waits for its answer ends once
+    // the page is idle again; the command is not replaced.
+    void runTimeUpWhileBusy()
+    {
+        AutoCalibration::setRunTimeForTesting(300);
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        AutoCalibration* autoCal = r.page->autoCalibration();
+        QTest::mousePress(r.w<QAbstractButton>("toolButton_autocalsloperange_start"), Qt::LeftButton);
+        QVERIFY(waitFor([&] { return autoCal->isRunning(); }, 3000));
+        QVERIFY(r.waitIdle());
+        r.device.setStalled(true);
+        const int from = r.device.commands().size();
+        r.w<QAbstractButton>("pushButton_refresh")->click();
+        QVERIFY(waitFor([&] { return !autoCal->isStopTimerActive(); }, 3000));
+        QVERIFY(autoCal->isRunning());
+        QCOMPARE(r.page->engine()->pendingCommand(), QString("ATCMODE\r\n"));
+        r.device.setStalled(false);
+        QVERIFY(waitFor([&] { return !autoCal->isRunning(); }, 5000));
+        QVERIFY(r.waitIdle());
+        const QStringList sent = r.commandsSince(from);
+        QCOMPARE(sent.mid(0, kBasicRead.size() + kAutoRead.size() + 1), kBasicRead + kAutoRead + QStringList{"ATCC"});
+        QCOMPARE(sent.mid(kBasicRead.size() + kAutoRead.size() + 1), kAutoRead.mid(1) + QStringList{"ATCC"});
+        QVERIFY(r.boxes.isEmpty());
+    }
+
     void closingThePageDuringARun()
     {
         AutoCalibration::setRunTimeForTesting(300);
