@@ -73,6 +73,30 @@ protected:
         int usedHours = 0;   // "ATCUSED"
         int buildTime = 0;   // "ATCBLDTM"
     };
+    // The steps of a page class whose enum names them (LelStep 0: none).
+    template <class Page>
+    static Steps stepsOf()
+    {
+        Steps s;
+        s.mode = Page::ModeStep;
+        s.lel = Page::LelStep;
+        s.enable = Page::AutoEnableStep;
+        s.run = Page::AutoRunStep;
+        s.range = Page::AutoRangeStep;
+        s.shift = Page::AutoShiftStep;
+        s.zero = Page::AutoZeroStep;
+        s.offsetGas = Page::OffsetGasStep;
+        s.offsetTemp = Page::OffsetTempStep;
+        s.manual = Page::ManualStep;
+        s.zeroCal = Page::ZeroCalStep;
+        s.span = Page::SpanStep;
+        s.tempComp = Page::TempCompStep;
+        s.sensitivity = Page::SensitivityStep;
+        s.lastCalibration = Page::LastCalibrationStep;
+        s.usedHours = Page::UsedHoursStep;
+        s.buildTime = Page::BuildTimeStep;
+        return s;
+    }
     struct Config {
         Steps steps;
         // Compensation, sensitivity and build time are read from this

@@ -22,22 +22,7 @@ Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QStri
 {
     ui->setupUi(this);
     Config config;
-    config.steps.mode = ModeStep;
-    config.steps.enable = AutoEnableStep;
-    config.steps.run = AutoRunStep;
-    config.steps.range = AutoRangeStep;
-    config.steps.shift = AutoShiftStep;
-    config.steps.zero = AutoZeroStep;
-    config.steps.offsetGas = OffsetGasStep;
-    config.steps.offsetTemp = OffsetTempStep;
-    config.steps.manual = ManualStep;
-    config.steps.zeroCal = ZeroCalStep;
-    config.steps.span = SpanStep;
-    config.steps.tempComp = TempCompStep;
-    config.steps.sensitivity = SensitivityStep;
-    config.steps.lastCalibration = LastCalibrationStep;
-    config.steps.usedHours = UsedHoursStep;
-    config.steps.buildTime = BuildTimeStep;
+    config.steps = stepsOf<Zq53Calibrator>();
     config.narrowSensitivityFrom = 1;
     setUp(config);
     connect(ui->toolButton_zerocal_apply, &QAbstractButton::pressed, this, &Zq53Calibrator::zeroCalibrate);

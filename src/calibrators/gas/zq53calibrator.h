@@ -17,6 +17,7 @@ class Zq53Calibrator : public GasPage
 public:
     // Steps of this page's reads and writes.
     enum Step {
+        LelStep = 0,
         ModeStep = 4,
         AutoEnableStep = 5,
         AutoRunStep = 6,

@@ -41,23 +41,7 @@ Zq54Calibrator::Zq54Calibrator(const QString& version, int firmware, const QStri
     m_gasCal = new GasCalibration(this, m_engine, wizards(), cal);
 
     Config config;
-    config.steps.mode = ModeStep;
-    config.steps.lel = LelStep;
-    config.steps.enable = AutoEnableStep;
-    config.steps.run = AutoRunStep;
-    config.steps.range = AutoRangeStep;
-    config.steps.shift = AutoShiftStep;
-    config.steps.zero = AutoZeroStep;
-    config.steps.offsetGas = OffsetGasStep;
-    config.steps.offsetTemp = OffsetTempStep;
-    config.steps.manual = ManualStep;
-    config.steps.zeroCal = ZeroCalStep;
-    config.steps.span = SpanStep;
-    config.steps.tempComp = TempCompStep;
-    config.steps.sensitivity = SensitivityStep;
-    config.steps.lastCalibration = LastCalibrationStep;
-    config.steps.usedHours = UsedHoursStep;
-    config.steps.buildTime = BuildTimeStep;
+    config.steps = stepsOf<Zq54Calibrator>();
     config.basicFromFirmware = Zq54Variants::kBasicSettingsAbove + 1;
     config.narrowSensitivityFrom = Zq54Variants::kNarrowSensitivityAbove + 1;
     config.readLel = variant && variant->lel;
