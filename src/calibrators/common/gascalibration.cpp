@@ -215,8 +215,8 @@ CommandEngine::Step GasCalibration::recordStep(int seq) const
         return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
     };
     if (m_config.channelDigit)
-        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle);
-    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle);
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle).record(m_config.recordFields);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle).record(m_config.recordFields);
 }
 
 QList<CommandEngine::Step> GasCalibration::answerSteps()
@@ -237,12 +237,17 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             LogStream() << "zero calibration answered for another channel :" << a.line;
             return Outcome::Error;
         }
+        if (a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"))) {
+            LogStream() << "zero calibration refused :" << a.line;
+            return Outcome::Error;
+        }
         if (m_config.zeroRereadsAtOnce) {
             engine->refresh();
             return Outcome::Handled;
         }
         return Outcome::Refresh;
     });
+    zero.kind = CommandEngine::Value::Any;
 
     CommandEngine::Step span = step(m_config.spanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
         if (m_config.showAnswers)
@@ -253,6 +258,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
         }
         return Outcome::Refresh;
     });
+    span.record(m_config.recordFields);
 
     CommandEngine::Step parameters = step(m_config.parameterStep, QStringLiteral("ATCCAL"), [this](const Answer& a) {
         if (m_config.showAnswers) {
@@ -265,6 +271,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             return Outcome::Error;
         return Outcome::Refresh;
     });
+    parameters.record(m_config.parameterFields);
 
     return {parameters, zero, span};
 }
