@@ -26,30 +26,6 @@ const QString kShift = QStringLiteral("ATACZSF");
 const QString kZero = QStringLiteral("ATACZR");
 const QString kSlope = QStringLiteral("ATACSLP");
 
-// A whole number or decimal, nothing else.
-bool toNumber(const QString& text, double* value)
-{
-    bool ok = false;
-    *value = text.toDouble(&ok);
-    return ok;
-}
-
-// The fields of a record when there are at least count numbers in front.
-bool toNumbers(const QString& text, int count, QList<double>* values)
-{
-    const QStringList fields = text.split(QLatin1Char(','));
-    if (fields.size() < count)
-        return false;
-    values->clear();
-    for (int i = 0; i < count; ++i) {
-        double v = 0;
-        if (!toNumber(fields.at(i), &v))
-            return false;
-        values->append(v);
-    }
-    return true;
-}
-
 } // namespace
 
 AutoCalibration::AutoCalibration(QWidget* form, CommandEngine* engine, const Steps& steps, unsigned firmware,
@@ -127,40 +103,34 @@ QStringList AutoCalibration::idleKeys()
 
 QList<CommandEngine::Step> AutoCalibration::readSteps()
 {
+    using Value = CommandEngine::Value;
     const int from = kAboveFirmware + 1;
     return {
         CommandEngine::valueStep(m_steps.enable, kEnable, [this](const Answer& a) {
-            bool ok = false;
-            const uint v = a.value.toUInt(&ok);
-            if (!ok || v > 1)
+            const uint v = a.toUInt();
+            if (v > 1)
                 return Outcome::Error;
             m_on = v == 1;
             return Outcome::Done;
-        }, from),
+        }).as(Value::Unsigned).from(from),
         CommandEngine::valueStep(m_steps.range, kRange, [this](const Answer& a) {
-            QList<double> v;
-            if (!toNumbers(a.value, 2, &v))
-                return Outcome::Error;
-            ValueStyle::showDeviceValue(m_rangeMin, v.at(0));
-            ValueStyle::showDeviceValue(m_rangeMax, v.at(1));
+            ValueStyle::showDeviceValue(m_rangeMin, a.fieldNumber(0), a.fields().at(0));
+            ValueStyle::showDeviceValue(m_rangeMax, a.fieldNumber(1), a.fields().at(1));
             return Outcome::Done;
-        }, from),
+        }).record(2).from(from),
         CommandEngine::valueStep(m_steps.shift, kShift, [this](const Answer& a) {
-            QList<double> v;
-            if (!toNumbers(a.value, 3, &v) || v.at(2) != qint64(v.at(2)))
+            const double count = a.fieldNumber(2);
+            if (count != qint64(count))
                 return Outcome::Error;
-            ValueStyle::showDeviceValue(m_shiftUv, v.at(0));
-            ValueStyle::showDeviceValue(m_shiftPpm, v.at(1));
-            ValueStyle::showDeviceValue(m_shiftCount, v.at(2));
+            ValueStyle::showDeviceValue(m_shiftUv, a.fieldNumber(0), a.fields().at(0));
+            ValueStyle::showDeviceValue(m_shiftPpm, a.fieldNumber(1), a.fields().at(1));
+            ValueStyle::showDeviceValue(m_shiftCount, count, a.fields().at(2));
             return Outcome::Done;
-        }, from),
+        }).record(3).from(from),
         CommandEngine::valueStep(m_steps.zero, kZero, [this](const Answer& a) {
-            double v = 0;
-            if (!toNumber(a.value, &v))
-                return Outcome::Error;
-            ValueStyle::showDeviceValue(m_zero, v, a.value);
+            ValueStyle::showDeviceValue(m_zero, a.toDouble(), a.value);
             return Outcome::Done;
-        }, from),
+        }).from(from),
     };
 }
 
@@ -275,7 +245,7 @@ void AutoCalibration::takeIdleLine(const QString& line)
 void AutoCalibration::showSlope(const QString& text)
 {
     double v = 0;
-    if (!toNumber(text, &v)) {
+    if (!CommandEngine::isNumber(text, &v)) {
         LogStream() << "current slope is no number, dropped :" << text;
         return;
     }

@@ -13,50 +13,22 @@
 #include "valuestyle.h"
 
 #include <QAbstractButton>
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-
-#include <cmath>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
+using Value = CommandEngine::Value;
 
 namespace {
 
 const int kSensorTypeBase = 200;
 const int kMicroVoltId = 300;
-const int kPpmId = 301;
 const int kTempCompensateBase = 400;
 const int kLelBase = 500;
-
-// The command name a line begins with: its leading capital letters.
-QString leadingName(const QString& line)
-{
-    int n = 0;
-    while (n < line.size() && line.at(n) >= QLatin1Char('A') && line.at(n) <= QLatin1Char('Z'))
-        ++n;
-    return line.left(n);
-}
-
-// A 0/1 switch value; -1 when the answer holds anything else.
-int switchValue(const Answer& a)
-{
-    bool ok = false;
-    const int v = a.value.toInt(&ok);
-    return ok && (v == 0 || v == 1) ? v : -1;
-}
-
-double measured(const QString& field)
-{
-    bool ok = false;
-    const double v = field.toDouble(&ok);
-    return ok ? v : std::nan("");
-}
 
 QButtonGroup* radioGroup(QWidget* form, int base, const char* first, const char* second)
 {
@@ -74,16 +46,10 @@ T* GasPage::w(const char* name) const
     return formWidget<T>(const_cast<GasPage*>(this), name);
 }
 
-GasPage::GasPage(const QString& modelName, unsigned firmware, const QString& serial, QWidget* parent,
+GasPage::GasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                  CalibratorHost* host)
-    : QWidget(parent)
-    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
-    , m_modelName(modelName)
-    , m_serialNo(serial)
-    , m_zqVersion(firmware)
+    : CalibratorPage(modelName, firmware, serial, parent, host)
 {
-    m_engine->setFirmware(int(firmware));
-    m_wizards = new WizardSession(this, m_engine);
 }
 
 GasPage::~GasPage() = default;
@@ -93,22 +59,13 @@ void GasPage::setUp(const Config& config)
     m_config = config;
     const Steps& s = config.steps;
 
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addSpinner(w<QWidget>("frame"));
-    m_display->addCharts({w<QWidget>("label_chart_ch1"), w<QWidget>("label_chart_ch2")});
-    m_display->addLamps(w<QBoxLayout>("horizontalLayout_led"));
-    m_display->clearCharts();
+    setUpDisplay({w<QLCDNumber>("lcdNumber_ch1"), w<QLCDNumber>("lcdNumber_ch2")},
+                 {w<QWidget>("label_chart_ch1"), w<QWidget>("label_chart_ch2")});
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, &GasPage::updateUnits);
     m_dates = new CalibrationDateBlock(this, m_engine, s.lastCalibration);
-    m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, m_zqVersion,
+    m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, unsigned(m_zqVersion),
                                  [this](int seq) { m_engine->readFrom(seq); });
-
-    for (const char* name : {"label_model", "label_serial"}) {
-        QLabel* label = w<QLabel>(name);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString());
-    }
 
     m_sensorTypeGroup = radioGroup(this, kSensorTypeBase, "radioButton_rawgas", "radioButton_filtergas");
     connect(m_sensorTypeGroup, &QButtonGroup::idClicked, this, &GasPage::sensorTypeRequested);
@@ -126,41 +83,44 @@ void GasPage::setUp(const Config& config)
     connect(w<QAbstractButton>("toolButton_offset_apply_ch1"), &QAbstractButton::pressed, this, [this] { offsetApply(1); });
     connect(w<QAbstractButton>("toolButton_offset_apply_ch2"), &QAbstractButton::pressed, this, [this] { offsetApply(2); });
     connect(w<QAbstractButton>("toolButton_sensitivity_apply"), &QAbstractButton::pressed, this, &GasPage::sensitivityApply);
-    connect(w<QPushButton>("pushButton_refresh"), &QPushButton::clicked, this, &GasPage::writeRefresh);
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1"));
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2"));
     ValueStyle::markOnEdit(w<QSpinBox>("spinBox_sensitivity"));
 
-    if (int(m_zqVersion) < config.basicFromFirmware) {
+    if (m_zqVersion < config.basicFromFirmware) {
         for (const char* name : {"groupBox_build_time", "groupBox_tempcompensate", "groupBox_sensitivity"})
             w<QWidget>(name)->hide();
     }
     if (QWidget* lel = findChild<QWidget*>(QStringLiteral("groupBox_lel")); lel && !config.readLel)
         lel->hide();
 
+    QList<QWidget*> groups;
     for (const char* name : {"groupBox_sensortype", "groupBox_tempcompensate", "groupBox_last_calib_timestamp",
                              "groupBox_build_time", "groupBox_usedtime", "groupBox_driftadj", "groupBox_ch1",
                              "groupBox_ch2", "pushButton_mannual"})
-        m_groups << w<QWidget>(name);
+        groups << w<QWidget>(name);
     if (s.lel)
-        m_groups << w<QWidget>("groupBox_lel");
+        groups << w<QWidget>("groupBox_lel");
+    setGroups(groups);
+    addWidgetSwitch([this](bool enable) { m_auto->setWidgetsEnabled(enable); });
 
     buildTables();
 }
 
 // ---- tables -------------------------------------------------------------------
 
-CommandEngine::Step GasPage::lelStep()
+// A 0/1 setting (digital filter, %LEL, compensation): anything else is refused.
+CommandEngine::Step GasPage::switchStep(int seq, const char* stem, const char* name, int* target)
 {
-    return CommandEngine::valueStep(m_config.steps.lel, QStringLiteral("ATCHLEL"), [this](const Answer& a) {
-        const int v = switchValue(a);
-        LogStream() << metaObject()->className() << "::parsingSequence() sensorLEL : " << a.value;
-        if (v < 0)
+    return CommandEngine::valueStep(seq, QLatin1String(stem), [this, name, target](const Answer& a) {
+        const int v = a.toInt();
+        LogStream() << metaObject()->className() << name << a.value;
+        if (v != 0 && v != 1)
             return Outcome::Error;
-        m_sensorLel = v == 1;
+        *target = v;
         updateUnits();
         return Outcome::Done;
-    });
+    }).as(Value::Whole);
 }
 
 void GasPage::buildTables()
@@ -168,89 +128,64 @@ void GasPage::buildTables()
     const Steps& s = m_config.steps;
     const int basic = m_config.basicFromFirmware;
     auto offset = [this](int channel) {
-        return CommandEngine::valueStep(channel == 1 ? m_config.steps.offsetGas : m_config.steps.offsetTemp,
-                                        QStringLiteral("ATCOFF%1").arg(channel), [this, channel](const Answer& a) {
-            bool ok = false;
-            const double v = a.value.toDouble(&ok);
-            if (!ok)
-                return Outcome::Error;
+        const int step = channel == 1 ? m_config.steps.offsetGas : m_config.steps.offsetTemp;
+        return CommandEngine::valueStep(step, QStringLiteral("ATCOFF%1").arg(channel), [this, channel](const Answer& a) {
             ValueStyle::showDeviceValue(w<QDoubleSpinBox>(channel == 1 ? "doubleSpinBox_offset_ch1"
-                                                                       : "doubleSpinBox_offset_ch2"), v, a.value);
+                                                                       : "doubleSpinBox_offset_ch2"),
+                                        a.toDouble(), a.value);
             return Outcome::Done;
         });
     };
-    const CommandEngine::Step mode = CommandEngine::valueStep(s.mode, QStringLiteral("ATCMODE"), [this](const Answer& a) {
-        const int v = switchValue(a);
-        LogStream() << metaObject()->className() << "::parsingSequence() sensorType : " << a.value;
-        if (v < 0)
-            return Outcome::Error;
-        m_sensorType = v;
-        updateUnits();
-        return Outcome::Done;
-    });
+    const char* typeLog = "::parsingSequence() sensorType : ";
+    const char* lelLog = "::parsingSequence() sensorLEL : ";
+    const char* compensateLog = "::parsingApply() tempCompensate : ";
     const CommandEngine::Step used = CommandEngine::valueStep(s.usedHours, QStringLiteral("ATCUSED"), [this](const Answer& a) {
-        bool ok = false;
-        const uint v = a.value.toUInt(&ok);
-        if (!ok)
-            return Outcome::Error;
-        w<QSpinBox>("spinBox_usedtime")->setValue(int(qMin<uint>(v, 999999999u)));
+        ValueStyle::showDeviceValue(w<QSpinBox>("spinBox_usedtime"), qint64(a.toUInt()), a.value);
+        ValueStyle::markPlain(w<QSpinBox>("spinBox_usedtime"));
         return Outcome::Done;
-    });
-    const CommandEngine::Step tempComp = CommandEngine::valueStep(s.tempComp, QStringLiteral("ATCTCMP"), [this](const Answer& a) {
-        const int v = switchValue(a);
-        LogStream() << metaObject()->className() << "::parsingApply() tempCompensate : " << a.value;
-        if (v < 0)
-            return Outcome::Error;
-        m_tempCompensate = v;
-        updateUnits();
-        return Outcome::Done;
-    }, basic);
+    }).as(Value::Unsigned);
+    const CommandEngine::Step tempComp = switchStep(s.tempComp, "ATCTCMP", compensateLog, &m_tempCompensate).from(basic);
     const CommandEngine::Step sensitivity = CommandEngine::valueStep(s.sensitivity, QStringLiteral("ATCWIN"), [this](const Answer& a) {
-        bool ok = false;
-        const int v = a.value.toInt(&ok);
-        if (!ok)
-            return Outcome::Error;
-        ValueStyle::showDeviceValue(w<QSpinBox>("spinBox_sensitivity"), v, a.value);
+        ValueStyle::showDeviceValue(w<QSpinBox>("spinBox_sensitivity"), a.toInt(), a.value);
         return Outcome::Done;
-    }, basic);
+    }).as(Value::Whole).from(basic);
 
-    QList<CommandEngine::Step> reads{mode};
+    QList<CommandEngine::Step> reads{switchStep(s.mode, "ATCMODE", typeLog, &m_sensorType)};
     if (m_config.readLel)
-        reads << lelStep();
+        reads << switchStep(s.lel, "ATCHLEL", lelLog, &m_lel);
     reads << offset(1) << offset(2) << recordStep() << m_dates->lastCalibrationStep(s.lastCalibration) << used
           << tempComp << sensitivity << m_dates->buildTimeStep(s.buildTime, basic) << m_auto->readSteps();
+    // Lines the device has no business sending during a read end it.
     QStringList refreshKeys{QStringLiteral("ATCDRFT"), QStringLiteral("ATACSS"), QStringLiteral("ATCCZR")};
     if (s.lel)
         refreshKeys << QStringLiteral("ATCHLEL");
     m_engine->setSteps(REFRESH, reads, refreshKeys);
 
     // Written, a setting is answered like its read.
-    QList<CommandEngine::Step> answers{offset(1), offset(2), sensitivity, tempComp, m_dates->writeAnswerStep()};
+    QList<CommandEngine::Step> answers{offset(1), offset(2), sensitivity, tempComp,
+                                       m_dates->writeAnswerStep()};
     answers << calibrationAnswers() << m_auto->answerSteps();
     QStringList applyKeys{QStringLiteral("ATCMODE"), QStringLiteral("ATCDRFT")};
     if (s.lel)
         applyKeys << QStringLiteral("ATCHLEL");
     m_engine->setSteps(APPLY, answers, applyKeys);
 
-    // The output modes end with texts of their own, a refusal too.
-    QList<CommandEngine::Step> outputModes{CommandEngine::valueStep(s.mode, QStringLiteral("ATCMODE"),
-                                                                    [this](const Answer& a) {
-        outputModeAnswer(a, false);
-        return Outcome::Handled;
-    })};
-    if (s.lel) {
-        outputModes << CommandEngine::valueStep(s.lel, QStringLiteral("ATCHLEL"), [this](const Answer& a) {
-            outputModeAnswer(a, true);
-            return Outcome::Handled;
-        });
-    }
-    for (CommandEngine::Step& step : outputModes)
-        step.judgesFailure = true;
+    // The output modes, with texts of their own.
+    QList<CommandEngine::Step> outputModes{switchStep(s.mode, "ATCMODE", typeLog, &m_sensorType)};
+    if (s.lel)
+        outputModes << switchStep(s.lel, "ATCHLEL", lelLog, &m_lel);
     m_engine->setSteps(SENSORTYPE, outputModes);
+    m_engine->setTexts(SENSORTYPE, {QString(), tr("success! apply sensor output mode settings."),
+                                    tr("error! apply sensor output mode settings."),
+                                    tr("error! apply sensor output mode settings...")});
 
-    QStringList idleKeys{QStringLiteral("ATCH")};
-    idleKeys << AutoCalibration::idleKeys();
-    m_engine->setLineHandler(DEFAULT, idleKeys, [this](const QString& line) { idleLine(line); });
+    // While idle: the poll's measurements, and the automatic calibration's
+    // current slope and end of a run.
+    QList<Measurement> lines{{QStringLiteral("ATCH"), 6, {}, false,
+                              [this](const QString&, const QStringList& fields, double key) { showMeasurement(fields, key); }}};
+    for (const QString& key : AutoCalibration::idleKeys())
+        lines.append({key, 0, {}, false, [this](const QString& line, const QStringList&, double) { m_auto->takeIdleLine(line); }});
+    setMeasurements(lines);
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -263,32 +198,27 @@ void GasPage::buildTables()
         // Every full read leaves the device in Celsius.
         m_unit->writeCelsius();
     };
+    // Every ending shows the device's settings again, a refusal too.
     hooks.writeDone = [this] {
         updateUnits();
         wizardClose();
     };
-    hooks.aborted = [this](int mode) {
-        // A manual calibration already written leaves the device unknown.
-        const bool written = mode == APPLY && m_wizards->hasWritten();
+    hooks.aborted = [this](int) {
         updateUnits();
         wizardClose();
-        return written;
+        return false;
     };
-    m_engine->setHooks(hooks);
+    setHooks(hooks);
 }
 
-QList<double> GasPage::numbers(const Answer& a, int count, bool* ok)
+bool GasPage::askWhileIdle(const QString& title, const QString& text)
 {
-    const QStringList fields = a.value.split(QLatin1Char(','));
-    QList<double> out;
-    *ok = fields.size() >= count;
-    for (int i = 0; *ok && i < count; ++i) {
-        out << fields.at(i).toDouble(ok);
-    }
-    return out;
+    QPointer<GasPage> self(this);
+    const auto answer = MessageBoxes::question(this, title, text);
+    return self && answer == QMessageBox::Yes && m_engine->isIdle();
 }
 
-// ---- output modes ---------------------------------------------------------------
+// ---- writes -----------------------------------------------------------------------
 
 void GasPage::sensorTypeRequested(int id)
 {
@@ -310,35 +240,6 @@ void GasPage::lelRequested(int id)
                                 + QStringLiteral("..."));
     m_engine->queue(SENSORTYPE, m_config.steps.lel, QStringLiteral("ATCHLEL %1\r\n").arg(n));
 }
-
-void GasPage::outputModeAnswer(const Answer& a, bool lel)
-{
-    const int v = switchValue(a);
-    LogStream() << metaObject()->className() << (lel ? "::parsingSequence() sensorLEL : " : "::parsingSequence() sensorType : ")
-                << a.value;
-    if (v >= 0) {
-        if (lel)
-            m_sensorLel = v == 1;
-        else
-            m_sensorType = v;
-    }
-    outputModeEnd(v >= 0);
-}
-
-void GasPage::outputModeEnd(bool success)
-{
-    qDebug(success ? "END_SEQ" : "ERROR SEQ");
-    // The radios show what the device holds, also after a refusal.
-    updateUnits();
-    if (CalibratorHost* host = m_engine->host())
-        host->showStatusMessage(success ? tr("success! apply sensor output mode settings.")
-                                        : tr("error! apply sensor output mode settings."));
-    m_engine->goIdle();
-    if (!success)
-        m_engine->errorBox(tr("error! apply sensor output mode settings..."));
-}
-
-// ---- writes -----------------------------------------------------------------------
 
 void GasPage::tempCompensateRequested(int id)
 {
@@ -368,13 +269,6 @@ void GasPage::sensitivityApply()
                     QStringLiteral("ATCWIN %1\r\n").arg(w<QSpinBox>("spinBox_sensitivity")->value()));
 }
 
-bool GasPage::askWhileIdle(const QString& title, const QString& text)
-{
-    QPointer<GasPage> self(this);
-    const auto answer = MessageBoxes::question(this, title, text);
-    return self && answer == QMessageBox::Yes && m_engine->isIdle();
-}
-
 void GasPage::wizardClose()
 {
     m_wizards->close();
@@ -389,38 +283,20 @@ void GasPage::microVoltShow(int id)
     m_display->clearCharts();
 }
 
-void GasPage::idleLine(const QString& line)
+void GasPage::showMeasurement(const QStringList& fields, double key)
 {
-    const QString name = leadingName(line);
-    if (name == QLatin1String("ATCH"))
-        showMeasurement(line.mid(name.size()).split(QLatin1Char(',')));
-    else if (AutoCalibration::idleKeys().contains(name))
-        m_auto->takeIdleLine(line);
-}
-
-void GasPage::showMeasurement(const QStringList& fields)
-{
-    if (fields.size() < 6)
-        return;
-    const QString gas = fields.at(m_microVoltShown ? 0 : 1);
-    w<QLCDNumber>("lcdNumber_ch1")->display(gas);
-    w<QLCDNumber>("lcdNumber_ch2")->display(fields.at(2));
-    const double a = measured(fields.at(3));
-    const double b = measured(fields.at(5));
-    if (!std::isnan(a) && !std::isnan(b)) {
+    // uV or concentration on the gas display, temperature on the other.
+    m_panel.showField(1, fields.at(m_microVoltShown ? 0 : 1), key);
+    m_panel.showField(2, fields.at(2), key);
+    double a = 0;
+    double b = 0;
+    if (CommandEngine::isNumber(fields.at(3), &a) && CommandEngine::isNumber(fields.at(5), &b)) {
         const double drift = (a - b) / 1000.0;
         auto* box = w<QDoubleSpinBox>("doubleSpinBox_drift");
         box->setPrefix(drift > 0 ? QStringLiteral("+") : QString());
         box->setValue(drift);
     }
     showMoreFields(fields);
-    // Points are keyed by the time of the poll they answer.
-    QDateTime at = m_engine->lastWriteTime();
-    if (!at.isValid())
-        at = QDateTime::currentDateTime();
-    const double key = double(at.toSecsSinceEpoch());
-    m_display->addPoint(1, key, measured(gas));
-    m_display->addPoint(2, key, measured(fields.at(2)));
 }
 
 // ---- form --------------------------------------------------------------------------
@@ -428,12 +304,6 @@ void GasPage::showMeasurement(const QStringList& fields)
 bool GasPage::isCelsius() const
 {
     return m_unit->isCelsius();
-}
-
-void GasPage::showDevice(const QString& version)
-{
-    w<QLabel>("label_model")->setText(version);
-    w<QLabel>("label_serial")->setText(m_serialNo);
 }
 
 void GasPage::resetUi()
@@ -449,8 +319,7 @@ void GasPage::resetUi()
     m_tempCompensate = 0;
     w<QAbstractButton>("radioButton_rawgas")->setChecked(true);
     w<QAbstractButton>("radioButton_tempcompensate_off")->setChecked(true);
-    for (const char* name : {"lcdNumber_ch1", "lcdNumber_ch2"})
-        w<QLCDNumber>(name)->display(QString());
+    m_panel.clear();
     for (const char* name : {"label_unit_ch1", "label_unit_ch2"})
         w<QLabel>(name)->setText(QString());
     for (const char* name : {"doubleSpinBox_offset_ch1", "doubleSpinBox_offset_ch2"}) {
@@ -487,33 +356,9 @@ void GasPage::updateUnits()
     if (m_tempCompensate == 0 || m_tempCompensate == 1)
         m_tempCompensateGroup->button(kTempCompensateBase + m_tempCompensate)->setChecked(true);
     if (m_lelGroup)
-        m_lelGroup->button(kLelBase + (m_sensorLel ? 1 : 0))->setChecked(true);
-    if (int(m_zqVersion) >= m_config.narrowSensitivityFrom)
+        m_lelGroup->button(kLelBase + (m_lel == 1 ? 1 : 0))->setChecked(true);
+    if (m_zqVersion >= m_config.narrowSensitivityFrom)
         w<QSpinBox>("spinBox_sensitivity")->setRange(1, 15);
     m_auto->showState();
     updateMore();
-}
-
-// ---- the engine's road ----------------------------------------------------------
-
-void GasPage::writeRefresh()
-{
-    m_engine->refresh();
-}
-
-void GasPage::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* g : qAsConst(m_groups))
-        g->setEnabled(enable);
-    m_auto->setWidgetsEnabled(enable);
-}
-
-bool GasPage::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void GasPage::readData(const QString& line)
-{
-    m_engine->readData(line);
 }

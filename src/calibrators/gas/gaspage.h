@@ -1,9 +1,6 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
-#include "calibrators/common/commandengine.h"
-
-#include <QWidget>
+#include "calibrators/common/calibratorpage.h"
 
 class AutoCalibration;
 class CalibrationDateBlock;
@@ -25,32 +22,22 @@ class WizardSession;
 // gas and temperature values with the ppm/uV display switch, and the
 // automatic calibration. A page adds its calibration record ("ATCCSP"), its
 // span writer, its manual calibration and its units.
-class GasPage : public QWidget, public AbstractZedizozeri
+class GasPage : public CalibratorPage
 {
     Q_OBJECT
 public:
     ~GasPage() override;
 
-    // AbstractZedizozeri
-    void setWidgetsEnabled(bool enable) override;
-    bool writeData(const QByteArray& data) override;
-    void readData(const QString& line) override;
+    // These pages give no channel values (the uV display changes only what
+    // the page shows, never the poll: isMicroVoltMode() stays false).
     double channelValue(int) override { return 0.0; }
-    // The uV display changes only what the page shows, never the poll.
-    bool isMicroVoltMode() override { return false; }
 
-    CommandEngine* engine() const { return m_engine; }
-    PageDisplay* display() const { return m_display; }
     AutoCalibration* autoCalibration() const { return m_auto; }
-    WizardSession* wizards() const { return m_wizards; }
     bool isMicroVoltShown() const { return m_microVoltShown; }
     int sensorType() const { return m_sensorType; }
     int tempCompensate() const { return m_tempCompensate; }
+    bool isLelOn() const { return m_lel == 1; }
     bool isCelsius() const;
-
-public slots:
-    // The full read of the device.
-    void writeRefresh();
 
 protected:
     // The page's numbers for its reads and writes.
@@ -109,7 +96,7 @@ protected:
     };
 
     // host: the main window's services (null: the parent's, if it has them).
-    GasPage(const QString& modelName, unsigned firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
+    GasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
 
     // Once the form is set up: blocks, connections and tables.
     void setUp(const Config& config);
@@ -132,42 +119,28 @@ protected:
     void updateUnits();
     // Closes an open manual calibration.
     void wizardClose();
-    void showDevice(const QString& version);
-    // A record answer: ok false when it has fewer than count numbers.
-    static QList<double> numbers(const CommandEngine::Answer& a, int count, bool* ok);
     // A Yes/No question; true for Yes while the page is there and idle.
     bool askWhileIdle(const QString& title, const QString& text);
-    static QString fixed2(double v) { return QString::number(v, 'f', 2); }
     static QString g6(double v) { return QString::number(v, 'g', 6); }
 
     template <class T>
     T* w(const char* name) const;
 
-    CommandEngine* m_engine;
     Config m_config;
-    QString m_modelName;
-    QString m_serialNo;
-    unsigned m_zqVersion;
-    bool m_sensorLel = false;
 
 private:
     void buildTables();
-    CommandEngine::Step lelStep();
+    CommandEngine::Step switchStep(int seq, const char* stem, const char* name, int* target);
     void sensorTypeRequested(int id);
     void lelRequested(int id);
-    void outputModeAnswer(const CommandEngine::Answer& a, bool lel);
-    void outputModeEnd(bool success);
     void tempCompensateRequested(int id);
     void offsetApply(int channel);
     void sensitivityApply();
     void microVoltShow(int id);
-    void idleLine(const QString& line);
-    void showMeasurement(const QStringList& fields);
+    void showMeasurement(const QStringList& fields, double key);
 
-    PageDisplay* m_display = nullptr;
     TemperatureUnit* m_unit = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
-    WizardSession* m_wizards = nullptr;
     AutoCalibration* m_auto = nullptr;
     QButtonGroup* m_sensorTypeGroup = nullptr;
     QButtonGroup* m_lelGroup = nullptr;
@@ -175,6 +148,6 @@ private:
     QButtonGroup* m_tempCompensateGroup = nullptr;
     int m_sensorType = 0;
     int m_tempCompensate = 0;
+    int m_lel = 0;
     bool m_microVoltShown = false;
-    QList<QWidget*> m_groups;
 };

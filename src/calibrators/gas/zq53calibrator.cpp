@@ -17,7 +17,7 @@ Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QStri
 
 Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
-    : GasPage(QStringLiteral("ZQ53"), unsigned(firmware), serial, parent, host)
+    : GasPage(QStringLiteral("ZQ53"), firmware, serial, parent, host)
     , ui(new Ui::Zq53Calibrator)
 {
     ui->setupUi(this);
@@ -45,20 +45,17 @@ Zq53Calibrator::~Zq53Calibrator()
 // "zero,coefficient,temperature"
 Outcome Zq53Calibrator::showRecord(const Answer& a)
 {
-    bool ok = false;
-    const QList<double> v = numbers(a, 3, &ok);
-    if (!ok)
-        return Outcome::Error;
-    const QStringList sent = a.value.split(QLatin1Char(','));
-    ValueStyle::showDeviceValue(ui->doubleSpinBox_zerocal, v.at(0), sent.at(0));
-    ValueStyle::showDeviceValue(ui->doubleSpinBox_slope, v.at(1), sent.at(1));
-    ValueStyle::showDeviceValue(ui->doubleSpinBox_temperature, v.at(2), sent.at(2));
+    const QStringList sent = a.fields();
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_zerocal, a.fieldNumber(0), sent.at(0));
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_slope, a.fieldNumber(1), sent.at(1));
+    ValueStyle::showDeviceValue(ui->doubleSpinBox_temperature, a.fieldNumber(2), sent.at(2));
     return Outcome::Done;
 }
 
 CommandEngine::Step Zq53Calibrator::recordStep()
 {
-    return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); });
+    return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); })
+        .record(3);
 }
 
 QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
@@ -67,12 +64,10 @@ QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
         // The coefficient written is answered with the whole record.
         recordStep(),
         // The device takes its present reading as zero; the page reads all.
-        CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; }),
-        CommandEngine::valueStep(ManualStep, QStringLiteral("ATCCAL"), [](const Answer& a) {
-            bool ok = false;
-            numbers(a, 2, &ok);
-            return ok ? Outcome::Refresh : Outcome::Error;
-        }),
+        CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; })
+            .as(CommandEngine::Value::Any),
+        CommandEngine::valueStep(ManualStep, QStringLiteral("ATCCAL"), [](const Answer&) { return Outcome::Refresh; })
+            .record(2),
     };
 }
 

@@ -45,7 +45,6 @@ public:
 
     // The gas variant's index (Zq54Variants), or Zq54Variants::kUnknown.
     int variantIndex() const { return m_zqModel; }
-    bool isLelOn() const { return m_sensorLel; }
 
 private:
     CommandEngine::Step recordStep() override;

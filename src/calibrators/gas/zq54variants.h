@@ -29,10 +29,10 @@ int indexOf(const QString& modelName);
 QString modelName(const QString& version);
 
 // Firmware gates: a feature is there when the firmware is above the limit.
-constexpr unsigned kBasicSettingsAbove = 4;   // build time, compensation, sensitivity
-constexpr unsigned kSpanTemperatureAbove = 10; // span record with its temperature
-constexpr unsigned kNarrowSensitivityAbove = 20; // sensitivity 1..15 (else 1..30)
-constexpr unsigned kInverseSlopeUnitAbove = 29; // slope in uV per unit (else unit per uV)
-constexpr unsigned kAutoCalibrationAbove = 59; // automatic calibration
+constexpr int kBasicSettingsAbove = 4;   // build time, compensation, sensitivity
+constexpr int kSpanTemperatureAbove = 10; // span record with its temperature
+constexpr int kNarrowSensitivityAbove = 20; // sensitivity 1..15 (else 1..30)
+constexpr int kInverseSlopeUnitAbove = 29; // slope in uV per unit (else unit per uV)
+constexpr int kAutoCalibrationAbove = 59; // automatic calibration
 
 } // namespace Zq54Variants
