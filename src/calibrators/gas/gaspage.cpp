@@ -62,6 +62,7 @@ void GasPage::setUp(const Config& config)
     setUpDisplay({w<QLCDNumber>("lcdNumber_ch1"), w<QLCDNumber>("lcdNumber_ch2")},
                  {w<QWidget>("label_chart_ch1"), w<QWidget>("label_chart_ch2")});
     m_unit = new TemperatureUnit(this, m_engine);
+    m_unit->setLogText(QLatin1String(metaObject()->className()) + QStringLiteral("::parsingTemp() TEMPMODE : "));
     connect(m_unit, &TemperatureUnit::unitChanged, this, &GasPage::updateUnits);
     m_dates = new CalibrationDateBlock(this, m_engine, s.lastCalibration);
     m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, unsigned(m_zqVersion),
