@@ -1,7 +1,10 @@
 // The ZQ53 gas page against the simulated unit on a pseudo-terminal.
 #include "calibrators/gas/zq53calibrator.h"
 #include "calibrators/gas/autocalibration.h"
+#include "accesspassword.h"
+#include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/pagedisplay.h"
+#include "passworddlg.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrateslop.h"
 #include "calibwizard.h"
@@ -17,6 +20,8 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QSpinBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -36,8 +41,16 @@ class tst_Zq53Calibrator : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
+
 private slots:
-    void initTestCase() { commandDelay = 2; }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
+        commandDelay = 2;
+    }
     void cleanup() { AutoCalibration::setRunTimeForTesting(0); }
 
     void fullRead_data()
@@ -475,6 +488,35 @@ private slots:
         QVERIFY(r.waitCommand("ATCC", from));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(from).mid(0, 2), (QStringList{"ATCCAL 1234.5,3.2", "ATCMODE"}));
+    }
+
+    void lastCalibrationDate()
+    {
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        const int from = r.device.commands().size();
+        QTest::mousePress(r.w<QAbstractButton>("toolButton_exec_datetime"), Qt::LeftButton);
+        PasswordDlg* dlg = r.page->dates()->passwordDialog();
+        QVERIFY(waitFor([&] { return dlg->isVisible(); }, 3000));
+        auto* field = dlg->findChild<QLineEdit*>("lineEdit_password");
+        field->setText(QStringLiteral("Lab-2024!"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(r.waitCommand("ATCC", from));
+        QVERIFY(r.waitIdle());
+        const QStringList sent = r.commandsSince(from);
+        QVERIFY(sent.first().startsWith("ATCEXTM "));
+        QCOMPARE(sent.mid(1), kBasicRead + kAutoRead + QStringList{"ATCC"});
+    }
+
+    void unplugDuringRead()
+    {
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        r.device.injectFault("ATCCSP", SimDevice::Fault::NoAnswer);
+        r.w<QAbstractButton>("pushButton_refresh")->click();
+        QVERIFY(r.waitCommand("ATCCSP", r.device.commands().size()));
+        r.device.unplug();
+        QVERIFY(waitFor([&] { return r.page.isNull(); }, 5000));
     }
 
     // ---- faults during the full read -----------------------------------

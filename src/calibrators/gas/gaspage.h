@@ -33,6 +33,7 @@ public:
     double channelValue(int) override { return 0.0; }
 
     AutoCalibration* autoCalibration() const { return m_auto; }
+    CalibrationDateBlock* dates() const { return m_dates; }
     bool isMicroVoltShown() const { return m_microVoltShown; }
     int sensorType() const { return m_sensorType; }
     int tempCompensate() const { return m_tempCompensate; }
