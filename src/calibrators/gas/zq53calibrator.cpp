@@ -17,7 +17,7 @@ Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QStri
 
 Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
-    : GasPage(QStringLiteral("ZQ53"), firmware, serial, parent, host)
+    : SingleGasPage(QStringLiteral("ZQ53"), firmware, serial, parent, host)
     , ui(new Ui::Zq53Calibrator)
 {
     ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibrators/gas/gaspage.h"
+#include "calibrators/gas/singlegaspage.h"
 
 class MainWindow;
 
@@ -11,7 +11,7 @@ class Zq53Calibrator;
 // The page of the gas unit ZQ53 (model 53): the shared single-gas page with
 // its calibration record (zero, coefficient in nA/ppm, temperature), the
 // coefficient writer and the manual calibration of zero and coefficient.
-class Zq53Calibrator : public GasPage
+class Zq53Calibrator : public SingleGasPage
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ Zq54Calibrator::Zq54Calibrator(const QString& version, int firmware, const QStri
 
 Zq54Calibrator::Zq54Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
-    : GasPage(Zq54Variants::modelName(version), firmware, serial, parent, host)
+    : SingleGasPage(Zq54Variants::modelName(version), firmware, serial, parent, host)
     , ui(new Ui::Zq54Calibrator)
     , m_zqModel(Zq54Variants::indexOf(m_modelName))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibrators/gas/gaspage.h"
+#include "calibrators/gas/singlegaspage.h"
 
 class GasCalibration;
 class MainWindow;
@@ -13,7 +13,7 @@ class Zq54Calibrator;
 // shared single-gas page with the variant's units, the %LEL output of the
 // hydrogen variant, and the shared gas calibration (zero, span gas, the
 // parameter wizard and the calibration record) in this unit's formats.
-class Zq54Calibrator : public GasPage
+class Zq54Calibrator : public SingleGasPage
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "gaspage.h"
+#include "singlegaspage.h"
 
 #include "calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -41,20 +41,20 @@ QButtonGroup* radioGroup(QWidget* form, int base, const char* first, const char*
 } // namespace
 
 template <class T>
-T* GasPage::w(const char* name) const
+T* SingleGasPage::w(const char* name) const
 {
-    return formWidget<T>(const_cast<GasPage*>(this), name);
+    return formWidget<T>(const_cast<SingleGasPage*>(this), name);
 }
 
-GasPage::GasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
+SingleGasPage::SingleGasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                  CalibratorHost* host)
     : CalibratorPage(modelName, firmware, serial, parent, host)
 {
 }
 
-GasPage::~GasPage() = default;
+SingleGasPage::~SingleGasPage() = default;
 
-void GasPage::setUp(const Config& config)
+void SingleGasPage::setUp(const Config& config)
 {
     m_config = config;
     const Steps& s = config.steps;
@@ -63,27 +63,27 @@ void GasPage::setUp(const Config& config)
                  {w<QWidget>("label_chart_ch1"), w<QWidget>("label_chart_ch2")});
     m_unit = new TemperatureUnit(this, m_engine);
     m_unit->setLogText(QLatin1String(metaObject()->className()) + QStringLiteral("::parsingTemp() TEMPMODE : "));
-    connect(m_unit, &TemperatureUnit::unitChanged, this, &GasPage::updateUnits);
+    connect(m_unit, &TemperatureUnit::unitChanged, this, &SingleGasPage::updateUnits);
     m_dates = new CalibrationDateBlock(this, m_engine, s.lastCalibration);
     m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, unsigned(m_zqVersion),
                                  [this](int seq) { m_engine->readFrom(seq); });
 
     m_sensorTypeGroup = radioGroup(this, kSensorTypeBase, "radioButton_rawgas", "radioButton_filtergas");
-    connect(m_sensorTypeGroup, &QButtonGroup::idClicked, this, &GasPage::sensorTypeRequested);
+    connect(m_sensorTypeGroup, &QButtonGroup::idClicked, this, &SingleGasPage::sensorTypeRequested);
     w<QAbstractButton>("radioButton_ppm")->setChecked(true);
     m_outputUnitGroup = radioGroup(this, kMicroVoltId, "radioButton_microvolt", "radioButton_ppm");
-    connect(m_outputUnitGroup, &QButtonGroup::idClicked, this, &GasPage::microVoltShow);
+    connect(m_outputUnitGroup, &QButtonGroup::idClicked, this, &SingleGasPage::microVoltShow);
     m_tempCompensateGroup = radioGroup(this, kTempCompensateBase, "radioButton_tempcompensate_off",
                                        "radioButton_tempcompensate_on");
-    connect(m_tempCompensateGroup, &QButtonGroup::idClicked, this, &GasPage::tempCompensateRequested);
+    connect(m_tempCompensateGroup, &QButtonGroup::idClicked, this, &SingleGasPage::tempCompensateRequested);
     if (s.lel) {
         m_lelGroup = radioGroup(this, kLelBase, "radioButton_lel_off", "radioButton_lel_on");
-        connect(m_lelGroup, &QButtonGroup::idClicked, this, &GasPage::lelRequested);
+        connect(m_lelGroup, &QButtonGroup::idClicked, this, &SingleGasPage::lelRequested);
     }
 
     connect(w<QAbstractButton>("toolButton_offset_apply_ch1"), &QAbstractButton::pressed, this, [this] { offsetApply(1); });
     connect(w<QAbstractButton>("toolButton_offset_apply_ch2"), &QAbstractButton::pressed, this, [this] { offsetApply(2); });
-    connect(w<QAbstractButton>("toolButton_sensitivity_apply"), &QAbstractButton::pressed, this, &GasPage::sensitivityApply);
+    connect(w<QAbstractButton>("toolButton_sensitivity_apply"), &QAbstractButton::pressed, this, &SingleGasPage::sensitivityApply);
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1"));
     ValueStyle::markOnEdit(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2"));
     ValueStyle::markOnEdit(w<QSpinBox>("spinBox_sensitivity"));
@@ -111,7 +111,7 @@ void GasPage::setUp(const Config& config)
 // ---- tables -------------------------------------------------------------------
 
 // A 0/1 setting (digital filter, %LEL, compensation): anything else is refused.
-CommandEngine::Step GasPage::switchStep(int seq, const char* stem, const char* name, int* target)
+CommandEngine::Step SingleGasPage::switchStep(int seq, const char* stem, const char* name, int* target)
 {
     return CommandEngine::valueStep(seq, QLatin1String(stem), [this, name, target](const Answer& a) {
         const int v = a.toInt();
@@ -124,7 +124,7 @@ CommandEngine::Step GasPage::switchStep(int seq, const char* stem, const char* n
     }).as(Value::Whole);
 }
 
-void GasPage::buildTables()
+void SingleGasPage::buildTables()
 {
     const Steps& s = m_config.steps;
     const int basic = m_config.basicFromFirmware;
@@ -212,16 +212,16 @@ void GasPage::buildTables()
     setHooks(hooks);
 }
 
-bool GasPage::askWhileIdle(const QString& title, const QString& text)
+bool SingleGasPage::askWhileIdle(const QString& title, const QString& text)
 {
-    QPointer<GasPage> self(this);
+    QPointer<SingleGasPage> self(this);
     const auto answer = MessageBoxes::question(this, title, text);
     return self && answer == QMessageBox::Yes && m_engine->isIdle();
 }
 
 // ---- writes -----------------------------------------------------------------------
 
-void GasPage::sensorTypeRequested(int id)
+void SingleGasPage::sensorTypeRequested(int id)
 {
     if (!m_engine->isIdle())
         return;
@@ -231,7 +231,7 @@ void GasPage::sensorTypeRequested(int id)
     m_engine->queue(SENSORTYPE, m_config.steps.mode, QStringLiteral("ATCMODE %1\r\n").arg(n));
 }
 
-void GasPage::lelRequested(int id)
+void SingleGasPage::lelRequested(int id)
 {
     if (!m_engine->isIdle())
         return;
@@ -242,7 +242,7 @@ void GasPage::lelRequested(int id)
     m_engine->queue(SENSORTYPE, m_config.steps.lel, QStringLiteral("ATCHLEL %1\r\n").arg(n));
 }
 
-void GasPage::tempCompensateRequested(int id)
+void SingleGasPage::tempCompensateRequested(int id)
 {
     if (!m_engine->isIdle())
         return;
@@ -253,7 +253,7 @@ void GasPage::tempCompensateRequested(int id)
     m_engine->queue(APPLY, m_config.steps.tempComp, QStringLiteral("ATCTCMP %1\r\n").arg(n));
 }
 
-void GasPage::offsetApply(int channel)
+void SingleGasPage::offsetApply(int channel)
 {
     if (!m_engine->isIdle())
         return;
@@ -262,7 +262,7 @@ void GasPage::offsetApply(int channel)
                     QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(fixed2(v)));
 }
 
-void GasPage::sensitivityApply()
+void SingleGasPage::sensitivityApply()
 {
     if (!m_engine->isIdle())
         return;
@@ -270,21 +270,21 @@ void GasPage::sensitivityApply()
                     QStringLiteral("ATCWIN %1\r\n").arg(w<QSpinBox>("spinBox_sensitivity")->value()));
 }
 
-void GasPage::wizardClose()
+void SingleGasPage::wizardClose()
 {
     m_wizards->close();
 }
 
 // ---- live values ------------------------------------------------------------------
 
-void GasPage::microVoltShow(int id)
+void SingleGasPage::microVoltShow(int id)
 {
     m_microVoltShown = id == kMicroVoltId;
     updateUnits();
     m_display->clearCharts();
 }
 
-void GasPage::showMeasurement(const QStringList& fields, double key)
+void SingleGasPage::showMeasurement(const QStringList& fields, double key)
 {
     // uV or concentration on the gas display, temperature on the other.
     m_panel.showField(1, fields.at(m_microVoltShown ? 0 : 1), key);
@@ -302,12 +302,12 @@ void GasPage::showMeasurement(const QStringList& fields, double key)
 
 // ---- form --------------------------------------------------------------------------
 
-bool GasPage::isCelsius() const
+bool SingleGasPage::isCelsius() const
 {
     return m_unit->isCelsius();
 }
 
-void GasPage::resetUi()
+void SingleGasPage::resetUi()
 {
     wizardClose();
     m_dates->reset();
@@ -340,7 +340,7 @@ void GasPage::resetUi()
     resetMore();
 }
 
-void GasPage::updateUnits()
+void SingleGasPage::updateUnits()
 {
     m_unit->showUnit();
     const QString gas = gasUnit();

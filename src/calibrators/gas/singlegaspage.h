@@ -22,11 +22,11 @@ class WizardSession;
 // gas and temperature values with the ppm/uV display switch, and the
 // automatic calibration. A page adds its calibration record ("ATCCSP"), its
 // span writer, its manual calibration and its units.
-class GasPage : public CalibratorPage
+class SingleGasPage : public CalibratorPage
 {
     Q_OBJECT
 public:
-    ~GasPage() override;
+    ~SingleGasPage() override;
 
     // These pages give no channel values (the uV display changes only what
     // the page shows, never the poll: isMicroVoltMode() stays false).
@@ -97,7 +97,7 @@ protected:
     };
 
     // host: the main window's services (null: the parent's, if it has them).
-    GasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
+    SingleGasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
 
     // Once the form is set up: blocks, connections and tables.
     void setUp(const Config& config);
