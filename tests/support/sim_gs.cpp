@@ -42,8 +42,7 @@ SimGasUnit::SimGasUnit(SimDevice* dev, int model, int firmware)
     , m_firmware(firmware)
 {
     dev->setVersion(versionFor(model, firmware));
-    m_signal = {1200.0, 800.0};
-    m_reading = {QString(), QString()};
+    m_signal = {{1, 1200.0}, {2, 800.0}};
     factoryDefaults();
     dev->addHandler([this](const QString& command) { return handle(command); });
 }
@@ -95,11 +94,11 @@ QStringList SimGasUnit::record(int channel) const
 
 QString SimGasUnit::pollAnswer(int channel) const
 {
-    const QString given = m_reading.value(channel - 1);
+    const QString given = m_reading.value(channel);
     if (!given.isEmpty())
         return QStringLiteral("ATCH%1 ").arg(channel) + given;
     const QStringList rec = record(channel);
-    const double signal = m_signal.value(channel - 1);
+    const double signal = m_signal.value(channel);
     const double zero = rec.value(2).toDouble();
     const double slope = rec.value(1).toDouble();
     const double ppm = (signal - zero) * slope;
@@ -139,7 +138,7 @@ std::optional<QStringList> SimGasUnit::handle(const QString& command)
         QStringList rec = record(ch);
         while (rec.size() < 5)
             rec << QStringLiteral("24.5");
-        const double signal = m_signal.value(ch - 1);
+        const double signal = m_signal.value(ch);
         const QString key = QStringLiteral("ATCC") + kind + QString::number(ch);
         if (kind == QLatin1String("ZR")) {
             rec[2] = g6(signal);

@@ -45,9 +45,10 @@ public:
     void factoryDefaults();
 
     // The signal (uV) a channel (1-based) measures now, and its line fields.
-    void setSignal(int channel, double microVolt) { m_signal[channel - 1] = microVolt; }
-    // The whole measurement line's fields after "ATCH<n> ", as sent.
-    void setReading(int channel, const QString& fields) { m_reading[channel - 1] = fields; }
+    void setSignal(int channel, double microVolt) { m_signal[channel] = microVolt; }
+    // The whole measurement line's fields after "ATCH<n> ", as sent (any
+    // channel digit, also one the unit does not have).
+    void setReading(int channel, const QString& fields) { m_reading[channel] = fields; }
     QString pollAnswer(int channel) const;
 
     // "C" or "F" per channel.
@@ -66,6 +67,6 @@ private:
     SimDevice* m_dev;
     int m_model;
     int m_firmware;
-    QList<double> m_signal;
-    QStringList m_reading;
+    QMap<int, double> m_signal;
+    QMap<int, QString> m_reading;
 };

@@ -214,17 +214,19 @@ CommandEngine::Step GasCalibration::recordStep(int seq) const
     auto handle = [this](const Answer& a) {
         return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
     };
+    // The handler judges the record's fields itself.
     if (m_config.channelDigit)
-        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle).record(m_config.recordFields);
-    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle).record(m_config.recordFields);
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle).as(CommandEngine::Value::Any);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle).as(CommandEngine::Value::Any);
 }
 
 QList<CommandEngine::Step> GasCalibration::answerSteps()
 {
     auto step = [this](int seq, const QString& stem, std::function<Outcome(const Answer&)> handle) {
+        // The handlers judge their answers themselves.
         if (m_config.channelDigit)
-            return CommandEngine::channelStep(seq, stem, QString(), std::move(handle));
-        return CommandEngine::valueStep(seq, stem, std::move(handle));
+            return CommandEngine::channelStep(seq, stem, QString(), std::move(handle)).as(CommandEngine::Value::Any);
+        return CommandEngine::valueStep(seq, stem, std::move(handle)).as(CommandEngine::Value::Any);
     };
     CommandEngine* engine = m_engine;
 
@@ -238,7 +240,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             return Outcome::Error;
         }
         if (a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"))) {
-            LogStream() << "zero calibration refused :" << a.line;
+            LogStream() << "the device refused :" << a.line;
             return Outcome::Error;
         }
         if (m_config.zeroRereadsAtOnce) {
