@@ -25,7 +25,7 @@ private:
     QStringList exchange(const QByteArray& command);
 
     std::unique_ptr<SimDevice> m_dev;
-    SimGasUnit* m_unit = nullptr;
+    SimZqGasUnit* m_unit = nullptr;
     std::unique_ptr<SerialPort> m_port;
     LineSplitter m_splitter;
     QStringList m_lines;
@@ -34,7 +34,7 @@ private:
 void TestSimGas::start(const QString& model, int fw)
 {
     m_dev.reset(new SimDevice);
-    m_unit = new SimGasUnit(m_dev.get(), model, fw);
+    m_unit = new SimZqGasUnit(m_dev.get(), model, fw);
     QVERIFY(m_dev->plug());
     m_port.reset(new SerialPort);
     QVERIFY(m_port->open(m_dev->portName()));

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(r.page->variantIndex(), index);
         QCOMPARE(r.commandsSince(1), fullRead(lel, 60));
         QVERIFY(r.boxes.isEmpty());
-        QCOMPARE(r.w<QLabel>("label_model")->text(), SimGasUnit::versionFor(model, 60));
+        QCOMPARE(r.w<QLabel>("label_model")->text(), SimZqGasUnit::versionFor(model, 60));
         QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), unit);
         QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->suffix(), " " + unit);
         QCOMPARE(r.w<QAbstractButton>("radioButton_ppm")->text(), unit);

@@ -22,7 +22,7 @@ template <class Page>
 struct GasRig {
     std::shared_ptr<FixtureDeviceSource> source;
     SimDevice device;
-    SimGasUnit* unit;
+    SimZqGasUnit* unit;
     std::unique_ptr<MainWindow> window;
     QPointer<Page> page;
     QStringList boxes;
@@ -33,7 +33,7 @@ struct GasRig {
     GasRig(const QString& model, int fw)
     {
         source = installFixtureSource();
-        unit = new SimGasUnit(&device, model, fw);
+        unit = new SimZqGasUnit(&device, model, fw);
         device.plug();
         source->addDevice(&device);
         MessageBoxes::setResponder([this](QMessageBox* box) {

@@ -20,12 +20,12 @@ QString number(double v)
 
 } // namespace
 
-QString SimGasUnit::versionFor(const QString& model, int firmware)
+QString SimZqGasUnit::versionFor(const QString& model, int firmware)
 {
     return QStringLiteral("%1_%2v%3").arg(model).arg(firmware / 10).arg(firmware % 10);
 }
 
-SimGasUnit::SimGasUnit(SimDevice* dev, const QString& model, int firmware)
+SimZqGasUnit::SimZqGasUnit(SimDevice* dev, const QString& model, int firmware)
     : QObject(dev)
     , m_dev(dev)
     , m_zq53(model.startsWith(QLatin1String("ZQ53")))
@@ -39,7 +39,7 @@ SimGasUnit::SimGasUnit(SimDevice* dev, const QString& model, int firmware)
     dev->addHandler([this](const QString& command) { return answer(command); });
 }
 
-void SimGasUnit::factoryDefaults()
+void SimZqGasUnit::factoryDefaults()
 {
     for (const Default& d : kCommon)
         m_dev->setSetting(QLatin1String(d.key), QLatin1String(d.value));
@@ -53,17 +53,17 @@ void SimGasUnit::factoryDefaults()
         m_dev->setSetting(QStringLiteral("ATCHLEL"), QStringLiteral("1"));
 }
 
-QString SimGasUnit::pollAnswer() const
+QString SimZqGasUnit::pollAnswer() const
 {
     return QStringLiteral("ATCH ") + m_poll.join(QLatin1Char(','));
 }
 
-void SimGasUnit::endSlopeRange()
+void SimZqGasUnit::endSlopeRange()
 {
     m_dev->sendLine(QStringLiteral("ATACSS"));
 }
 
-std::optional<QStringList> SimGasUnit::answer(const QString& command)
+std::optional<QStringList> SimZqGasUnit::answer(const QString& command)
 {
     if (command == QLatin1String("ATCH"))
         return QStringList {pollAnswer()};

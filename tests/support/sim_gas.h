@@ -32,7 +32,7 @@
 // measurement fields and "ATACSLP" the current slope; "ATACSS" starts a
 // slope-range run ("ATACSS OK", or "ATACSS FAIL" when refused). Faults are
 // SimDevice's.
-class SimGasUnit : public QObject
+class SimZqGasUnit : public QObject
 {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public:
     static QString versionFor(const QString& model, int firmware);
 
     // model: "ZQ53", "ZQ54" or a ZQ54 variant text such as "ZQ54-NO-1000".
-    SimGasUnit(SimDevice* dev, const QString& model, int firmware);
+    SimZqGasUnit(SimDevice* dev, const QString& model, int firmware);
 
     SimDevice* device() const { return m_dev; }
     bool isZq53() const { return m_zq53; }
