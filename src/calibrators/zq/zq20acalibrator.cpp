@@ -227,8 +227,7 @@ QList<CommandEngine::Step> Zq20ACalibrator::readSteps()
 {
     QList<CommandEngine::Step> steps;
     steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
-        ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
-        return Outcome::Done;
+        return showOffset(a) ? Outcome::Done : Outcome::Error;
     });
     steps << CommandEngine::valueStep(
         InputTypeStep, QStringLiteral("ATSINM"),
@@ -264,7 +263,8 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
     steps << CommandEngine::valueStep(InputTypeStep, QStringLiteral("ATSINM"),
                                       [](const Answer&) { return Outcome::Refresh; });
     steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
-        ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
+        if (!showOffset(a))
+            return Outcome::Error;
         // The last answer of the zero/span preparation.
         m_scaled->offsetAnswered();
         return Outcome::Done;
@@ -278,12 +278,21 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
     return steps;
 }
 
+bool Zq20ACalibrator::showOffset(const Answer& a)
+{
+    double v = 0;
+    if (a.channel > kFormChannels || !doubleValue(a, &v))
+        return false;
+    ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), v, a.value);
+    return true;
+}
+
 CommandEngine::Step Zq20ACalibrator::eventModeStep()
 {
     return CommandEngine::channelStep(EventModeStep, QStringLiteral("ATC"), QStringLiteral("EMO"),
                                       [this](const Answer& a) {
                                           int mode = 0;
-                                          if (!intValue(a, &mode))
+                                          if (a.channel > kFormChannels || !intValue(a, &mode))
                                               return Outcome::Error;
                                           showEventMode(a.channel, mode);
                                           return Outcome::Done;
@@ -295,7 +304,7 @@ CommandEngine::Step Zq20ACalibrator::eventValueStep(int seq, const char* suffix,
     const QVector<QDoubleSpinBox*>* list = &boxes;
     return CommandEngine::channelStep(seq, QStringLiteral("ATC"), QLatin1String(suffix), [list](const Answer& a) {
         double v = 0;
-        if (!doubleValue(a, &v))
+        if (a.channel > list->size() || !doubleValue(a, &v))
             return Outcome::Error;
         ValueStyle::showDeviceValue(list->at(a.channel - 1), v, a.value);
         return Outcome::Done;

@@ -92,6 +92,7 @@ private:
     CommandEngine::Step eventModeStep();
     CommandEngine::Step eventValueStep(int seq, const char* suffix, const QVector<QDoubleSpinBox*>& boxes);
     CommandEngine::Step triggerStep();
+    bool showOffset(const CommandEngine::Answer& a);
     void showInputType(int type);
     void showEventMode(int channel, int mode);
     void showLine(const QString& line);
