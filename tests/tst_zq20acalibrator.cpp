@@ -14,6 +14,7 @@
 #include "messageboxes.h"
 #include "selectdevice.h"
 #include "sim_zq20.h"
+#include "waitfor.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -139,7 +140,7 @@ void TestZq20ACalibrator::openDevice(int model, int firmware)
     QCOMPARE(list->count(), 1);
     commandDelay = 2;
     emit list->itemActivated(list->item(0));
-    QTRY_VERIFY_WITH_TIMEOUT(page(), 3000);
+    QVERIFY(waitFor([this] { return page() != nullptr; }, 3000));
     QCOMPARE(m_window->modelCode(), unsigned(model));
     QCOMPARE(channelCount, model == 22 ? 1 : 2);
     QVERIFY(waitIdle());
@@ -150,15 +151,17 @@ bool TestZq20ACalibrator::waitIdle(int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
-    // Idle, and no read about to start (a re-read follows some answers).
-    int quiet = 0;
+    // Idle, and no read about to start (a re-read follows some answers
+    // 50 ms later).
     while (t.elapsed() < timeoutMs) {
-        QTest::qWait(10);
+        if (!waitFor([this] { return page() && page()->engine()->isIdle(); }, int(timeoutMs - t.elapsed())))
+            return false;
+        QElapsedTimer quiet;
+        quiet.start();
+        if (!waitFor([this, &quiet] { return !page() || !page()->engine()->isIdle() || quiet.elapsed() > 70; },
+                     timeoutMs))
+            return false;
         if (page() && page()->engine()->isIdle())
-            ++quiet;
-        else
-            quiet = 0;
-        if (quiet >= 10)
             return true;
     }
     return false;
@@ -194,7 +197,7 @@ void TestZq20ACalibrator::showReading(int channel, const QString& text)
     // As the poll would bring it, without waiting a poll interval.
     m_dev->sendLine(m_unit->pollAnswer());
     QLCDNumber* lcd = w<QLCDNumber>(QStringLiteral("lcdNumber_ch%1").arg(channel));
-    QTRY_COMPARE_WITH_TIMEOUT(lcd->value(), text.toDouble(), 3000);
+    QVERIFY(waitFor([lcd, text] { return lcd->value() == text.toDouble(); }, 3000));
 }
 
 // What a full read asks, in its order.
