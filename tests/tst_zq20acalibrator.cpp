@@ -79,6 +79,7 @@ private slots:
     void scaleWizard();
     void errorInsideWizardChain_data();
     void errorInsideWizardChain();
+    void unplugWhileWizardWrites();
 
 private:
     void openDevice(int model, int firmware);
@@ -777,6 +778,19 @@ void TestZq20ACalibrator::errorInsideWizardChain()
     QCOMPARE(sent.mid(written.size()), fullReadCommands(21, 16));
     QCOMPARE(status(), statusText("success! refresh calibration settings."));
     QVERIFY(m_window->isPollTimerActive());
+}
+
+void TestZq20ACalibrator::unplugWhileWizardWrites()
+{
+    openDevice(21, 16);
+    CalibWizard* wizard = openWizard("pushButton_wizard", 2);
+    QPointer<CalibWizard> gone(wizard);
+    // Pulled in the middle of the preparation.
+    m_dev->injectFault("ATCCH2HI", SimDevice::Fault::NoAnswer);
+    QVERIFY(waitFor([this] { return m_dev->count("ATCCH2HI") == 1; }));
+    m_dev->unplug();
+    QVERIFY(waitFor([this] { return !m_window->page(); }, 3000));
+    QVERIFY(waitFor([&gone] { return gone.isNull(); }));
 }
 
 QTEST_MAIN(TestZq20ACalibrator)
