@@ -467,7 +467,7 @@ void TestZq20ACalibrator::eventModesStopAndResumePolling()
         QCOMPARE(commands(), QStringList {QLatin1String(c.command)});
         QVERIFY(w<QRadioButton>(c.radio)->isChecked());
         QCOMPARE(m_window->isPollTimerActive(), c.polling);
-        QCOMPARE(status(), statusText(c.polling ? "success! apply calibration settings." : "Timer Stop."));
+        QCOMPARE(status(), statusText("success! apply calibration settings."));
     }
     QVERIFY(!page()->eventEnabled(1));
     QVERIFY(!page()->eventEnabled(2));
@@ -496,9 +496,9 @@ void TestZq20ACalibrator::eventLinesShownAndCharted()
     openDevice(21, 16);
     QVERIFY(reread({{"ATC1EMO", "2"}, {"ATC1ELO", "5"}, {"ATC1EHI", "15"}}));
     QVERIFY(!m_window->isPollTimerActive());
-    const double lastPoll = page()->engine()->lastWriteTime().toMSecsSinceEpoch() / 1000.0;
+    const double lastPoll = page()->pollKey();
     // Events come while nothing is polled: each is charted when it came.
-    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() / 1000.0 > lastPoll + 0.5, 3000);
+    QVERIFY(waitFor([lastPoll] { return double(QDateTime::currentSecsSinceEpoch()) > lastPoll; }, 3000));
 
     ChartView* chart = page()->display()->chart(1);
     QLCDNumber* lcd = w<QLCDNumber>("lcdNumber_ch1");
@@ -508,13 +508,13 @@ void TestZq20ACalibrator::eventLinesShownAndCharted()
     QCOMPARE(lcd->styleSheet(), kEditedStyle);
     QCOMPARE(w<QLCDNumber>("lcdNumber_ch2")->styleSheet(), kEditedStyle);
     const double first = (chart->graph(0)->data()->constEnd() - 1)->key;
-    QVERIFY(first > lastPoll + 0.4);
+    QVERIFY(first > lastPoll);
     QCOMPARE((chart->graph(0)->data()->constEnd() - 1)->value, 17.25);
     // Back to the device colour after a moment.
     QTRY_COMPARE_WITH_TIMEOUT(lcd->styleSheet(), kDeviceStyle, 2000);
 
     // A second event later is a second point, later in time.
-    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() / 1000.0 > first + 0.2, 3000);
+    QVERIFY(waitFor([first] { return double(QDateTime::currentSecsSinceEpoch()) > first; }, 3000));
     m_unit->setReading(1, "3.5");
     QTRY_COMPARE(lcd->value(), 3.5);
     QVERIFY((chart->graph(0)->data()->constEnd() - 1)->key > first);

@@ -78,7 +78,7 @@ QList<CommandEngine::Step> ScaledInputWizards::readSteps()
     auto show = [this](int seq, const char* suffix, QVector<QDoubleSpinBox*> ScaledInputWizards::*boxes, Field field) {
         return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), QLatin1String(suffix),
                                           [this, boxes, field](const Answer& a) {
-                                              if (a.channel > m_config.channels || numberText(a).isEmpty())
+                                              if (a.channel > m_config.channels)
                                                   return Outcome::Error;
                                               ValueStyle::showDeviceValue((this->*boxes).at(a.channel - 1),
                                                                           a.toDouble(), a.value);
@@ -89,7 +89,7 @@ QList<CommandEngine::Step> ScaledInputWizards::readSteps()
     auto correction = [this](int seq, bool high) {
         return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), high ? QStringLiteral("CHI") : QStringLiteral("CLO"),
                                           [this, high](const Answer& a) {
-                                              if (a.channel > m_config.channels || numberText(a).isEmpty())
+                                              if (a.channel > m_config.channels)
                                                   return Outcome::Error;
                                               showCorrection(high, a);
                                               return Outcome::Done;
@@ -133,7 +133,7 @@ QList<CommandEngine::Step> ScaledInputWizards::answerSteps()
     auto step = [this](int seq, const char* suffix, Handler handler) {
         return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), QLatin1String(suffix),
                                           [this, handler](const Answer& a) {
-                                              if (a.channel > m_config.channels || numberText(a).isEmpty())
+                                              if (a.channel > m_config.channels)
                                                   return Outcome::Error;
                                               return (this->*handler)(a);
                                           });

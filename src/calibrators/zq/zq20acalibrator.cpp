@@ -2,17 +2,13 @@
 
 #include "ui_zq20acalibrator.h"
 
-#include "calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
-#include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/scaledinputwizards.h"
-#include "calibrators/common/wizardsession.h"
 #include "globals.h"
-#include "logstream.h"
+#include "resizelabel.h"
 #include "valuestyle.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -32,57 +28,32 @@ int eventModeBase(int channel)
 // Device values of the event mode.
 enum EventMode { EventNone = 1, EventEdgeOut = 2, EventChange = 3, EventEdgeIn = 4 };
 
-// A setting answer's whole value as an integer; false when it is none.
-bool intValue(const Answer& a, int* out)
-{
-    bool ok = false;
-    *out = a.value.toInt(&ok);
-    return ok;
-}
+} // namespace
 
-bool doubleValue(const Answer& a, double* out)
-{
-    bool ok = false;
-    *out = a.value.toDouble(&ok);
-    return ok;
-}
+namespace {
 
-// A line that begins with key as a whole command name (not "ATCDEVEUI" for
-// "ATCD").
-bool beginsWithName(const QString& line, const QString& key)
+QString modelNameOf(int model)
 {
-    if (!line.startsWith(key))
-        return false;
-    return line.size() == key.size() || !line.at(key.size()).isLetter();
+    switch (model) {
+    case 22: return QStringLiteral("VE20V");
+    case 23: return QStringLiteral("RI20Z");
+    default: return QStringLiteral("ZQ20A");
+    }
 }
 
 } // namespace
 
 Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware, const QString& serial,
                                  QWidget* parent, CalibratorHost* host)
-    : QWidget(parent)
+    : CalibratorPage(modelNameOf(model), firmware, serial, parent, host)
     , ui(new Ui::Zq20ACalibrator)
-    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
     , m_zqModel(model)
-    , m_zqVersion(firmware)
-    , m_serialNo(serial)
     , m_eventEnabled(kFormChannels, false)
 {
     ui->setupUi(this);
-    m_engine->setFirmware(firmware);
-    switch (model) {
-    case 22: m_modelName = QStringLiteral("VE20V"); break;
-    case 23: m_modelName = QStringLiteral("RI20Z"); break;
-    default: m_modelName = QStringLiteral("ZQ20A"); break;
-    }
-
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addSpinner(ui->frame);
-    m_display->addCharts(channelWidgets<QWidget>(this, "label_chart_ch%1", kFormChannels));
-    m_display->addLamps(ui->horizontalLayout_led);
-    m_display->clearCharts();
-    m_panel.setLcds(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kFormChannels));
-    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
+    setUpDisplay(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kFormChannels),
+                 channelWidgets<QWidget>(this, "label_chart_ch%1", kFormChannels));
+    setGroups({ui->groupBox_sensingrange, ui->groupBox_trigger_condition, ui->groupBox_ch1, ui->groupBox_ch2});
 
     m_eventHighlight.setSingleShot(true);
     m_eventHighlight.setInterval(kEventHighlightMs);
@@ -91,7 +62,6 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
             ValueStyle::markDevice(lcd);
     });
 
-    m_wizards = new WizardSession(this, m_engine);
     ScaledInputWizards::Config scaled;
     scaled.offsetStep = OffsetStep;
     scaled.scaledLowStep = ScaledLowStep;
@@ -108,15 +78,9 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
     m_spinEventDiff = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_event_diff_ch%1", kFormChannels);
     m_radioEventNone = channelWidgets<QRadioButton>(this, "radioButton_event_normal_ch%1", kFormChannels);
 
-    for (QLabel* label : {ui->label_model, ui->label_serial}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString());
-    }
-
     buildTables();
     resetUi();
-    ui->label_model->setText(version);
-    ui->label_serial->setText(m_serialNo);
+    showDevice(version);
 
     if (model == 23) {
         ui->radioButton_1000mv->setChecked(true);
@@ -174,7 +138,6 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
         connect(pushButton("pushButton_scale_ch%1"), &QPushButton::clicked, this,
                 [this, ch] { m_scaled->openScaleWizard(ch); });
     }
-    connect(ui->pushButton_refresh, &QPushButton::clicked, this, &Zq20ACalibrator::writeRefresh);
 
     updateUnits();
     writeRefresh();
@@ -182,9 +145,7 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
 
 Zq20ACalibrator::~Zq20ACalibrator()
 {
-    ui->label_model->setText(QString());
-    ui->label_serial->setText(QString());
-    m_display->clearCharts();
+    hideDevice();
     resetUi();
     qDebug("~Zq20ACalibrator()");
     delete ui;
@@ -196,8 +157,22 @@ void Zq20ACalibrator::buildTables()
 {
     m_engine->setSteps(REFRESH, readSteps());
     m_engine->setSteps(APPLY, answerSteps());
-    m_engine->setLineHandler(DEFAULT, {QStringLiteral("ATEC"), QStringLiteral("ATCD")},
-                             [this](const QString& line) { showLine(line); });
+    // A poll answer belongs to the time of its poll; an event to the time it
+    // came: while events are on nothing is polled.
+    Measurement poll;
+    poll.key = QStringLiteral("ATCD");
+    poll.displays = {1, 2};
+    poll.handle = [this](const QString&, const QStringList& fields, double key) {
+        showLive(fields, key, false);
+    };
+    Measurement event;
+    event.key = QStringLiteral("ATEC");
+    event.displays = {1, 2};
+    event.atArrival = true;
+    event.handle = [this](const QString&, const QStringList& fields, double key) {
+        showLive(fields, key, true);
+    };
+    setMeasurements({poll, event});
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -205,19 +180,13 @@ void Zq20ACalibrator::buildTables()
         updateUnits();
     };
     hooks.writeDone = [this] { m_scaled->writeDone(); };
-    hooks.aborted = [this](int mode) {
-        // A wizard's chains show only some of their answers: after an error
-        // the page no longer shows what the device holds.
-        const bool changed = mode == APPLY && m_wizards->hasWritten();
+    hooks.aborted = [this](int) {
         m_scaled->aborted();
-        return changed;
+        return false;
     };
-    m_engine->setHooks(hooks);
     // With an event mode set the unit reports by itself: polling stays off.
-    connect(m_engine, &CommandEngine::busyChanged, this, [this](bool busy) {
-        if (!busy)
-            restorePolling();
-    });
+    hooks.pollAllowed = [this] { return pollingAllowed(); };
+    setHooks(hooks);
 }
 
 // The full read: offsets; from firmware 16 the input type; the scaled range,
@@ -229,16 +198,12 @@ QList<CommandEngine::Step> Zq20ACalibrator::readSteps()
     steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
         return showOffset(a) ? Outcome::Done : Outcome::Error;
     });
-    steps << CommandEngine::valueStep(
-        InputTypeStep, QStringLiteral("ATSINM"),
-        [this](const Answer& a) {
-            int type = 0;
-            if (!intValue(a, &type))
-                return Outcome::Error;
-            showInputType(type);
-            return Outcome::Done;
-        },
-        kEventFirmware);
+    steps << CommandEngine::valueStep(InputTypeStep, QStringLiteral("ATSINM"), [this](const Answer& a) {
+                 showInputType(a.toInt());
+                 return Outcome::Done;
+             })
+                 .as(CommandEngine::Value::Whole)
+                 .from(kEventFirmware);
     steps << m_scaled->readSteps();
 
     QList<CommandEngine::Step> events {
@@ -260,8 +225,9 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
 {
     QList<CommandEngine::Step> steps;
     // The unit is read again with its new input type.
-    steps << CommandEngine::valueStep(InputTypeStep, QStringLiteral("ATSINM"),
-                                      [](const Answer&) { return Outcome::Refresh; });
+    steps << CommandEngine::valueStep(InputTypeStep, QStringLiteral("ATSINM"), [](const Answer&) {
+                 return Outcome::Refresh;
+             }).as(CommandEngine::Value::Whole);
     steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
         if (!showOffset(a))
             return Outcome::Error;
@@ -280,10 +246,9 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
 
 bool Zq20ACalibrator::showOffset(const Answer& a)
 {
-    double v = 0;
-    if (a.channel > kFormChannels || !doubleValue(a, &v))
+    if (a.channel > kFormChannels)
         return false;
-    ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), v, a.value);
+    ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
     return true;
 }
 
@@ -291,22 +256,21 @@ CommandEngine::Step Zq20ACalibrator::eventModeStep()
 {
     return CommandEngine::channelStep(EventModeStep, QStringLiteral("ATC"), QStringLiteral("EMO"),
                                       [this](const Answer& a) {
-                                          int mode = 0;
-                                          if (a.channel > kFormChannels || !intValue(a, &mode))
+                                          if (a.channel > kFormChannels)
                                               return Outcome::Error;
-                                          showEventMode(a.channel, mode);
+                                          showEventMode(a.channel, a.toInt());
                                           return Outcome::Done;
-                                      });
+                                      })
+        .as(CommandEngine::Value::Whole);
 }
 
 CommandEngine::Step Zq20ACalibrator::eventValueStep(int seq, const char* suffix, const QVector<QDoubleSpinBox*>& boxes)
 {
     const QVector<QDoubleSpinBox*>* list = &boxes;
     return CommandEngine::channelStep(seq, QStringLiteral("ATC"), QLatin1String(suffix), [list](const Answer& a) {
-        double v = 0;
-        if (a.channel > list->size() || !doubleValue(a, &v))
+        if (a.channel > list->size())
             return Outcome::Error;
-        ValueStyle::showDeviceValue(list->at(a.channel - 1), v, a.value);
+        ValueStyle::showDeviceValue(list->at(a.channel - 1), a.toDouble(), a.value);
         return Outcome::Done;
     });
 }
@@ -314,12 +278,10 @@ CommandEngine::Step Zq20ACalibrator::eventValueStep(int seq, const char* suffix,
 CommandEngine::Step Zq20ACalibrator::triggerStep()
 {
     return CommandEngine::valueStep(TriggerStep, QStringLiteral("ATETGMO"), [this](const Answer& a) {
-        int c = 0;
-        if (!intValue(a, &c))
-            return Outcome::Error;
-        (c == 1 ? ui->radioButton_trigg_and : ui->radioButton_trigg_or)->setChecked(true);
-        return Outcome::Done;
-    });
+               (a.toInt() == 1 ? ui->radioButton_trigg_and : ui->radioButton_trigg_or)->setChecked(true);
+               return Outcome::Done;
+           })
+        .as(CommandEngine::Value::Whole);
 }
 
 // 0 "4~20mA", 1 "0~20mA"; anything else is taken for "0~1000mV".
@@ -341,16 +303,12 @@ void Zq20ACalibrator::showEventMode(int channel, int mode)
 
 // ---- live values and events -------------------------------------------------------
 
-void Zq20ACalibrator::showLine(const QString& line)
+// The displays have the fields; a field the line lacks is no value (an
+// empty display, a gap in the chart). An event is highlighted for a moment.
+void Zq20ACalibrator::showLive(const QStringList& fields, double key, bool event)
 {
-    const bool event = beginsWithName(line, QStringLiteral("ATEC"));
-    if (!event && !beginsWithName(line, QStringLiteral("ATCD")))
-        return;
-    const QString key = event ? QStringLiteral("ATEC") : QStringLiteral("ATCD");
-    // A poll answer belongs to the time of its poll; an event to the time it
-    // came: while events are on nothing is polled.
-    const QDateTime at = event ? QDateTime::currentDateTime() : m_engine->lastWriteTime();
-    m_panel.show(MeasurementPanel::fields(line, key, kFormChannels), double(at.toMSecsSinceEpoch()) / 1000.0);
+    for (int slot = int(fields.size()) + 1; slot <= kFormChannels; ++slot)
+        m_panel.showField(slot, QString(), key);
     for (QLCDNumber* lcd : {ui->lcdNumber_ch1, ui->lcdNumber_ch2}) {
         if (event)
             ValueStyle::markEdited(lcd);
@@ -370,13 +328,6 @@ bool Zq20ACalibrator::pollingAllowed() const
             return false;
     }
     return true;
-}
-
-void Zq20ACalibrator::restorePolling()
-{
-    CalibratorHost* host = m_engine->host();
-    if (host && !pollingAllowed())
-        host->setPollTimer(false);
 }
 
 // ---- writers ----------------------------------------------------------------------
@@ -486,40 +437,4 @@ void Zq20ACalibrator::updateUnits()
                  ui->groupBox_trigger_condition})
             w->hide();
     }
-}
-
-// ---- AbstractZedizozeri -----------------------------------------------------------
-
-void Zq20ACalibrator::writeRefresh()
-{
-    m_engine->refresh();
-}
-
-CalibWizard* Zq20ACalibrator::wizard() const
-{
-    return m_wizards->wizard();
-}
-
-void Zq20ACalibrator::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* w : std::initializer_list<QWidget*> {ui->groupBox_sensingrange, ui->groupBox_trigger_condition,
-                                                      ui->groupBox_ch1, ui->groupBox_ch2})
-        w->setEnabled(enable);
-}
-
-bool Zq20ACalibrator::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void Zq20ACalibrator::readData(const QString& line)
-{
-    m_engine->readData(line);
-}
-
-double Zq20ACalibrator::channelValue(int channel)
-{
-    if (channel < 1 || channel > channelCount)
-        return -99999.999;
-    return m_panel.value(channel);
 }

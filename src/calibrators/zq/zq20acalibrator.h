@@ -1,21 +1,14 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
-#include "calibrators/common/commandengine.h"
-#include "calibrators/common/measurementpanel.h"
+#include "calibrators/common/calibratorpage.h"
 
 #include <QTimer>
 #include <QVector>
-#include <QWidget>
 
-class CalibWizard;
-class CalibratorHost;
-class PageDisplay;
 class QButtonGroup;
 class QDoubleSpinBox;
 class QRadioButton;
 class ScaledInputWizards;
-class WizardSession;
 
 namespace Ui {
 class Zq20ACalibrator;
@@ -33,7 +26,7 @@ class Zq20ACalibrator;
 // the page does not poll then: polling restarts after a command only while no
 // channel has an event mode. An event is shown in orange for a moment and
 // charted at the time it arrived.
-class Zq20ACalibrator : public QWidget, public AbstractZedizozeri
+class Zq20ACalibrator : public CalibratorPage
 {
     Q_OBJECT
 public:
@@ -63,27 +56,11 @@ public:
                     CalibratorHost* host = nullptr);
     ~Zq20ACalibrator() override;
 
-    // AbstractZedizozeri
-    void setWidgetsEnabled(bool enable) override;
-    bool writeData(const QByteArray& data) override;
-    void readData(const QString& line) override;
-    double channelValue(int channel) override;
-    bool isMicroVoltMode() override { return false; }
-
-    CommandEngine* engine() const { return m_engine; }
-    PageDisplay* display() const { return m_display; }
-    WizardSession* wizards() const { return m_wizards; }
-    CalibWizard* wizard() const;
-    QString modelName() const { return m_modelName; }
     // The channel has an event mode (as last read or written).
     bool eventEnabled(int channel) const { return m_eventEnabled.value(channel - 1); }
     // The raw input range of the channels: 4 or 0 to 20 mA, 0 to 1000 mV.
     double rawLow() const;
     double rawHigh() const;
-
-public slots:
-    // The full read of the device.
-    void writeRefresh();
 
 private:
     void buildTables();
@@ -95,13 +72,12 @@ private:
     bool showOffset(const CommandEngine::Answer& a);
     void showInputType(int type);
     void showEventMode(int channel, int mode);
-    void showLine(const QString& line);
+    void showLive(const QStringList& fields, double key, bool event);
 
     void resetUi();
     void updateUnits();
     int channels() const;
     bool pollingAllowed() const;
-    void restorePolling();
 
     // Writers.
     void writeInputType(int id);
@@ -111,17 +87,10 @@ private:
     void writeOffset(int channel);
 
     Ui::Zq20ACalibrator* ui;
-    CommandEngine* m_engine;
-    PageDisplay* m_display = nullptr;
-    WizardSession* m_wizards = nullptr;
     ScaledInputWizards* m_scaled = nullptr;
-    MeasurementPanel m_panel;
     QTimer m_eventHighlight;
 
     int m_zqModel;
-    int m_zqVersion;
-    QString m_modelName;
-    QString m_serialNo;
     QVector<bool> m_eventEnabled;
 
     QButtonGroup* m_inputTypeGroup = nullptr;
