@@ -334,14 +334,10 @@ void ScaledInputWizards::twoPointApply()
 {
     CalibrateApply* zero = m_session->page<CalibrateApply>(1);
     CalibrateApply* span = m_session->page<CalibrateApply>(2);
+    // The page has checked both readings before it asked (no reading, two
+    // equal readings).
     if (!zero || !span)
         return;
-    // Two readings that are the same would make the correction divide by 0.
-    if (!zero->hasReading() || !span->hasReading() || zero->currentValue() == span->currentValue()) {
-        MessageBoxes::critical(m_session->wizard(), tr("ERROR"),
-                               tr("The zero and the span reading must be two different numbers."));
-        return;
-    }
     queueChain(m_config.correctionLowStep, m_session->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
 }
 
@@ -380,6 +376,8 @@ void ScaledInputWizards::openScaleWizard(int channel)
     auto* scaler = new CalibrateScaler(minUnit, maxUnit, scaleMin, scaleMax, multiply, wizard);
     scaler->setTitle(m_session->pageTitle(m_config.modelName, QStringLiteral("SCALER")));
     wizard->setPage(1, scaler);
+    // Escape leaves the scale wizard open; Finish writes, the title bar closes.
+    wizard->setEscapeCloses(false);
     connect(wizard, &CalibWizard::writeDone, m_page, [this](int result) { scaleWizardFinished(result); });
     // Closing the scale wizard writes nothing.
     connect(wizard, &CalibWizard::close, m_page, [this] { close(); });
@@ -389,14 +387,10 @@ void ScaledInputWizards::openScaleWizard(int channel)
 void ScaledInputWizards::scaleWizardFinished(int result)
 {
     CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
+    // Finish comes only once the page has accepted the values (two
+    // different scaled values, a factor other than 0).
     if (result != 1 || !scaler || scaleWriteChain)
         return;
-    // A scale that maps the whole range onto one value is refused.
-    if (scaler->value4mA() == scaler->value20mA() || scaler->multiplyValue() == 0) {
-        MessageBoxes::critical(m_session->wizard(), tr("ERROR"),
-                               tr("The two scaled values must differ and the factor must not be 0."));
-        return;
-    }
     closeWizardAtEnd = true;
     scaleWriteChain = true;
     queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"), scaler->value4mA());
