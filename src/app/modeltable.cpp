@@ -7,6 +7,7 @@
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/pmcalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
+#include "calibrators/zq/zq20acalibrator.h"
 #include "mainwindow.h"
 
 namespace ModelTable {
@@ -26,9 +27,9 @@ QList<Row>& table()
         {11,  "ZQ",    "11",         0,   2,          29,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {12,  "ZQ",    "12",         0,   2,          11,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {13,  "ZQ",    "13",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {21,  "ZQ",    "20",         'A', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {22,  "ZQ",    "20",         'B', 1,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {21,  "ZQ",    "20",         'A', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
+        {22,  "ZQ",    "20",         'B', 1,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
+        {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
         {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
