@@ -180,6 +180,19 @@ int CsCalibrator::inputType(int channel) const
 //   span reading, and the scale wizard's answers send its next value.
 // Each next command addresses the channel of the answer just handled.
 
+// The write-back restores the device's own settings: a box that still shows
+// what the device sent gives back the device's text (a box rounds to two
+// decimals, a device factor of 0.004 must not come back as 0.00); a value
+// that differs from the device's (a new correction) goes as the box has it.
+void CsCalibrator::queueRestore(int step, int channel, const QString& command, const QDoubleSpinBox* shown,
+                                double value)
+{
+    m_engine->queue(APPLY, step,
+                    command.arg(channel) + QLatin1Char(' ') + ValueStyle::writeBackText(shown, value)
+                        + QLatin1String("\r\n"),
+                    channel);
+}
+
 void CsCalibrator::queueChain(int step, int channel, const QString& command, double value)
 {
     m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + fixed2(value) + QLatin1String("\r\n"), channel);
@@ -190,7 +203,7 @@ Outcome CsCalibrator::scaledLowAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1HI");
     if (restoreAfterWizard) {
-        queueChain(ScaledHighStep, a.channel, next, scaledMaxSpins.at(i)->value());
+        queueRestore(ScaledHighStep, a.channel, next, scaledMaxSpins.at(i), scaledMaxSpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -211,7 +224,7 @@ Outcome CsCalibrator::scaledHighAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1M");
     if (restoreAfterWizard) {
-        queueChain(MultiplyStep, a.channel, next, multiplySpins.at(i)->value());
+        queueRestore(MultiplyStep, a.channel, next, multiplySpins.at(i), multiplySpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -232,7 +245,8 @@ Outcome CsCalibrator::multiplyAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CLO");
     if (restoreAfterWizard) {
-        queueChain(CorrectionLowStep, a.channel, next, m_channels->rangeMinSpins.at(i)->value() - m_channels->correctionMinSpins.at(i)->value());
+        queueRestore(CorrectionLowStep, a.channel, next, m_channels->correctionMinSpins.at(i),
+                     m_channels->rangeMinSpins.at(i)->value() - m_channels->correctionMinSpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -248,7 +262,8 @@ Outcome CsCalibrator::correctionLowAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CHI");
     if (restoreAfterWizard) {
-        queueChain(CorrectionHighStep, a.channel, next, m_channels->rangeMaxSpins.at(i)->value() - m_channels->correctionMaxSpins.at(i)->value());
+        queueRestore(CorrectionHighStep, a.channel, next, m_channels->correctionMaxSpins.at(i),
+                     m_channels->rangeMaxSpins.at(i)->value() - m_channels->correctionMaxSpins.at(i)->value());
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -345,7 +360,8 @@ void CsCalibrator::slotRangeWizardWriteDone(int)
     rangeWriteChain = false;
     closeWizardAtEnd = true;
     restoreAfterWizard = true;
-    queueChain(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), scaledMinSpins.at(ch - 1)->value());
+    queueRestore(ScaledLowStep, ch, QStringLiteral("ATCCH%1LO"), scaledMinSpins.at(ch - 1),
+                 scaledMinSpins.at(ch - 1)->value());
 }
 
 void CsCalibrator::slotRangeWizardAboutClose()

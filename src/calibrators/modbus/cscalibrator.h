@@ -68,6 +68,7 @@ private:
 
     // The wizards' chains: one command for a channel at a step.
     void queueChain(int step, int channel, const QString& command, double value);
+    void queueRestore(int step, int channel, const QString& command, const QDoubleSpinBox* shown, double value);
     CommandEngine::Outcome scaledLowAnswer(const CommandEngine::Answer& a);
     CommandEngine::Outcome scaledHighAnswer(const CommandEngine::Answer& a);
     CommandEngine::Outcome multiplyAnswer(const CommandEngine::Answer& a);
