@@ -132,7 +132,7 @@ private slots:
         Rig r;
         QVERIFY(r.waitIdle());
         QPointer<TsCalibrator> page = r.page();
-        r.device.setStalled(true);
+        r.device.setTakingNothing(true);
         // The stray line is there the moment the read's first command goes out.
         LogTrigger stray(QStringLiteral("writeCommand( \"ATCCTS1"), [&r] { r.device.sendLine("ATCEXTM 0"); });
         r.onBox = [&r, &page](QMessageBox*) {
@@ -154,10 +154,10 @@ private slots:
     {
         Rig r;
         QVERIFY(r.waitIdle());
-        r.device.setStalled(true);
+        r.device.setTakingNothing(true);
         r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->setValue(0.5);
         const int before = int(r.device.commands().size());
-        r.onBox = [&r](QMessageBox*) { r.device.setStalled(false); };
+        r.onBox = [&r](QMessageBox*) { r.device.setTakingNothing(false); };
         emit r.w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
         QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
@@ -180,7 +180,7 @@ private slots:
         Rig r;
         QVERIFY(r.waitIdle());
         QVERIFY(waitFor([&] { return r.device.count("ATCQ") > 0; }, 3000));
-        r.device.setStalled(true);
+        r.device.setTakingNothing(true);
         QElapsedTimer gap;
         gap.start();
         qint64 longest = 0;
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(r.window->serialPort()->m_port->bytesToWrite(), 0);
 
         const int polls = r.device.count("ATCQ");
-        r.device.setStalled(false);
+        r.device.setTakingNothing(false);
         QVERIFY(waitFor([&] { return r.device.count("ATCQ") > polls; }, 3000));
         QVERIFY(!r.window->isPollHeld());
         QCOMPARE(r.status(), QStringLiteral("the device takes data again."));

@@ -222,7 +222,7 @@ void TestSerialPort::bytesArrivingDuringWriteAreHandedOnAfterIt()
     });
     // The device takes nothing, so the write waits; a line it sends is
     // there to be read during that wait.
-    dev.setStalled(true);
+    dev.setTakingNothing(true);
     dev.sendLine("ATCEXTM 0");
     writing = true;
     const bool ok = p.write("ATCCTS1\r\n");
@@ -240,14 +240,14 @@ void TestSerialPort::failedWriteLeavesNothingBehind()
     QVERIFY(dev.plug());
     SerialPort p;
     QVERIFY(p.open(dev.portName()));
-    dev.setStalled(true);
+    dev.setTakingNothing(true);
     QElapsedTimer t;
     t.start();
     QVERIFY(!p.write("ATCCH1LO 5.00\r\n"));
     QVERIFY2(t.elapsed() < SerialPort::writeTimeoutMs(15) + 500, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(p.m_port->bytesToWrite(), 0);
     // The device reads again: nothing of the failed line, the next one whole.
-    dev.setStalled(false);
+    dev.setTakingNothing(false);
     QVERIFY(p.write("ATCQ\r\n"));
     QVERIFY(waitFor([&] { return !dev.commands().isEmpty(); }));
     QTest::qWait(20);
@@ -263,9 +263,9 @@ void TestSerialPort::canWriteFollowsTheDevice()
     QVERIFY(!p.canWrite());
     QVERIFY(p.open(dev.portName()));
     QVERIFY(p.canWrite());
-    dev.setStalled(true);
+    dev.setTakingNothing(true);
     QVERIFY(!p.canWrite());
-    dev.setStalled(false);
+    dev.setTakingNothing(false);
     QVERIFY(p.canWrite());
     p.close();
     QVERIFY(!p.canWrite());

@@ -748,14 +748,14 @@ private slots:
     {
         Rig r(38);
         QVERIFY(r.waitIdle());
-        r.device.setStalled(true);
+        r.device.setTakingNothing(true);
         r.page->writeRefresh();
         QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), CommandEngine::refreshErrorText());
         QVERIFY(r.page);
         QVERIFY(r.page->engine()->isIdle());
-        r.device.setStalled(false);
+        r.device.setTakingNothing(false);
     }
 
 private:

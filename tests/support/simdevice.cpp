@@ -66,12 +66,17 @@ void SimDevice::unplug()
     emit unplugged();
 }
 
-void SimDevice::setStalled(bool stalled)
+void SimDevice::setTakingNothing(bool full)
 {
     // Output of the program's side stopped: the system takes none of its
     // bytes, as with a device whose buffers are full.
     if (m_slave >= 0)
-        ::tcflow(m_slave, stalled ? TCOOFF : TCOON);
+        ::tcflow(m_slave, full ? TCOOFF : TCOON);
+    setStalled(full);
+}
+
+void SimDevice::setStalled(bool stalled)
+{
     if (m_notifier)
         m_notifier->setEnabled(!stalled);
     if (!stalled && isPresent())

@@ -49,10 +49,11 @@ public:
     // Pulls the cable: the pseudo-terminal hangs up, gone from discovery.
     void unplug();
     bool isPresent() const { return m_master >= 0; }
-    // A stalled device reads nothing and its input is full: the port can hand
-    // it no byte (a write waits and fails) until it reads again, and then it
-    // reads what the port still sends.
+    // A stalled device reads nothing: what the program writes piles up.
     void setStalled(bool stalled);
+    // A stalled device whose input is full: the port can hand it no byte (a
+    // write waits and fails) until it reads again.
+    void setTakingNothing(bool full);
     // As the device list shows it, e.g. "pts/7".
     QString portName() const { return m_portName; }
 
