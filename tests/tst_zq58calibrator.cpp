@@ -1,11 +1,15 @@
 // The ZQ58 page end to end: the real main window on the simulated four-channel
 // gas unit. The full read by firmware, the variant, the writers, the CO2 and
 // zero-all calibrations, the ppm/uV poll and faulty answers.
+#include "calibrators/common/wizardsession.h"
 #include "calibrators/multigas/zq58calibrator.h"
+#include "calibratespan.h"
+#include "calibwizard.h"
 #include "globals.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "selectdevice.h"
+#include "pagerig.h"
 #include "sim_zq58.h"
 #include "valuestyle.h"
 #include "waitfor.h"
@@ -41,6 +45,8 @@ private slots:
     void co2Calibration();
     void zeroAll_data();
     void zeroAll();
+    void channelCalibration_data();
+    void channelCalibration();
     void microVoltPoll();
     void faults_data();
     void faults();
@@ -48,83 +54,47 @@ private slots:
 
 private:
     bool open(int firmware, bool plu = false);
-    bool waitIdle(int timeoutMs = 5000);
-    Zq58Calibrator* page() const { return m_window ? dynamic_cast<Zq58Calibrator*>(m_window->page()) : nullptr; }
+    bool waitIdle() { return m_rig->waitIdle(); }
+    Zq58Calibrator* page() const { return m_rig ? m_rig->page.data() : nullptr; }
     template <class T>
     T* w(const QString& name) const
     {
-        return page() ? page()->findChild<T*>(name) : nullptr;
+        return m_rig->w<T>(name);
     }
-    QStringList commands() const;
-    QString status() const { return m_window->statusBar()->currentMessage(); }
-    QString port() const { return QStringLiteral(" - [") + m_dev->portName() + QLatin1Char(']'); }
+    QStringList commands() const { return m_rig->commandsSince(); }
+    QString status() const { return m_rig->status(); }
+    // The boxes shown, as "title|text".
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (int i = 0; i < m_rig->boxes.size(); ++i)
+            out << m_rig->titles.value(i) + QLatin1Char('|') + m_rig->boxes.at(i);
+        return out;
+    }
 
-    std::shared_ptr<FixtureDeviceSource> m_source;
-    std::unique_ptr<SimDevice> m_dev;
+    std::unique_ptr<PageRig<Zq58Calibrator>> m_rig;
+    SimDevice* m_dev = nullptr;
     SimZq58* m_unit = nullptr;
-    std::unique_ptr<MainWindow> m_window;
-    QStringList m_boxes;
-    QList<QMessageBox::StandardButton> m_answers;
+    MainWindow* m_window = nullptr;
 };
 
 void TestZq58Calibrator::init()
 {
-    m_source = installFixtureSource();
-    m_boxes.clear();
-    m_answers.clear();
-    MessageBoxes::setResponder([this](QMessageBox* box) {
-        m_boxes << box->windowTitle() + QLatin1Char('|') + box->text();
-        if (!m_answers.isEmpty())
-            return m_answers.takeFirst();
-        return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
 }
 
 void TestZq58Calibrator::cleanup()
 {
-    m_window.reset();
-    m_dev.reset();
-    MessageBoxes::setResponder(nullptr);
-    installFixtureSource();
+    m_rig.reset();
 }
 
 bool TestZq58Calibrator::open(int firmware, bool plu)
 {
-    m_dev = std::make_unique<SimDevice>();
-    m_unit = new SimZq58(m_dev.get(), firmware, plu);
-    if (!m_dev->plug())
-        return false;
-    m_source->addDevice(m_dev.get());
-    m_window = std::make_unique<MainWindow>();
-    m_window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
-    m_window->checkConnection();
-    QListWidget* list = m_window->deviceList()->listWidget();
-    if (list->count() != 1)
-        return false;
-    commandDelay = 2;
-    emit list->itemActivated(list->item(0));
-    return waitFor([this] { return page() != nullptr; }, 3000) && waitIdle();
-}
-
-bool TestZq58Calibrator::waitIdle(int timeoutMs)
-{
-    int quiet = 0;
-    return waitFor([&] {
-        QTest::qWait(5);
-        const bool idle = page() && page()->engine()->isIdle() && !page()->engine()->isQueued();
-        quiet = idle ? quiet + 1 : 0;
-        return quiet >= 8;
-    }, timeoutMs);
-}
-
-QStringList TestZq58Calibrator::commands() const
-{
-    QStringList out;
-    for (const QString& c : m_dev->commands()) {
-        if (c != QLatin1String("ATCQ") && c != QLatin1String("ATCUV") && c != QLatin1String("ATCVER"))
-            out << c;
-    }
-    return out;
+    m_rig = std::make_unique<PageRig<Zq58Calibrator>>(
+        [this, firmware, plu](SimDevice& d) { m_unit = new SimZq58(&d, firmware, plu); });
+    m_rig->pollCommands = {QStringLiteral("ATCQ"), QStringLiteral("ATCUV")};
+    m_dev = &m_rig->device;
+    m_window = m_rig->window.get();
+    return m_rig->waitIdle();
 }
 
 void TestZq58Calibrator::fullRead_data()
@@ -147,7 +117,7 @@ void TestZq58Calibrator::fullRead()
                          "ATCOFF3", "ATCWIN3", "ATCCSP3", "ATCOFF4", "ATCWIN4", "ATCEXTM", "ATCUSED"};
     expected << tail << "ATCC";
     QCOMPARE(commands(), expected);
-    QCOMPARE(status(), "success! apply the device's temperature mode to the celsius mode." + port());
+    QCOMPARE(status(), "success! apply the device's temperature mode to the celsius mode.");
     QVERIFY(m_window->isPollTimerActive());
     QVERIFY(w<QRadioButton>("radioButton_filtergas")->isChecked());
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), -1.25);
@@ -167,7 +137,7 @@ void TestZq58Calibrator::fullRead()
     QCOMPARE(w<QSpinBox>("spinBox_sensitivity_ch1")->maximum(), 15);
     // The poll's answers reach the LCDs.
     QTRY_COMPARE(w<QLCDNumber>("lcdNumber_ch4")->intValue(), 415);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestZq58Calibrator::pluVariant()
@@ -219,12 +189,12 @@ void TestZq58Calibrator::writers()
         emit w<QToolButton>(apply)->pressed();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{command});
-    QCOMPARE(status(), "success! apply calibration settings." + port());
+    QCOMPARE(status(), "success! apply calibration settings.");
     if (!apply.isEmpty())
         QCOMPARE(edited->styleSheet(), ValueStyle::deviceStyle());
     else
         QVERIFY(qobject_cast<QRadioButton*>(edited)->isChecked());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestZq58Calibrator::co2Calibration_data()
@@ -254,10 +224,10 @@ void TestZq58Calibrator::co2Calibration()
     emit w<QToolButton>(fw > 64 ? "toolButton_co2cal_apply" : "toolButton_zerocal_apply_ch4")->pressed();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{command});
-    QCOMPARE(m_boxes, box.isEmpty() ? QStringList{} : QStringList{box});
+    QCOMPARE(boxes(), box.isEmpty() ? QStringList{} : QStringList{box});
     QCOMPARE(status(), (success ? QStringLiteral("success! apply calibration settings.")
                                 : QStringLiteral("error! apply calibration settings."))
-                           + port());
+                          );
     QVERIFY(m_window->isPollTimerActive());
 }
 
@@ -279,20 +249,75 @@ void TestZq58Calibrator::zeroAll()
     QVERIFY(open(36));
     m_unit->setCo2Zero(co2);
     m_dev->clearCommands();
-    m_answers << (yes ? QMessageBox::Yes : QMessageBox::No);
+    m_rig->answer = yes ? QMessageBox::Yes : QMessageBox::No;
     w<QPushButton>("pushButton_zerocalall")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(m_boxes.value(0), QStringLiteral("Zero Calibration All|Your work will be erased. Would you like to continue?"));
+    QCOMPARE(boxes().value(0), QStringLiteral("Zero Calibration All|Your work will be erased. Would you like to continue?"));
     if (!yes) {
         QCOMPARE(commands(), QStringList{});
-        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(boxes().size(), 1);
         return;
     }
-    QCOMPARE(m_boxes.value(1), resultBox);
+    QCOMPARE(boxes().value(1), resultBox);
     // A full read follows either way.
     QCOMPARE(commands().value(0), QStringLiteral("ATCCZRA"));
     QCOMPARE(commands().value(1), QStringLiteral("ATCMODE"));
     QCOMPARE(commands().last(), QStringLiteral("ATCC"));
+}
+
+void TestZq58Calibrator::channelCalibration_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("how");      // "zero" or "wizard"
+    QTest::addColumn<QString>("answer");   // replaces the unit's answer; empty: its own
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("after");    // the next command; empty: none
+    QTest::addColumn<bool>("success");
+    QTest::newRow("zero 3") << 3 << "zero" << "" << "ATCCZR3" << "ATCMODE" << true;
+    QTest::newRow("wizard 1") << 1 << "wizard" << "" << "ATCCAL1 12.5,1500,50" << "" << true;
+    QTest::newRow("wizard 2 short") << 2 << "wizard" << "ATCCAL2 12.5,1500" << "ATCCAL2 12.5,1500,50" << "" << false;
+}
+
+void TestZq58Calibrator::channelCalibration()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(QString, command);
+    QFETCH(QString, after);
+    QFETCH(bool, success);
+    QVERIFY(open(36));
+    m_dev->clearCommands();
+    if (!answer.isEmpty())
+        m_dev->injectFault(command.left(7), SimDevice::Fault::Replace, 0, answer);
+    const QString ch = QString::number(channel);
+    if (how == QLatin1String("zero")) {
+        emit w<QToolButton>("toolButton_zerocal_apply_ch" + ch)->pressed();
+    } else {
+        emit w<QPushButton>("pushButton_mannual_ch" + ch)->pressed();
+        const QStringList titles{"[CO]Calibration", "[O2]Calibration", "[H2S]Calibration"};
+        QCOMPARE(boxes().value(0), titles.at(channel - 1) + "|Do you want to change the parameters?");
+        QPointer<CalibWizard> wizard = page()->wizard();
+        QVERIFY(wizard);
+        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(12.5);
+        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(1500);
+        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(50);
+        wizard->accept();
+        wizard->accept();
+        QTRY_VERIFY(wizard.isNull());
+    }
+    QVERIFY(waitIdle());
+    QCOMPARE(commands().value(0), command);
+    QCOMPARE(commands().value(1), after);
+    if (how == QLatin1String("wizard")) {
+        QCOMPARE(status(), success ? QStringLiteral("success! apply calibration settings.")
+                                   : QStringLiteral("error! apply calibration settings."));
+        if (success) {
+            QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_zerocal_ch" + ch)->value(), 12.5);
+            QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ch" + ch)->value(), 1500.0);
+            QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch" + ch)->value(), 50.0);
+        }
+    }
 }
 
 void TestZq58Calibrator::microVoltPoll()
@@ -340,8 +365,8 @@ void TestZq58Calibrator::faults()
     m_dev->injectFault(prefix, SimDevice::Fault(fault), 0, replacement);
     w<QPushButton>("pushButton_refresh")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(status(), "error! refresh calibration settings." + port());
-    QCOMPARE(m_boxes, QStringList{"ERROR|error! refresh calibration settings..."});
+    QCOMPARE(status(), "error! refresh calibration settings.");
+    QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
     QVERIFY(!commands().contains(QStringLiteral("ATCC")));
     QVERIFY(m_window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
@@ -356,8 +381,8 @@ void TestZq58Calibrator::latePollLineDuringRead()
     QVERIFY(waitFor([this] { return m_dev->count("ATCOFF2") > 0; }));
     m_dev->sendLine(QStringLiteral("ATCQ 9,9,9,999"));
     QVERIFY(waitIdle());
-    QCOMPARE(status(), "success! apply the device's temperature mode to the celsius mode." + port());
-    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(status(), "success! apply the device's temperature mode to the celsius mode.");
+    QVERIFY(boxes().isEmpty());
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 0.5);
 }
 
