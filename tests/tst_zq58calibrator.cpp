@@ -366,7 +366,7 @@ void TestZq58Calibrator::faults()
     w<QPushButton>("pushButton_refresh")->click();
     QVERIFY(waitIdle());
     QCOMPARE(status(), "error! refresh calibration settings.");
-    QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
+    QTRY_COMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
     QVERIFY(!commands().contains(QStringLiteral("ATCC")));
     QVERIFY(m_window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
