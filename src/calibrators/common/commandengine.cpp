@@ -342,7 +342,7 @@ void CommandEngine::readData(const QString& line)
     // A command still waiting for its delay has not been written, so this
     // line answers an earlier one.
     if (m_mode != DEFAULT && m_delay.isActive()) {
-        LogStream() << "answer before the queued command, dropped :" << line;
+        LogStream() << "answer before the queued command, dropped :" << logged(line);
         return;
     }
     const QStringList keys = m_keys.value(m_mode);
@@ -404,7 +404,7 @@ bool CommandEngine::cutAnswer(const Step& step, const QString& line, Answer* ans
         const QChar c = rest.isEmpty() ? QChar() : rest.at(0);
         const int digit = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
         if (digit < 1 || digit > channelCount || (m_channel > 0 && digit != m_channel)) {
-            LogStream() << "channel digit out of place :" << line << "asked for" << m_channel;
+            LogStream() << "channel digit out of place :" << logged(line) << "asked for" << m_channel;
             return false;
         }
         answer->channel = digit;
@@ -420,9 +420,9 @@ void CommandEngine::dispatchStep(const QString& line)
 {
     const int mode = m_mode;
     if (mode == REFRESH)
-        LogStream() << "parsingSequence() : " << line << " m_seq : " << m_seq;
+        LogStream() << "parsingSequence() : " << logged(line) << " m_seq : " << m_seq;
     else
-        LogStream() << "parsingApply() : " << line << " m_seq : " << m_seq;
+        LogStream() << "parsingApply() : " << logged(line) << " m_seq : " << m_seq;
 
     const Step* step = findStep(mode, m_seq);
     if (!step)
@@ -434,7 +434,7 @@ void CommandEngine::dispatchStep(const QString& line)
     }
     if (!step->judgesFailure
         && (answer.value.contains(QLatin1String("FAIL")) || answer.value.contains(QLatin1String("ERR")))) {
-        LogStream() << "the device refused :" << line;
+        LogStream() << "the device refused :" << logged(line);
         failStep();
         return;
     }

@@ -103,6 +103,9 @@ public:
     CommandEngine(QWidget* page, CalibratorHost* host);
 
     void setHooks(const Hooks& hooks) { m_hooks = hooks; }
+    // Every log line of the engine that carries an answer line shows
+    // filter(line) in its place (a page leaves a secret value out).
+    void setLogFilter(std::function<QString(const QString&)> filter) { m_logFilter = std::move(filter); }
     void setFirmware(int version) { m_firmware = version; }
     int firmware() const { return m_firmware; }
     // The steps of a mode; for REFRESH in reading order. The keys the mode
@@ -181,10 +184,12 @@ private:
     void nextRead(int channel);
     void endRead();
     void abort(int mode, const QString& status, const QString& box, bool reread);
+    QString logged(const QString& line) const { return m_logFilter ? m_logFilter(line) : line; }
 
     QWidget* m_page;
     CalibratorHost* m_host;
     Hooks m_hooks;
+    std::function<QString(const QString&)> m_logFilter;
     int m_firmware = 0;
     int m_mode = DEFAULT;
     int m_seq = 0;

@@ -30,6 +30,7 @@ LoraIdentifiers::LoraIdentifiers(QWidget* form, CommandEngine* engine, const Con
     m_reveal->setText(tr("Show"));
     reveal(false);
     connect(m_reveal, &QAbstractButton::toggled, this, &LoraIdentifiers::reveal);
+    engine->setLogFilter(&LoraIdentifiers::loggedLine);
 }
 
 const QString& LoraIdentifiers::keyName()
