@@ -35,8 +35,6 @@ private slots:
     void lengths_data();
     void lengths();
     void keyMaskedReadOnlyAndRevealed();
-    void loggedLine_data();
-    void loggedLine();
 
 private:
     struct Rig {
@@ -184,24 +182,6 @@ void TestLoraIdentifiers::keyMaskedReadOnlyAndRevealed()
     fresh.reveal->click();
     QVERIFY(!fresh.block->isKeyRevealed());
     QCOMPARE(fresh.appKey->echoMode(), QLineEdit::Password);
-}
-
-void TestLoraIdentifiers::loggedLine_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("key answer") << "ATCAPPKEY" + kKey << "ATCAPPKEY";
-    QTest::newRow("text before") << "xyATCAPPKEY" + kKey << "xyATCAPPKEY";
-    QTest::newRow("two names") << "ATCAPPKEYATCAPPKEY" + kKey << "ATCAPPKEY";
-    QTest::newRow("other line") << "ATCAPPEUI" + kAppEui << "ATCAPPEUI" + kAppEui;
-    QTest::newRow("measurement") << "ATCD25.31,48.20" << "ATCD25.31,48.20";
-}
-
-void TestLoraIdentifiers::loggedLine()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, logged);
-    QCOMPARE(LoraIdentifiers::loggedLine(line), logged);
 }
 
 QTEST_MAIN(TestLoraIdentifiers)

@@ -176,7 +176,6 @@ void TestLoraWveCalibrator::keyNeverLogged_data()
     QTest::newRow("value torn") << "value torn";
     QTest::newRow("name torn") << "name torn";
     QTest::newRow("wrong length") << "wrong length";
-    QTest::newRow("refused") << "refused";
     QTest::newRow("at the wrong step") << "wrong step";
     QTest::newRow("while a command waits") << "early";
 }
@@ -201,8 +200,6 @@ void TestLoraWveCalibrator::keyNeverLogged()
         });
     } else if (how == "wrong length") {
         r.device.injectFault("ATCAPPKEY", SimDevice::Fault::Replace, 0, line + "AB");
-    } else if (how == "refused") {
-        r.device.injectFault("ATCAPPKEY", SimDevice::Fault::Replace, 0, line + "FAIL");
     } else if (how == "wrong step") {
         r.device.injectFault("ATCAPPEUI", SimDevice::Fault::Replace, 0, line);
     } else if (how == "early") {

@@ -30,21 +30,12 @@ LoraIdentifiers::LoraIdentifiers(QWidget* form, CommandEngine* engine, const Con
     m_reveal->setText(tr("Show"));
     reveal(false);
     connect(m_reveal, &QAbstractButton::toggled, this, &LoraIdentifiers::reveal);
-    engine->setLogFilter(&LoraIdentifiers::loggedLine);
 }
 
 const QString& LoraIdentifiers::keyName()
 {
     static const QString name = QStringLiteral("ATCAPPKEY");
     return name;
-}
-
-QString LoraIdentifiers::loggedLine(const QString& line)
-{
-    const int at = line.indexOf(keyName());
-    if (at < 0)
-        return line;
-    return line.left(at + keyName().size());
 }
 
 void LoraIdentifiers::reveal(bool on)
@@ -77,15 +68,18 @@ QList<CommandEngine::Step> LoraIdentifiers::readSteps()
 {
     return {
         CommandEngine::valueStep(m_config.devEuiStep, QStringLiteral("ATCDEVEUI"),
-                                 [this](const Answer& a) { return showDevEui(a); }),
+                                 [this](const Answer& a) { return showDevEui(a); })
+            .as(CommandEngine::Value::Text),
         CommandEngine::valueStep(m_config.appEuiStep, QStringLiteral("ATCAPPEUI"),
                                  [this](const Answer& a) {
                                      return showFixed(m_appEui, m_config.appEuiLength, "application EUI", a);
-                                 }),
+                                 })
+            .as(CommandEngine::Value::Text),
         CommandEngine::valueStep(m_config.appKeyStep, keyName(),
                                  [this](const Answer& a) {
                                      return showFixed(m_appKey, m_config.appKeyLength, "application key", a);
-                                 }),
+                                 })
+            .as(CommandEngine::Value::Text),
     };
 }
 

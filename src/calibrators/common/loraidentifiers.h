@@ -15,7 +15,7 @@ class QLineEdit;
 //
 // The application key is a secret: its field is masked and read-only, only
 // the checkable reveal button beside it shows it, and no log line carries
-// it (see loggedLine).
+// it (the engine logs answer lines through CommandEngine::loggable).
 //
 // Form widgets: label_lora_deveui, lineEdit_lora_appeui, lineEdit_lora_appkey,
 // toolButton_lora_appkey_reveal.
@@ -42,9 +42,6 @@ public:
     QString appKey() const;
     bool isKeyRevealed() const;
 
-    // The copy of an answer line fit for the log: whatever follows the key's
-    // command name is left out.
-    static QString loggedLine(const QString& line);
     static const QString& keyName();
 
 private:

@@ -8,7 +8,6 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-#include <cmath>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -51,31 +50,20 @@ void SettingRow::apply()
                     m_config.channel);
 }
 
-bool SettingRow::parseNumber(const QString& text, double* value)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *value = v;
-    return true;
-}
-
 bool SettingRow::show(const Answer& answer)
 {
     if (m_int) {
-        bool ok = false;
-        const qint64 n = answer.value.toLongLong(&ok);
-        if (!ok) {
-            LogStream() << "no whole number in the answer :" << answer.value;
+        qint64 n = 0;
+        if (!CommandEngine::isWhole(answer.value, &n)) {
+            LogStream() << "no whole number in the answer :" << CommandEngine::loggable(answer.line);
             return false;
         }
         ValueStyle::showDeviceValue(m_int, n, answer.value);
         return true;
     }
     double v = 0;
-    if (!parseNumber(answer.value, &v)) {
-        LogStream() << "no number in the answer :" << answer.value;
+    if (!CommandEngine::isNumber(answer.value, &v)) {
+        LogStream() << "no number in the answer :" << CommandEngine::loggable(answer.line);
         return false;
     }
     ValueStyle::showDeviceValue(m_double, v, answer.value);
@@ -106,19 +94,25 @@ void SettingRow::setSuffix(const QString& suffix)
 CommandEngine::Step SettingRow::channelStep(int seq, const QString& stem, const QVector<SettingRow*>& rows,
                                             std::function<Outcome(const Answer&)> then)
 {
-    return CommandEngine::channelStep(seq, stem, QString(), [rows, then](const Answer& a) {
+    CommandEngine::Step s = CommandEngine::channelStep(seq, stem, QString(), [rows, then](const Answer& a) {
         SettingRow* row = rows.value(a.channel - 1);
         if (!row || !row->show(a))
             return Outcome::Error;
         return then ? then(a) : Outcome::Done;
     });
+    if (!rows.isEmpty() && rows.first()->intBox())
+        s.as(CommandEngine::Value::Whole);
+    return s;
 }
 
 CommandEngine::Step SettingRow::step(int seq, const QString& stem, std::function<Outcome(const Answer&)> then)
 {
-    return CommandEngine::valueStep(seq, stem, [this, then](const Answer& a) {
+    CommandEngine::Step s = CommandEngine::valueStep(seq, stem, [this, then](const Answer& a) {
         if (!show(a))
             return Outcome::Error;
         return then ? then(a) : Outcome::Done;
     });
+    if (m_int)
+        s.as(CommandEngine::Value::Whole);
+    return s;
 }

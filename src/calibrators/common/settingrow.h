@@ -51,9 +51,8 @@ public:
     QAbstractButton* button() const { return m_button; }
     const Config& config() const { return m_config; }
 
-    // A number as a setting answer carries it: the whole text, finite.
-    static bool parseNumber(const QString& text, double* value);
-
+    // The steps take numbers (whole ones for a QSpinBox row); anything else
+    // ends in the error step.
     // One step for rows that differ by channel: the answer goes to the row
     // of its channel digit (rows[digit - 1]); then() (optional) decides what
     // comes after a value shown, else the step is done.

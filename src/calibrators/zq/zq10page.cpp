@@ -1,18 +1,12 @@
 #include "zq10page.h"
 
-#include "calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
-#include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/settingrow.h"
 #include "calibrators/common/temperatureunit.h"
 #include "resizelabel.h"
 
-#include <QBoxLayout>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLCDNumber>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 const int kChannels = 2;
@@ -21,34 +15,18 @@ const QString kPollKey = QStringLiteral("ATCD");
 
 Zq10Page::Zq10Page(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host)
-    : QWidget(parent)
-    , m_engine(new CommandEngine(this, host ? host : dynamic_cast<CalibratorHost*>(parent)))
-    , m_zqVersion(firmware)
-    , m_modelName(modelName)
-    , m_serialNo(serial)
+    : CalibratorPage(modelName, firmware, serial, parent, host)
 {
-    m_engine->setFirmware(firmware);
 }
 
 Zq10Page::~Zq10Page() = default;
 
 void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterReads)
 {
-    for (const char* name : {"label_model", "label_serial"}) {
-        QLabel* label = formWidget<QLabel>(this, name);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString());
-    }
-    m_groups = {formWidget<QGroupBox>(this, "groupBox_tempoutput"), formWidget<QGroupBox>(this, "groupBox_ch1"),
-                formWidget<QGroupBox>(this, "groupBox_ch2")};
-
-    m_display = new PageDisplay(this, m_engine);
-    m_display->addSpinner(formWidget<QWidget>(this, "frame"));
-    m_display->addCharts(channelWidgets<QWidget>(this, "label_chart_ch%1", kChannels));
-    m_display->addLamps(formWidget<QBoxLayout>(this, "horizontalLayout_led"));
-    m_display->clearCharts();
-    m_panel.setLcds(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels));
-    m_panel.setChartSink([this](int channel, double key, double value) { m_display->addPoint(channel, key, value); });
+    setUpDisplay(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels),
+                 channelWidgets<QWidget>(this, "label_chart_ch%1", kChannels));
+    setGroups({formWidget<QGroupBox>(this, "groupBox_tempoutput"), formWidget<QGroupBox>(this, "groupBox_ch1"),
+               formWidget<QGroupBox>(this, "groupBox_ch2")});
 
     for (int ch = 1; ch <= kChannels; ++ch) {
         SettingRow::Config c;
@@ -64,18 +42,14 @@ void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterRead
     const CommandEngine::Step offsets = SettingRow::channelStep(offsetStep, QStringLiteral("ATCOFF"), m_spinOffset);
     m_engine->setSteps(REFRESH, QList<CommandEngine::Step>{offsets} + laterReads);
     m_engine->setSteps(APPLY, {offsets});
-    m_engine->setLineHandler(DEFAULT, {kPollKey}, [this](const QString& line) {
-        // "ATCD" begins longer names too ("ATCDEVEUI"): only a measurement
-        // line has no letter after it.
-        const int at = line.indexOf(kPollKey);
-        const QString rest = line.mid(at + kPollKey.size());
-        if (!rest.isEmpty() && rest.at(0).isLetter())
-            return;
-        QDateTime time = m_engine->lastWriteTime();
-        if (!time.isValid())
-            time = QDateTime::currentDateTime();
-        m_panel.show(MeasurementPanel::fields(line.mid(at), kPollKey, kChannels), double(time.toSecsSinceEpoch()));
-    });
+    // Longer names of the family that begin with the poll's: never a measurement.
+    m_engine->addKnownNames({QStringLiteral("ATCDEVEUI")});
+    Measurement poll;
+    poll.key = kPollKey;
+    poll.handle = [this](const QString& line, const QStringList&, double key) {
+        m_panel.show(MeasurementPanel::fields(line, kPollKey, kChannels), key);
+    };
+    setMeasurements({poll});
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
@@ -91,22 +65,12 @@ void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterRead
         updateUnits();
         return false;
     };
-    m_engine->setHooks(hooks);
-
-    connect(formWidget<QPushButton>(this, "pushButton_refresh"), &QPushButton::clicked, this, &Zq10Page::writeRefresh);
-}
-
-void Zq10Page::showDevice(const QString& version)
-{
-    formWidget<QLabel>(this, "label_model")->setText(version);
-    formWidget<QLabel>(this, "label_serial")->setText(m_serialNo);
+    setHooks(hooks);
 }
 
 void Zq10Page::tearDown()
 {
-    formWidget<QLabel>(this, "label_model")->setText(QString());
-    formWidget<QLabel>(this, "label_serial")->setText(QString());
-    m_display->clearCharts();
+    hideDevice();
     resetUi();
 }
 
@@ -138,25 +102,4 @@ void Zq10Page::updateUnits()
 bool Zq10Page::isCelsius() const
 {
     return m_unit->isCelsius();
-}
-
-void Zq10Page::writeRefresh()
-{
-    m_engine->refresh();
-}
-
-void Zq10Page::setWidgetsEnabled(bool enable)
-{
-    for (QWidget* w : qAsConst(m_groups))
-        w->setEnabled(enable);
-}
-
-bool Zq10Page::writeData(const QByteArray& data)
-{
-    return m_engine->writeData(data);
-}
-
-void Zq10Page::readData(const QString& line)
-{
-    m_engine->readData(line);
 }
