@@ -56,8 +56,13 @@ void TestZq10Calibrator::initTestCase()
 
 void TestZq10Calibrator::fullReadShowsValues()
 {
-    Rig r(loadZq10);
+    // A device left in Fahrenheit is set to Celsius by the read.
+    Rig r([](SimDevice& d) {
+        loadZq10(d);
+        d.setSetting("UNIT", "F");
+    });
     QVERIFY(r.waitIdle());
+    QCOMPARE(SimZq10::unit(r.device), QString("C"));
     QCOMPARE(r.commandsSince(0), QStringList{"ATCVER"} + kRead + QStringList{"ATCC"});
     QVERIFY(r.boxes.isEmpty());
     QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
