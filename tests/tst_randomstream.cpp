@@ -210,6 +210,7 @@ private slots:
         source->addDevice(&dev);
 
         MainWindow w;
+        commandDelay = 2;  // the window starts at its default
         w.show();
         w.checkConnection();
         QTRY_VERIFY_WITH_TIMEOUT(w.page(), 5000);
