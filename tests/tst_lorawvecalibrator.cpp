@@ -214,10 +214,12 @@ void TestLoraWveCalibrator::keyNeverLogged()
     QVERIFY(!holdsKeyPiece(r.statusHistory.join('\n')));
     QVERIFY(!holdsKeyPiece(r.boxes.join('\n')));
     // A line that comes while the next command waits is dropped.
-    if (how == "whole" || how == "value torn" || how == "name torn" || how == "early")
+    if (how == "whole" || how == "value torn" || how == "name torn" || how == "early") {
         QVERIFY(r.boxes.isEmpty());
-    else
+        QVERIFY(log.contains("Zq10Calibrator::parsingTemp() TEMPMODE :"));
+    } else {
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+    }
 }
 
 void TestLoraWveCalibrator::offsetWriteEndsAtItsStep()

@@ -37,6 +37,7 @@ void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterRead
                                        qPrintable(QStringLiteral("toolButton_offset_apply_ch%1").arg(ch)), c);
     }
     m_unit = new TemperatureUnit(this, m_engine);
+    m_unit->setLogText(QStringLiteral("Zq10Calibrator::parsingTemp() TEMPMODE : "));
     connect(m_unit, &TemperatureUnit::unitChanged, this, &Zq10Page::updateUnits);
 
     const CommandEngine::Step offsets = SettingRow::channelStep(offsetStep, QStringLiteral("ATCOFF"), m_spinOffset);
