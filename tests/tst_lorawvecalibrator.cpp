@@ -20,7 +20,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-using Rig = PageRig<LoraWveCalibrator>;
+// The page with its poll left out of the commands compared.
+struct Rig : PageRig<LoraWveCalibrator> {
+    explicit Rig(const std::function<void(SimDevice&)>& prepare)
+        : PageRig(prepare)
+    {
+        pollCommands << QStringLiteral("ATCD");
+    }
+    bool waitCommand(const QString& command)
+    {
+        return waitFor([this, command] { return device.commands().contains(command); });
+    }
+};
 
 namespace {
 
@@ -78,7 +89,7 @@ void TestLoraWveCalibrator::fullReadShowsIdentifiers()
 {
     Rig r(loadWve);
     QVERIFY(r.waitIdle());
-    QCOMPARE(r.commandsSince(0), QStringList{"ATCVER"} + kRead + QStringList{"ATCC"});
+    QCOMPARE(r.commandsSince(0), kRead + QStringList{"ATCC"});
     QVERIFY(r.boxes.isEmpty());
     QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
     QCOMPARE(r.w<QLabel>("label_model")->text(), SimWve::versionText(21));

@@ -16,7 +16,18 @@
 
 #include <cmath>
 
-using Rig = PageRig<Zq10Calibrator>;
+// The page with its poll left out of the commands compared.
+struct Rig : PageRig<Zq10Calibrator> {
+    explicit Rig(const std::function<void(SimDevice&)>& prepare)
+        : PageRig(prepare)
+    {
+        pollCommands << QStringLiteral("ATCD");
+    }
+    bool waitCommand(const QString& command)
+    {
+        return waitFor([this, command] { return device.commands().contains(command); });
+    }
+};
 
 namespace {
 void loadZq10(SimDevice& d)
@@ -63,7 +74,7 @@ void TestZq10Calibrator::fullReadShowsValues()
     });
     QVERIFY(r.waitIdle());
     QCOMPARE(SimZq10::unit(r.device), QString("C"));
-    QCOMPARE(r.commandsSince(0), QStringList{"ATCVER"} + kRead + QStringList{"ATCC"});
+    QCOMPARE(r.commandsSince(0), kRead + QStringList{"ATCC"});
     QVERIFY(r.boxes.isEmpty());
     QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
     QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));

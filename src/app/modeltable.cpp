@@ -3,6 +3,7 @@
 #include "calibrators/gas/gscalibrator.h"
 #include "calibrators/gas/gspcalibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
+#include "calibrators/modbus/pmcalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "calibrators/zq/lorawvecalibrator.h"
 #include "calibrators/zq/zq10calibrator.h"
@@ -44,7 +45,7 @@ QList<Row>& table()
         {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
         {401, "DU400", "TS",         0,   4,          36,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<TsCalibrator>},
         {402, "DU400", "CS",         0,   4,          41,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<CsCalibrator>},
-        {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  nullptr},
+        {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  makePage<PmCalibrator>},
         {405, "DU400", "GS(P)",      0,   1,          kAlways,      nullptr,   "ATCH1\r\n", nullptr,    F::None,    0,    false,  makePage<GspCalibrator>},
         {404, "DU400", "GS",         0,   2,          39,           nullptr,   "ATCH1\r\n", nullptr,    F::ATCH2,   kAlways, true, makePage<GsCalibrator>},
     };

@@ -9,13 +9,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
-// A main window with a simulated device plugged in and the page it built for
-// it, for end-to-end page tests. load() prepares the device (its model)
-// before the window finds it; boxes are answered at once and recorded.
+// A calibrator page end to end: a simulated device plugged in and listed, a
+// main window that opens it and builds the page for its model, and every
+// message box answered at once (its text and title recorded). Page is the
+// page's class; it has engine(). The caller loads the device's model in
+// prepare, before the device is plugged.
 template <class Page>
 struct PageRig {
     std::shared_ptr<FixtureDeviceSource> source;
@@ -23,21 +26,26 @@ struct PageRig {
     std::unique_ptr<MainWindow> window;
     QPointer<Page> page;
     QStringList boxes;
+    QStringList titles;
     QStringList statusHistory;
-    // Left out of commandsSince(): the model's poll.
-    QString poll = QStringLiteral("ATCD");
+    // The answer to boxes that offer it (a question's Yes or No).
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    // Poll commands, left out of commandsSince().
+    QStringList pollCommands;
 
-    explicit PageRig(const std::function<void(SimDevice&)>& load)
+    explicit PageRig(const std::function<void(SimDevice&)>& prepare)
     {
         source = installFixtureSource();
-        load(device);
+        prepare(device);
         device.plug();
         source->addDevice(&device);
         MessageBoxes::setResponder([this](QMessageBox* box) {
             boxes << box->text();
-            return QMessageBox::Ok;
+            titles << box->windowTitle();
+            return (box->standardButtons() & answer) ? answer : QMessageBox::Ok;
         });
         window.reset(new MainWindow);
+        // The main window starts with the default delay.
         commandDelay = 2;
         QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
                          [this](const QString& m) { statusHistory << plain(m); });
@@ -45,7 +53,7 @@ struct PageRig {
         waitFor([this] { return window->page() != nullptr; }, 5000);
         page = dynamic_cast<Page*>(window->page());
         if (!page)
-            qFatal("the window built no page of the expected class");
+            qFatal("the main window built no page of the expected class");
     }
     ~PageRig()
     {
@@ -53,10 +61,8 @@ struct PageRig {
         MessageBoxes::setResponder(nullptr);
         installFixtureSource();
     }
-    PageRig(const PageRig&) = delete;
-    PageRig& operator=(const PageRig&) = delete;
-
     static QString plain(const QString& message) { return message.section(QStringLiteral(" - ["), 0, 0); }
+    // The status bar's text without the port.
     QString status() const { return plain(window->statusBar()->currentMessage()); }
     template <class T>
     T* w(const QString& name) const
@@ -67,16 +73,15 @@ struct PageRig {
         return x;
     }
     bool idle() const { return page && page->engine()->isIdle() && window->isPollTimerActive(); }
-    bool waitIdle(int ms = 10000) { return waitFor([this] { return idle(); }, ms); }
-    // The page's commands from index from on, without the poll.
-    QStringList commandsSince(int from) const
+    bool waitIdle() { return waitFor([this] { return idle(); }, 10000); }
+    // The page's commands from index from on, without the version request
+    // and the poll.
+    QStringList commandsSince(int from = 0) const
     {
         QStringList out = device.commands().mid(from);
-        out.removeAll(poll);
+        out.removeAll(QStringLiteral("ATCVER"));
+        for (const QString& c : pollCommands)
+            out.removeAll(c);
         return out;
-    }
-    bool waitCommand(const QString& command, int ms = 5000)
-    {
-        return waitFor([this, command] { return device.commands().contains(command); }, ms);
     }
 };
