@@ -147,7 +147,7 @@ void TestLoraIdentifiers::lengths()
     QVERIFY(rig.engine->isIdle());
     QCOMPARE(rig.devEui->text(), devEui);
     QCOMPARE(rig.host.status, success ? CommandEngine::refreshSuccessText() : CommandEngine::refreshErrorText());
-    QCOMPARE(m_boxes, success ? QStringList{} : QStringList{"error! refresh calibration settings..."});
+    QTRY_COMPARE(m_boxes, success ? QStringList{} : QStringList{"error! refresh calibration settings..."});
     // A field whose answer was refused, or never asked for, keeps its text.
     const bool appEuiGood = appEui.size() == 16;
     QCOMPARE(rig.appEui->text(), appEuiGood ? appEui : QStringLiteral("OLD-EUI"));

@@ -27,6 +27,12 @@ struct Rig : PageRig<LoraWveCalibrator> {
     {
         pollCommands << QStringLiteral("ATCD");
     }
+    // The boxes shown, once n of them have come (they open from the event loop).
+    QStringList boxesAfter(int n)
+    {
+        waitFor([this, n] { return boxes.size() >= n; }, 3000);
+        return boxes;
+    }
     bool waitCommand(const QString& command)
     {
         return waitFor([this, command] { return device.commands().contains(command); });
@@ -155,7 +161,7 @@ void TestLoraWveCalibrator::identifierAnswers()
     r.device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commandsSince(1).last(), lastCommand);
-    QCOMPARE(r.boxes, success ? QStringList{} : QStringList{"error! refresh calibration settings..."});
+    QCOMPARE(r.boxesAfter(success ? 0 : 1), success ? QStringList{} : QStringList{"error! refresh calibration settings..."});
     QVERIFY(r.statusHistory.contains(success ? CommandEngine::refreshSuccessText()
                                              : CommandEngine::refreshErrorText()));
     QCOMPARE(r.w<QLabel>("label_lora_deveui")->text(), devEui);
@@ -229,7 +235,7 @@ void TestLoraWveCalibrator::keyNeverLogged()
         QVERIFY(r.boxes.isEmpty());
         QVERIFY(log.contains("Zq10Calibrator::parsingTemp() TEMPMODE :"));
     } else {
-        QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+        QCOMPARE(r.boxesAfter(1), QStringList{"error! refresh calibration settings..."});
     }
 }
 

@@ -135,7 +135,7 @@ void TestSettingRow::answers()
     rig.engine->readData(answer);
     QVERIFY(rig.engine->isIdle());
     QCOMPARE(rig.host.status, success ? CommandEngine::applySuccessText() : CommandEngine::applyErrorText());
-    QCOMPARE(m_boxes, success ? QStringList{} : QStringList{"error! apply calibration settings..."});
+    QTRY_COMPARE(m_boxes, success ? QStringList{} : QStringList{"error! apply calibration settings..."});
     QCOMPARE(box->value(), shown);
     QCOMPARE(box->styleSheet(), style);
     if (answer == QLatin1String("ATCOFF12000000"))

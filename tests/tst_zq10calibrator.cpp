@@ -23,6 +23,12 @@ struct Rig : PageRig<Zq10Calibrator> {
     {
         pollCommands << QStringLiteral("ATCD");
     }
+    // The boxes shown, once n of them have come (they open from the event loop).
+    QStringList boxesAfter(int n)
+    {
+        waitFor([this, n] { return boxes.size() >= n; }, 3000);
+        return boxes;
+    }
     bool waitCommand(const QString& command)
     {
         return waitFor([this, command] { return device.commands().contains(command); });
@@ -204,7 +210,7 @@ void TestZq10Calibrator::unitChange()
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commandsSince(before), QStringList{"ATCF"});
     QCOMPARE(r.page->isCelsius(), celsius);
-    QCOMPARE(r.boxes, boxes);
+    QCOMPARE(r.boxesAfter(boxes.size()), boxes);
     QCOMPARE(r.w<QAbstractButton>("radioButton_celsius")->isChecked(), celsius);
     QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), celsius ? QString("°C") : QString("°F"));
     // The offset keeps its Celsius suffix.
@@ -235,7 +241,7 @@ void TestZq10Calibrator::readFaults()
     Rig r(loadZq10);
     r.device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     QVERIFY(r.waitIdle());
-    QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+    QCOMPARE(r.boxesAfter(1), QStringList{"error! refresh calibration settings..."});
     QCOMPARE(r.status(), CommandEngine::refreshErrorText());
     QVERIFY(!r.device.commands().contains("ATCC"));
     // What was read before the fault stays shown as the device's.
