@@ -8,6 +8,8 @@
 #include "calibrators/modbus/pmcalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "calibrators/zq/zq20acalibrator.h"
+#include "calibrators/zq/lorawvecalibrator.h"
+#include "calibrators/zq/zq10calibrator.h"
 #include "mainwindow.h"
 
 namespace ModelTable {
@@ -23,7 +25,7 @@ QList<Row>& table()
 {
     static QList<Row> rows = {
         // code family   begins       letter channels    reset above   or begins  poll        microvolt   follow-up   fw >  only if written  page
-        {10,  "ZQ",    "10",         0,   2,          3,            nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {10,  "ZQ",    "10",         0,   2,          3,            nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq10Calibrator>},
         {11,  "ZQ",    "11",         0,   2,          29,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {12,  "ZQ",    "12",         0,   2,          11,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {13,  "ZQ",    "13",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
@@ -40,7 +42,7 @@ QList<Row>& table()
         {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
         {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<LoraWveCalibrator>},
         // HJO is accepted without a page by design: nothing to calibrate.
         {301, "ZO320", "HJO",        0,   kUnchanged, kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
