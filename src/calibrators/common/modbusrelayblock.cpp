@@ -138,10 +138,24 @@ Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, int index, bool
     return Outcome::Done;
 }
 
+namespace {
+
+// Every MODBUS and relay setting but the threshold is a whole number.
+QList<CommandEngine::Step> wholeNumbers(QList<CommandEngine::Step> steps)
+{
+    for (CommandEngine::Step& step : steps) {
+        if (step.stem != QLatin1String("ATCPPMMAX"))
+            step.kind = CommandEngine::Value::Whole;
+    }
+    return steps;
+}
+
+} // namespace
+
 QList<CommandEngine::Step> ModbusRelayBlock::slaveSteps()
 {
     const int s = m_config.modeStep;
-    return {
+    return wholeNumbers({
         CommandEngine::valueStep(s + 6, QStringLiteral("ATCMODBR"), [this](const Answer& a) {
             const int v = a.toInt();
             return showCombo(m_baudBox, &m_baudrate, v, v >= 0 && v <= 5, a);
@@ -158,14 +172,14 @@ QList<CommandEngine::Step> ModbusRelayBlock::slaveSteps()
             ValueStyle::showDeviceValue(m_addrBox, a.toInt(), a.value);
             return Outcome::Done;
         }),
-    };
+    });
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::masterSteps()
 {
     const int s = m_config.modeStep;
     const int fw = m_config.masterFromFirmware;
-    return {
+    return wholeNumbers({
         CommandEngine::valueStep(s, QStringLiteral("ATCISMST"), [this](const Answer& a) {
             m_isMaster = a.toInt() != 0;
             updateVisibility();
@@ -191,16 +205,16 @@ QList<CommandEngine::Step> ModbusRelayBlock::masterSteps()
             ValueStyle::showDeviceValue(m_holdBox, a.toInt(), a.value);
             return Outcome::Done;
         }, fw),
-    };
+    });
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::rs485Steps()
 {
-    return {CommandEngine::valueStep(m_config.rs485Step, QStringLiteral("ATCSON"), [this](const Answer& a) {
+    return wholeNumbers({CommandEngine::valueStep(m_config.rs485Step, QStringLiteral("ATCSON"), [this](const Answer& a) {
         m_rs485On = a.toInt() != 0;
         updateVisibility();
         return Outcome::Done;
-    }, m_config.rs485FromFirmware)};
+    }, m_config.rs485FromFirmware)});
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
