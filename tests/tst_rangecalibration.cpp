@@ -158,6 +158,14 @@ private slots:
         QVERIFY(r.page->isCelsius());
         QVERIFY(!wizard->isNavigationLocked());
         QVERIFY(r.page->wizard());
+        // The Fahrenheit reading the page showed is not taken for a point:
+        // READ fetches one in Celsius.
+        auto* low = qobject_cast<CalibrateApply*>(wizard->page(2));
+        QVERIFY(!low->hasReading());
+        QVERIFY(waitFor([&] { return r.page->channelValue(1) == 25.31; }, 3000));
+        low->findChild<QPushButton*>("pushButton_read")->click();
+        QVERIFY(low->hasReading());
+        QCOMPARE(low->currentValue(), 25.31);
     }
 
     void noOpensNothing()

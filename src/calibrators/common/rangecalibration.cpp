@@ -93,8 +93,10 @@ void RangeCalibration::open(int n)
     CalibWizard* wizard = m_session->open(n);
     QPointer<RangeCalibration> self(this);
     // The device calibrates in Celsius; the wizard stays locked until the
-    // unit's answer is in.
-    if (m_unit && !m_unit->isCelsius())
+    // unit's answer is in, and a reading shown in Fahrenheit is no reading:
+    // the points start without one, so READ takes a Celsius one.
+    const bool fahrenheit = m_unit && !m_unit->isCelsius();
+    if (fahrenheit)
         m_unit->writeCelsius();
     if (!self || !m_session->isOpen())
         return;
@@ -104,7 +106,7 @@ void RangeCalibration::open(int n)
     const double rangeMax = m_channels->rangeMaxSpins.at(i)->value();
     const double correctionMin = m_channels->correctionMinSpins.at(i)->value();
     const double correctionMax = m_channels->correctionMaxSpins.at(i)->value();
-    const double reading = m_config.reading ? m_config.reading(n) : qQNaN();
+    const double reading = m_config.reading && !fahrenheit ? m_config.reading(n) : qQNaN();
     const QString suffix = m_channels->rangeMinSpins.at(i)->suffix();
     LogStream() << "============== start wizerd : " << n;
     LogStream() << "range_min : " << rangeMin;
