@@ -1,6 +1,7 @@
 #include "gascalibration.h"
 
 #include "calibratespan.h"
+#include "calibrationinputs.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
 #include "logstream.h"
@@ -141,15 +142,9 @@ void GasCalibration::writeParameters(int channel, int result)
     const double zero = page->zero();
     const double span = page->span();
     const double ppm = page->ppm();
-    QString refusal;
-    if (!(ppm > 0))
-        refusal = tr("The calibration gas concentration must be greater than 0 ppm.");
-    else if (span == zero)
-        refusal = tr("The span must differ from the zero.");
-    if (!refusal.isEmpty()) {
-        MessageBoxes::critical(m_wizards->wizard(), QStringLiteral("ERROR"), refusal);
+    // Finish has had the page's own checks; they hold for any other way here too.
+    if (!CalibrationInputs::spanUsable(m_wizards->wizard(), zero, span, ppm))
         return;
-    }
     const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas
                                    ? QStringList{g6(zero), g6(span), g6(ppm)}
                                    : QStringList{g6(ppm), g6(zero), g6(span)};
@@ -239,8 +234,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             LogStream() << "zero calibration answered for another channel :" << a.line;
             return Outcome::Error;
         }
-        const QString word = c.isDigit() ? a.value.mid(1) : a.value;
-        if (word.startsWith(QLatin1String("FAIL")) || word.startsWith(QLatin1String("ERR"))) {
+        if (a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"))) {
             LogStream() << "the device refused :" << a.line;
             return Outcome::Error;
         }
@@ -261,6 +255,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
         }
         return Outcome::Refresh;
     });
+    span.record(m_config.recordFields);
 
     CommandEngine::Step parameters = step(m_config.parameterStep, QStringLiteral("ATCCAL"), [this](const Answer& a) {
         if (m_config.showAnswers) {
@@ -273,6 +268,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             return Outcome::Error;
         return Outcome::Refresh;
     });
+    parameters.record(m_config.parameterFields);
 
     return {parameters, zero, span};
 }
