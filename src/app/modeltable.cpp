@@ -10,6 +10,8 @@
 #include "calibrators/zq/zq20acalibrator.h"
 #include "calibrators/zq/lorawvecalibrator.h"
 #include "calibrators/zq/zq10calibrator.h"
+#include "calibrators/zq/zq11calibrator.h"
+#include "calibrators/zq/zq40calibrator.h"
 #include "mainwindow.h"
 
 namespace ModelTable {
@@ -34,6 +36,15 @@ QList<Row>& table()
         {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
         {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {10,  "ZQ",    "10",         0,   2,          3,            nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {11,  "ZQ",    "11",         0,   2,          29,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {12,  "ZQ",    "12",         0,   2,          11,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {13,  "ZQ",    "13",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {21,  "ZQ",    "20",         'A', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {22,  "ZQ",    "20",         'B', 1,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq40Calibrator>},
         {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
