@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const int kRefreshLaterMs = 50;
@@ -34,19 +37,72 @@ const char* modeBanner(int mode)
 
 } // namespace
 
-int CommandEngine::Answer::toInt() const
+bool CommandEngine::isNumber(const QString& text, double* value)
 {
-    return value.toInt();
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
 }
 
-uint CommandEngine::Answer::toUInt() const
+bool CommandEngine::isWhole(const QString& text, qint64* value)
 {
-    return value.toUInt();
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok, 10);
+    if (!ok)
+        return false;
+    if (value)
+        *value = v;
+    return true;
 }
 
-double CommandEngine::Answer::toDouble() const
+QString CommandEngine::loggable(const QString& line)
 {
-    return value.toDouble();
+    static const QString key = QStringLiteral("ATCAPPKEY");
+    const int at = int(line.indexOf(key));
+    if (at < 0)
+        return line;
+    return line.left(at + int(key.size())) + QStringLiteral("<hidden>");
+}
+
+int CommandEngine::Answer::toInt(bool* ok) const
+{
+    qint64 v = 0;
+    const bool good = isWhole(value, &v) && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    if (ok)
+        *ok = good;
+    return good ? int(v) : 0;
+}
+
+uint CommandEngine::Answer::toUInt(bool* ok) const
+{
+    qint64 v = 0;
+    const bool good = isWhole(value, &v) && v >= 0 && v <= std::numeric_limits<uint>::max();
+    if (ok)
+        *ok = good;
+    return good ? uint(v) : 0;
+}
+
+double CommandEngine::Answer::toDouble(bool* ok) const
+{
+    double v = 0;
+    const bool good = isNumber(value, &v);
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
+}
+
+double CommandEngine::Answer::fieldNumber(int i, bool* ok) const
+{
+    const QStringList f = fields();
+    double v = 0;
+    const bool good = i >= 0 && i < f.size() && isNumber(f.at(i), &v);
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
 }
 
 CommandEngine::Step CommandEngine::valueStep(int seq, const QString& stem,
@@ -99,14 +155,15 @@ void CommandEngine::setSteps(int mode, const QList<Step>& steps, const QStringLi
     m_lineHandlers.remove(mode);
     QStringList keys;
     for (const Step& s : steps) {
-        if (!keys.contains(s.stem))
-            keys << s.stem;
+        if (!keys.contains(s.answerKey()))
+            keys << s.answerKey();
     }
     for (const QString& k : extraKeys) {
         if (!keys.contains(k))
             keys << k;
     }
     m_keys.insert(mode, keys);
+    rebuildNames();
 }
 
 void CommandEngine::setLineHandler(int mode, const QStringList& keys, std::function<void(const QString&)> handle)
@@ -114,6 +171,48 @@ void CommandEngine::setLineHandler(int mode, const QStringList& keys, std::funct
     m_steps.remove(mode);
     m_keys.insert(mode, keys);
     m_lineHandlers.insert(mode, std::move(handle));
+    rebuildNames();
+}
+
+void CommandEngine::addKnownNames(const QStringList& names)
+{
+    m_extraNames += names;
+    rebuildNames();
+}
+
+void CommandEngine::rebuildNames()
+{
+    QStringList names = m_extraNames;
+    for (const QStringList& keys : qAsConst(m_keys))
+        names += keys;
+    names.removeDuplicates();
+    names.removeAll(QString());
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    m_names = names;
+}
+
+QString CommandEngine::commandName(const QString& line) const
+{
+    for (const QString& name : m_names) {
+        if (line.startsWith(name))
+            return name;
+    }
+    return QString();
+}
+
+CommandEngine::Texts CommandEngine::texts(int mode) const
+{
+    Texts t = m_texts.value(mode);
+    const bool read = mode == REFRESH;
+    if (t.start.isEmpty() && read)
+        t.start = refreshStartText();
+    if (t.success.isEmpty())
+        t.success = read ? refreshSuccessText() : applySuccessText();
+    if (t.error.isEmpty())
+        t.error = read ? refreshErrorText() : applyErrorText();
+    if (t.errorBox.isEmpty())
+        t.errorBox = read ? tr("error! refresh calibration settings...") : tr("error! apply calibration settings...");
+    return t;
 }
 
 // ---- texts ---------------------------------------------------------------
@@ -145,11 +244,20 @@ void CommandEngine::setBusy(bool busy)
 // Polling and the page's widgets off, busy: a command is on its way.
 void CommandEngine::holdPage()
 {
-    if (m_host) {
+    if (m_host)
         m_host->setPollTimer(false);
-        m_host->setWidgetsEnabled(false);
-    }
+    enableWidgets(false);
     setBusy(true);
+}
+
+void CommandEngine::enableWidgets(bool enable)
+{
+    if (m_host)
+        m_host->setWidgetsEnabled(enable);
+    // The host reaches the page only once it holds it: a page still in its
+    // constructor switches itself.
+    if (m_widgetSwitch)
+        m_widgetSwitch(enable);
 }
 
 void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
@@ -192,17 +300,16 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
     m_seq = seq;
     m_command = command;
     m_channel = channel;
-    LogStream() << "writeCommand(" << shownCommand(command) << "), mode=" << mode;
+    LogStream() << "writeCommand(" << loggable(shownCommand(command)) << "), mode=" << mode;
     if (m_host && m_host->writeData(command.toLatin1()))
         return true;
 
-    LogStream() << "!! FAIL - (" << shownCommand(command) << "), mode=" << mode;
+    LogStream() << "!! FAIL - (" << loggable(shownCommand(command)) << "), mode=" << mode;
     QPointer<CommandEngine> self(this);
     m_seq = 0;
-    if (mode == APPLY) {
-        abort(mode, applyErrorText(), tr("error! apply calibration settings..."), true);
-    } else if (mode == REFRESH) {
-        abort(mode, refreshErrorText(), tr("error! refresh calibration settings..."), false);
+    if (mode == APPLY || mode == REFRESH || m_texts.contains(mode)) {
+        const Texts t = texts(mode);
+        abort(mode, t.error, t.errorBox, mode == APPLY);
     } else {
         if (m_host)
             m_host->showStatusMessage(writeErrorText());
@@ -238,10 +345,9 @@ void CommandEngine::goIdle()
     m_mode = DEFAULT;
     m_seq = 0;
     m_channel = 0;
-    if (m_host) {
-        m_host->setWidgetsEnabled(true);
+    enableWidgets(true);
+    if (m_host && (!m_hooks.pollAllowed || m_hooks.pollAllowed()))
         m_host->setPollTimer(true);
-    }
     setBusy(false);
 }
 
@@ -262,7 +368,7 @@ void CommandEngine::refresh()
     qDebug("=============REFRESH MODE=============");
     m_refreshTimer.stop();
     if (m_host)
-        m_host->showStatusMessage(refreshStartText());
+        m_host->showStatusMessage(texts(REFRESH).start);
     holdPage();
     QPointer<CommandEngine> self(this);
     if (m_hooks.prepareRead)
@@ -285,10 +391,34 @@ void CommandEngine::refreshLater()
     m_refreshTimer.start();
 }
 
+void CommandEngine::readFrom(int seq)
+{
+    m_refreshTimer.stop();
+    holdPage();
+    const QList<Step>& steps = m_steps[REFRESH];
+    bool found = false;
+    for (int i = 0; i < steps.size(); ++i) {
+        found = found || steps.at(i).seq == seq;
+        if (found && steps.at(i).minFirmware <= m_firmware) {
+            queueRead(i, 1);
+            return;
+        }
+    }
+    m_mode = REFRESH;
+    endRead();
+}
+
+int CommandEngine::channelBound(const Step& step) const
+{
+    return step.channels > 0 ? step.channels : channelCount;
+}
+
 void CommandEngine::queueRead(int index, int channel)
 {
     const Step& step = m_steps[REFRESH].at(index);
     m_readIndex = index;
+    if (step.fixedChannel > 0)
+        channel = step.fixedChannel;
     const QString ch = step.perChannel ? QString::number(channel) : QString();
     queue(REFRESH, step.seq, step.stem + ch + step.suffix + QLatin1String("\r\n"), step.perChannel ? channel : 0);
 }
@@ -300,7 +430,8 @@ void CommandEngine::nextRead(int channel)
         endRead();
         return;
     }
-    if (steps.at(m_readIndex).perChannel && channel < channelCount) {
+    const Step& current = steps.at(m_readIndex);
+    if (current.perChannel && current.fixedChannel == 0 && channel < channelBound(current)) {
         queueRead(m_readIndex, channel + 1);
         return;
     }
@@ -320,7 +451,7 @@ void CommandEngine::endRead()
     m_seq = 0;
     m_readIndex = -1;
     if (m_host)
-        m_host->showStatusMessage(refreshSuccessText());
+        m_host->showStatusMessage(texts(REFRESH).success);
     QPointer<CommandEngine> self(this);
     if (m_hooks.readDone)
         m_hooks.readDone();
@@ -342,19 +473,16 @@ void CommandEngine::readData(const QString& line)
     // A command still waiting for its delay has not been written, so this
     // line answers an earlier one.
     if (m_mode != DEFAULT && m_delay.isActive()) {
-        LogStream() << "answer before the queued command, dropped :" << line;
+        LogStream() << "answer before the queued command, dropped :" << loggable(line);
         return;
     }
-    const QStringList keys = m_keys.value(m_mode);
-    bool known = false;
-    for (const QString& k : keys) {
-        if (line.contains(k)) {
-            known = true;
-            break;
-        }
-    }
-    if (!known)
+    // An answer belongs to the whole command name it begins with.
+    const QString name = commandName(line);
+    if (name.isEmpty() || !m_keys.value(m_mode).contains(name)) {
+        if (m_mode != DEFAULT && m_keys.value(DEFAULT).contains(name))
+            LogStream() << "measurement during a sequence, dropped :" << loggable(line);
         return;
+    }
 
     auto handler = m_lineHandlers.constFind(m_mode);
     if (handler != m_lineHandlers.constEnd()) {
@@ -385,34 +513,62 @@ const CommandEngine::Step* CommandEngine::findStep(int mode, int seq) const
 
 bool CommandEngine::cutAnswer(const Step& step, const QString& line, Answer* answer) const
 {
-    int pos = -1;
-    if (step.perChannel && !step.suffix.isEmpty()) {
-        const QRegularExpression re(QRegularExpression::escape(step.stem) + QLatin1String("\\d{1}")
-                                    + QRegularExpression::escape(step.suffix));
-        const QRegularExpressionMatch m = re.match(line);
-        if (m.hasMatch())
-            pos = int(m.capturedStart());
-    } else {
-        pos = int(line.indexOf(step.stem));
-    }
-    if (pos < 0)
+    const QString key = step.answerKey();
+    if (!line.startsWith(key) || commandName(line) != key)
         return false;
-    QString rest = line.mid(pos);
-    rest.remove(step.stem);
+    QString rest = line.mid(key.size());
     answer->line = line;
     if (step.perChannel) {
         const QChar c = rest.isEmpty() ? QChar() : rest.at(0);
         const int digit = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
-        if (digit < 1 || digit > channelCount || (m_channel > 0 && digit != m_channel)) {
-            LogStream() << "channel digit out of place :" << line << "asked for" << m_channel;
+        const bool inRange = m_channel > 0 ? digit == m_channel : (digit >= 1 && digit <= channelBound(step));
+        if (!inRange) {
+            LogStream() << "channel digit out of place :" << loggable(line) << "asked for" << m_channel;
             return false;
         }
         answer->channel = digit;
         rest.remove(0, 1);
-        if (rest.startsWith(step.suffix))
-            rest.remove(0, step.suffix.size());
+        // "ATCCH1LO" is not "ATCCH1CLO": the suffix follows the digit.
+        if (!rest.startsWith(step.suffix)) {
+            LogStream() << "answer of another command :" << loggable(line);
+            return false;
+        }
+        rest.remove(0, step.suffix.size());
     }
     answer->value = rest;
+    return true;
+}
+
+bool CommandEngine::valueAccepted(const Step& step, const Answer& answer) const
+{
+    const QStringList values = step.minFields > 0 ? answer.fields() : QStringList{answer.value};
+    if (step.minFields > 0 && values.size() < step.minFields) {
+        LogStream() << "record too short :" << loggable(answer.line) << "needs" << step.minFields << "fields";
+        return false;
+    }
+    for (const QString& v : values) {
+        qint64 whole = 0;
+        bool good = true;
+        switch (step.kind) {
+        case Value::Any:
+        case Value::Text:
+            break;
+        case Value::Number:
+            good = isNumber(v);
+            break;
+        case Value::Whole:
+            good = isWhole(v, &whole) && whole >= std::numeric_limits<int>::min()
+                   && whole <= std::numeric_limits<int>::max();
+            break;
+        case Value::Unsigned:
+            good = isWhole(v, &whole) && whole >= 0 && whole <= std::numeric_limits<uint>::max();
+            break;
+        }
+        if (!good) {
+            LogStream() << "not a value of its kind :" << loggable(answer.line);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -420,9 +576,9 @@ void CommandEngine::dispatchStep(const QString& line)
 {
     const int mode = m_mode;
     if (mode == REFRESH)
-        LogStream() << "parsingSequence() : " << line << " m_seq : " << m_seq;
+        LogStream() << "parsingSequence() : " << loggable(line) << " m_seq : " << m_seq;
     else
-        LogStream() << "parsingApply() : " << line << " m_seq : " << m_seq;
+        LogStream() << "parsingApply() : " << loggable(line) << " m_seq : " << m_seq;
 
     const Step* step = findStep(mode, m_seq);
     if (!step)
@@ -432,9 +588,17 @@ void CommandEngine::dispatchStep(const QString& line)
         failStep();
         return;
     }
-    if (!step->judgesFailure
-        && (answer.value.contains(QLatin1String("FAIL")) || answer.value.contains(QLatin1String("ERR")))) {
-        LogStream() << "the device refused :" << line;
+    if (!step->judgesFailure) {
+        const bool refused = step->kind == Value::Text
+                                 ? (answer.value == QLatin1String("FAIL") || answer.value == QLatin1String("ERR"))
+                                 : (answer.value.startsWith(QLatin1String("FAIL")) || answer.value.startsWith(QLatin1String("ERR")));
+        if (refused) {
+            LogStream() << "the device refused :" << loggable(line);
+            failStep();
+            return;
+        }
+    }
+    if (!valueAccepted(*step, answer)) {
         failStep();
         return;
     }
@@ -466,12 +630,10 @@ void CommandEngine::dispatchStep(const QString& line)
 void CommandEngine::failStep()
 {
     qDebug("ERROR SEQ");
-    if (m_mode == REFRESH) {
+    if (m_mode == REFRESH)
         m_readIndex = -1;
-        abort(REFRESH, refreshErrorText(), tr("error! refresh calibration settings..."), false);
-    } else {
-        abort(m_mode, applyErrorText(), tr("error! apply calibration settings..."), false);
-    }
+    const Texts t = texts(m_mode);
+    abort(m_mode, t.error, t.errorBox, false);
 }
 
 void CommandEngine::finishWrite(bool success)
@@ -483,7 +645,9 @@ void CommandEngine::finishWrite(bool success)
         m_hooks.writeDone();
     if (!self)
         return;
-    if (m_host)
-        m_host->showStatusMessage(success ? applySuccessText() : applyErrorText());
+    if (m_host) {
+        const Texts t = texts(m_mode);
+        m_host->showStatusMessage(success ? t.success : t.error);
+    }
     goIdle();
 }

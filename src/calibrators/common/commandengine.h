@@ -43,15 +43,40 @@ class CommandEngine : public QObject
     Q_OBJECT
 public:
     // One answer line cut into its parts for a step's handler.
+    //
+    // The numbers are strict: a value is a number only when all of it is one
+    // (no trailing text, finite); otherwise ok is set false and 0 returned.
+    // Steps declare what their value must be (Step::kind), so the engine
+    // refuses a bad value before any handler shows it.
     struct Answer {
         QString line;     // as received
         int channel = 0;  // the channel digit of a per-channel step, else 0
         QString value;    // what follows the key (and digit and suffix)
-        int toInt() const;
-        uint toUInt() const;
-        double toDouble() const;
+        int toInt(bool* ok = nullptr) const;
+        uint toUInt(bool* ok = nullptr) const;
+        double toDouble(bool* ok = nullptr) const;
         bool isOk() const { return value.contains(QLatin1String("OK")); }
+        // The comma-separated fields of a record value.
+        QStringList fields() const { return value.split(QLatin1Char(',')); }
+        // Field i as a strict number; ok false when missing or not a number.
+        double fieldNumber(int i, bool* ok = nullptr) const;
     };
+
+    // What a step's value must be before its handler sees it.
+    enum class Value {
+        Any,       // anything (OK answers, texts judged by the handler)
+        Number,    // a finite number, all of it
+        Whole,     // a whole number that fits an int
+        Unsigned,  // a whole number that fits an unsigned int (dates)
+        Text,      // any text; only a bare "FAIL" or "ERR" is a refusal
+    };
+
+    // Strict number tests used by Answer and by pages for their own fields.
+    static bool isNumber(const QString& text, double* value = nullptr);
+    static bool isWhole(const QString& text, qint64* value = nullptr);
+    // A line as it may be logged: the value of a LoRaWAN application key
+    // ("ATCAPPKEY...") is left out.
+    static QString loggable(const QString& line);
 
     // What a step's handler decided.
     enum class Outcome {
@@ -64,17 +89,40 @@ public:
 
     struct Step {
         int seq = 0;
-        // Command stem and answer key: the read writes stem [+ channel] + suffix.
+        // Command stem: the read writes stem [+ channel] + suffix.
         QString stem;
+        // The answer's command name when it is not the stem. An answer
+        // belongs to the step only when it begins with this whole name (a
+        // longer name the page knows, "ATCCSP" for "ATCC", is never taken
+        // for it).
+        QString key;
         // Text after the channel digit; the answer must then match
         // stem, one digit, suffix (so "ATCCH1LO" is not taken for "ATCCH1CLO").
         QString suffix;
         bool perChannel = false;
+        // A per-channel step that always addresses this channel (digit sent
+        // and expected), read once; 0: the channels 1..channels in turn.
+        int fixedChannel = 0;
+        // The channels a per-channel step serves; 0: the model's count.
+        int channels = 0;
         // Read only from this firmware version on (full read only).
         int minFirmware = 0;
+        // What the value must be; with minFields > 0, each field of the
+        // record (at least minFields of them, split at ",").
+        Value kind = Value::Number;
+        int minFields = 0;
         // The handler looks at "FAIL"/"ERR" itself (the factory reset answer).
         bool judgesFailure = false;
         std::function<Outcome(const Answer&)> handle;
+
+        QString answerKey() const { return key.isEmpty() ? stem : key; }
+        // Fluent tweaks for the tables.
+        Step& as(Value k) { kind = k; return *this; }
+        Step& record(int fields) { minFields = fields; return *this; }
+        Step& onChannel(int channel) { perChannel = true; fixedChannel = channel; return *this; }
+        Step& upTo(int channelBound) { channels = channelBound; return *this; }
+        Step& answeredAs(const QString& name) { key = name; return *this; }
+        Step& from(int firmware) { minFirmware = firmware; return *this; }
     };
 
     // Shortcuts for the tables.
@@ -96,6 +144,19 @@ public:
         // wizard, clear chain flags). Returning true asks for a full read once
         // the box is closed: a wizard chain has already changed the device.
         std::function<bool(int mode)> aborted;
+        // Whether the poll timer may start again when a sequence ends (a page
+        // that shows only what the device sends by itself keeps it off).
+        // Unset: always.
+        std::function<bool()> pollAllowed;
+    };
+
+    // The status texts of a mode's end: start (full read only), success,
+    // error, and the error box's text. Unset modes use the shared texts.
+    struct Texts {
+        QString start;
+        QString success;
+        QString error;
+        QString errorBox;
     };
 
     // page: parent of the engine and of its boxes; host: may be null (a page
@@ -103,6 +164,11 @@ public:
     CommandEngine(QWidget* page, CalibratorHost* host);
 
     void setHooks(const Hooks& hooks) { m_hooks = hooks; }
+    void setTexts(int mode, const Texts& texts) { m_texts.insert(mode, texts); }
+    Texts texts(int mode) const;
+    // The page's own widget switch, used besides the host's, so the page is
+    // held from its first command on, also while its constructor runs.
+    void setWidgetSwitch(std::function<void(bool)> enable) { m_widgetSwitch = std::move(enable); }
     void setFirmware(int version) { m_firmware = version; }
     int firmware() const { return m_firmware; }
     // The steps of a mode; for REFRESH in reading order. The keys the mode
@@ -112,6 +178,11 @@ public:
     // the unit answers). Lines without any of the keys are dropped.
     void setLineHandler(int mode, const QStringList& keys, std::function<void(const QString&)> handle);
     QStringList keys(int mode) const { return m_keys.value(mode); }
+    // Command names the page knows besides its steps' keys (so a line of a
+    // longer name is never taken for a shorter one).
+    void addKnownNames(const QStringList& names);
+    // The longest known command name the line begins with, or empty.
+    QString commandName(const QString& line) const;
 
     int mode() const { return m_mode; }
     int seq() const { return m_seq; }
@@ -162,6 +233,9 @@ public slots:
     void refresh();
     // A full read 50 ms from now.
     void refreshLater();
+    // The rest of the full read from the step numbered seq on, without the
+    // form's reset and the start text (a page's reload of some values).
+    void readFrom(int seq);
 
 signals:
     void busyChanged(bool busy);
@@ -181,6 +255,10 @@ private:
     void nextRead(int channel);
     void endRead();
     void abort(int mode, const QString& status, const QString& box, bool reread);
+    void enableWidgets(bool enable);
+    int channelBound(const Step& step) const;
+    bool valueAccepted(const Step& step, const Answer& answer) const;
+    void rebuildNames();
 
     QWidget* m_page;
     CalibratorHost* m_host;
@@ -201,4 +279,8 @@ private:
     QHash<int, QList<Step>> m_steps;
     QHash<int, QStringList> m_keys;
     QHash<int, std::function<void(const QString&)>> m_lineHandlers;
+    QHash<int, Texts> m_texts;
+    QStringList m_extraNames;
+    QStringList m_names;  // every known command name, longest first
+    std::function<void(bool)> m_widgetSwitch;
 };

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
+#include "calibrators/common/calibratorpage.h"
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
 #include "calibrators/common/modbusrelayblock.h"
 
-#include <QWidget>
-
-class CalibWizard;
 class CalibrationDateBlock;
-class CalibratorHost;
 class FactoryReset;
-class PageDisplay;
-class WizardSession;
 
 // What the four-channel DU400 pages (thermocouple and current input) have in
 // common around their form: the command engine and the main window's
@@ -22,29 +16,14 @@ class WizardSession;
 // the wizard session, and the tables that put the blocks' steps into the
 // page's read and answer order. A page adds its own channel steps, units and
 // wizards.
-class Du400Page : public QWidget, public AbstractZedizozeri
+class Du400Page : public CalibratorPage
 {
     Q_OBJECT
 public:
     ~Du400Page() override;
 
-    // AbstractZedizozeri
     void setWidgetsEnabled(bool enable) override;
-    bool writeData(const QByteArray& data) override;
-    void readData(const QString& line) override;
-    double channelValue(int channel) override;
-    bool isMicroVoltMode() override { return false; }
-
-    CommandEngine* engine() const { return m_engine; }
-    PageDisplay* display() const { return m_display; }
     CalibrationDateBlock* dates() const { return m_dates; }
-    WizardSession* wizards() const { return m_wizards; }
-    CalibWizard* wizard() const;
-    QString modelName() const { return m_modelName; }
-
-public slots:
-    // The full read of the device.
-    void writeRefresh();
 
 protected:
     // The places of the blocks in the page's tables.
@@ -67,41 +46,25 @@ protected:
     // The tables: the page's channel steps, then the blocks'; the poll's
     // measurement lines go to the live values.
     void setTables(const QList<CommandEngine::Step>& channelReads, const QList<CommandEngine::Step>& channelAnswers);
-    // Model and serial text, as plain text; hideDevice empties them and the
-    // charts (the page's destructor).
-    void showDevice(const QString& version);
-    void hideDevice();
     // The blocks back to nothing read (part of the page's reset).
     void resetBlocks();
     // The channels the page serves: the model's count, at most the form's.
     int channels() const;
     // The engine's hooks: the page's, with the part all DU400 pages share: a
     // full read starts from the reset form with its units and MODBUS groups
-    // (unless the page reads otherwise), and an error after a wizard has
-    // written to the device asks for a full read.
+    // (unless the page reads otherwise).
     void setHooks(CommandEngine::Hooks hooks);
 
     // Nothing read yet; the units of the values.
     virtual void resetUi() = 0;
     virtual void updateUnits() = 0;
 
-    // A value with two decimals, as the devices take them.
-    static QString fixed2(double v) { return QString::number(v, 'f', 2); }
-
-    CommandEngine* m_engine;
-    MeasurementPanel m_panel;
     ChannelBlock* m_channels = nullptr;
     ModbusRelayBlock* m_modbus = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
     FactoryReset* m_factoryReset = nullptr;
-    PageDisplay* m_display = nullptr;
-    WizardSession* m_wizards = nullptr;
-    QString m_modelName;
-    QString m_serialNo;
-    int m_zqVersion;
 
 private:
     int m_formChannels = 0;
-    QList<QWidget*> m_groups;
     QList<CommandEngine::Step> m_dateSteps;
 };

@@ -39,6 +39,16 @@ void MeasurementPanel::show(const QStringList& fields, double key)
         m_chart(i + 1, key, m_values.at(i));
 }
 
+void MeasurementPanel::showField(int slot, const QString& field, double key)
+{
+    if (slot < 1 || slot > m_lcds.size())
+        return;
+    m_lcds.at(slot - 1)->display(field);
+    m_values[slot - 1] = number(field);
+    if (m_chart)
+        m_chart(slot, key, m_values.at(slot - 1));
+}
+
 void MeasurementPanel::clear()
 {
     for (int i = 0; i < m_lcds.size(); ++i) {

@@ -27,6 +27,9 @@ public:
 
     // Shows one field per channel; chart points at key (seconds since 1970 UTC).
     void show(const QStringList& fields, double key);
+    // Shows one field in a display slot (1-based, one LCD each) and hands
+    // its number to the chart sink.
+    void showField(int slot, const QString& field, double key);
     // Nothing shown (the form's reset).
     void clear();
     // The number a channel (1-based) shows; NaN when none.
