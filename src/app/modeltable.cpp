@@ -1,5 +1,6 @@
 #include "modeltable.h"
 
+#include "calibrators/env/zq50calibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "mainwindow.h"
@@ -26,7 +27,7 @@ QList<Row>& table()
         {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq50Calibrator>},
         {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
