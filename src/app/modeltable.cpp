@@ -2,6 +2,7 @@
 
 #include "calibrators/env/zq50calibrator.h"
 #include "calibrators/env/zq51calibrator.h"
+#include "calibrators/env/zq52calibrator.h"
 #include "calibrators/env/zq59calibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
@@ -31,7 +32,7 @@ QList<Row>& table()
         {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq50Calibrator>},
         {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq51Calibrator>},
-        {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq52Calibrator>},
         {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
         {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
         {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
