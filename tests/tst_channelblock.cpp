@@ -4,6 +4,7 @@
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
 #include "globals.h"
+#include "messageboxes.h"
 #include "resizelabel.h"
 #include "valuestyle.h"
 
@@ -11,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -24,6 +26,7 @@ private slots:
     void init();
     void typeAnswer_data();
     void typeAnswer();
+    void typeNotANumberEndsTheRead();
     void typeWriteMarksAndReadsBack();
     void offsetWriter();
     void correctionIsRangeMinusPoint();
@@ -88,7 +91,6 @@ void TestChannelBlock::typeAnswer_data()
     QTest::newRow("0~20mA") << "ATSINM21" << 1 << 1;
     QTest::newRow("none") << "ATSINM2-1" << 2 << -1;
     QTest::newRow("unknown code") << "ATSINM25" << 2 << -1;
-    QTest::newRow("no number") << "ATSINM2x" << 0 << 0;
 }
 
 void TestChannelBlock::typeAnswer()
@@ -112,6 +114,29 @@ void TestChannelBlock::typeAnswer()
     QCOMPARE(rig.block->hasType(2), type != -1);
     QCOMPARE(combo->styleSheet(), ValueStyle::deviceStyle());
     QCOMPARE(rig.shown, (QList<int> {1, 2}));
+}
+
+// A type that is no whole number is not shown: the read ends in its error.
+void TestChannelBlock::typeNotANumberEndsTheRead()
+{
+    QStringList boxes;
+    MessageBoxes::setResponder([&boxes](QMessageBox* box) {
+        boxes << box->text();
+        return QMessageBox::Ok;
+    });
+    Rig rig;
+    auto* combo = rig.w<QComboBox>("comboBox_sensortype_ch%1", 2);
+    rig.block->reset(2);
+    rig.engine->refresh();
+    QTRY_COMPARE(rig.host.writes.size(), 1);
+    rig.engine->readData(QStringLiteral("ATSINM10"));
+    QTRY_COMPARE(rig.host.writes.size(), 2);
+    rig.engine->readData(QStringLiteral("ATSINM2x"));
+    QTRY_COMPARE(boxes, QStringList{QStringLiteral("error! refresh calibration settings...")});
+    MessageBoxes::setResponder(nullptr);
+    QCOMPARE(combo->currentIndex(), 2);
+    QVERIFY(combo->styleSheet() != ValueStyle::deviceStyle());
+    QVERIFY(rig.engine->isIdle());
 }
 
 void TestChannelBlock::typeWriteMarksAndReadsBack()

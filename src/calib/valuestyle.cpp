@@ -66,6 +66,14 @@ void refused(QWidget* widget, const QString& sent, const QString& shown)
 
 } // namespace
 
+void showRefused(QWidget* widget, const QString& sentText)
+{
+    if (!widget)
+        return;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    refused(widget, sentText, combo ? combo->currentText() : QString());
+}
+
 bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText)
 {
     if (!box)

@@ -34,6 +34,9 @@ bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText 
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
 // Selects the entry whose item data is data.
 bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentText = QString());
+// A device value the page does not take (out of the setting's bounds): the
+// widget keeps what it shows, in the plain style, with sentText in its tool tip.
+void showRefused(QWidget* widget, const QString& sentText);
 
 // Change markers: a spin box takes the edited style on every change of its
 // value (a page that fills it from an answer sets the value first and the

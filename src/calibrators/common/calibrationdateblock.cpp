@@ -32,7 +32,7 @@ CommandEngine::Step CalibrationDateBlock::lastCalibrationStep(int seq) const
     return CommandEngine::valueStep(seq, QStringLiteral("ATCEXTM"), [edit](const Answer& a) {
         edit->setDateTime(fromDevice(a.toUInt()));
         return Outcome::Done;
-    });
+    }).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware) const
@@ -41,13 +41,13 @@ CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware
     return CommandEngine::valueStep(seq, QStringLiteral("ATCBLDTM"), [edit](const Answer& a) {
         edit->setDateTime(fromDevice(a.toUInt()));
         return Outcome::Done;
-    }, minFirmware);
+    }, minFirmware).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step CalibrationDateBlock::writeAnswerStep() const
 {
     return CommandEngine::valueStep(m_writeStep, QStringLiteral("ATCEXTM"),
-                                    [](const Answer&) { return Outcome::Refresh; });
+                                    [](const Answer&) { return Outcome::Refresh; }).as(CommandEngine::Value::Any);
 }
 
 void CalibrationDateBlock::reset()

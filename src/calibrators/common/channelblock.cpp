@@ -81,7 +81,7 @@ CommandEngine::Step ChannelBlock::typeStep(bool forWrite, std::function<void(int
                                           if (afterShown)
                                               afterShown(a.channel);
                                           return forWrite ? Outcome::Refresh : Outcome::Done;
-                                      });
+                                      }).as(CommandEngine::Value::Whole);
 }
 
 CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&)> then)

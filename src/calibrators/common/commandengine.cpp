@@ -598,7 +598,8 @@ void CommandEngine::dispatchStep(const QString& line)
             return;
         }
     }
-    if (!valueAccepted(*step, answer)) {
+    // A step that judges its own failure judges its whole value.
+    if (!step->judgesFailure && !valueAccepted(*step, answer)) {
         failStep();
         return;
     }

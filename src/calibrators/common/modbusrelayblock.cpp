@@ -3,6 +3,7 @@
 #include "valuestyle.h"
 #include "calibrators/common/formwidgets.h"
 #include "globals.h"
+#include "logstream.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,183 +25,373 @@ void fillCombo(QComboBox* box, const QStringList& texts, int firstCode)
         box->addItem(texts.at(i), firstCode + i);
 }
 
+// A setting's value must be a whole number: an empty answer or one with other
+// characters after the number is not taken as 0.
+bool wholeNumber(const Answer& a, int* value)
+{
+    bool ok = false;
+    *value = a.value.toInt(&ok);
+    if (!ok)
+        LogStream() << "not a number :" << a.line;
+    return ok;
+}
+
 } // namespace
 
 ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const Config& config)
     : PageBlock(form, engine)
     , m_config(config)
 {
-    m_baudBox = formWidget<QComboBox>(form, "comboBox_modbus_baudrate");
-    m_timeoutBox = formWidget<QComboBox>(form, "comboBox_modbus_timeout");
-    m_swapBox = formWidget<QCheckBox>(form, "checkBox_modbus_byteswap");
-    m_addrBox = formWidget<QSpinBox>(form, "spinBox_modbus_addr");
-    m_channelBox = formWidget<QComboBox>(form, "comboBox_modbus_channel");
-    m_maxBox = formWidget<QDoubleSpinBox>(form, "doubleSpinBox_modbus_max");
-    m_holdBox = formWidget<QSpinBox>(form, "spinBox_modbus_hold_min");
-    m_relayAddrBox = formWidget<QSpinBox>(form, "spinBox_modbus_relay_addr");
-    m_relayNoBox = formWidget<QComboBox>(form, "comboBox_modbus_relay_no");
-    m_slaveButton = formWidget<QAbstractButton>(form, "radioButton_Slave");
-    m_masterButton = formWidget<QAbstractButton>(form, "radioButton_Master");
-    m_rs485OffButton = formWidget<QAbstractButton>(form, "radioButton_485_off");
-    m_rs485OnButton = formWidget<QAbstractButton>(form, "radioButton_485_on");
+    if (m_config.rows.isEmpty()) {
+        const int s = m_config.modeStep;
+        m_config.rows = {{BaudRate, s + 6},     {Timeout, s + 7},          {ByteSwap, s + 8},
+                         {SlaveAddress, s + 9}, {MasterMode, s},           {ThresholdChannel, s + 1},
+                         {RelayAddress, s + 2}, {RelayNo, s + 3},          {Threshold, s + 4},
+                         {HoldingTime, s + 5},  {Rs485, m_config.rs485Step}};
+    }
 
-    m_modeGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_mode");
-    m_rs485GroupBox = formWidget<QGroupBox>(form, "groupBox_485onoff");
-    m_addrGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_addr");
-    m_swapGroupBox = formWidget<QGroupBox>(form, "groupBox_modbus_byteswap");
-    m_masterGroups = {
-        formWidget<QGroupBox>(form, "groupBox_modbus_max"),
-        formWidget<QGroupBox>(form, "groupBox_modbus_channel"),
-        formWidget<QGroupBox>(form, "groupBox_modbus_hold_min"),
-        formWidget<QGroupBox>(form, "groupBox_modbus_relay_no"),
-        formWidget<QGroupBox>(form, "groupBox_modbus_relay_addr"),
-    };
-    m_settingGroups = QList<QGroupBox*>{m_modeGroupBox} + m_masterGroups
-                      + QList<QGroupBox*>{formWidget<QGroupBox>(form, "groupBox_modbus_baudrate"),
-                                          formWidget<QGroupBox>(form, "groupBox_modbus_timeout"), m_swapGroupBox,
-                                          m_addrGroupBox};
-
-    fillCombo(m_baudBox, {"4800", "9600", "14400", "19200", "38400", "57600"}, 0);
-    fillCombo(m_timeoutBox, {"1 Second", "150 mSec", "300 mSec", "600 mSec", "2 Second"}, 0);
-    fillCombo(m_channelBox, {"1 Channel", "2 Channel", "3 Channel", "4 Channel"}, 0);
-    fillCombo(m_relayNoBox, {"RLY1", "RLY2", "RLY3", "RLY4", "RLY5", "RLY6", "RLY7", "RLY8"}, 1);
-
-    // Edit markers: a combo is green again when it shows the device's value.
-    ValueStyle::markOnEdit(m_channelBox, [this] { return QVariant(m_channel); });
-    ValueStyle::markOnEdit(m_baudBox, [this] { return QVariant(m_baudrate); });
-    ValueStyle::markOnEdit(m_timeoutBox, [this] { return QVariant(m_timeout); });
-    ValueStyle::markOnEdit(m_relayNoBox, [this] { return QVariant(m_relayIndex + 1); });
-    for (QSpinBox* box : {m_addrBox, m_relayAddrBox, m_holdBox})
-        ValueStyle::markOnEdit(box);
-    ValueStyle::markOnEdit(m_maxBox);
-
-    const int s = m_config.modeStep;
-    connectWriter("toolButton_modbus_relay_addr_apply", s + 2, "ATCMSTID",
-                  [this] { return QString::number(m_relayAddrBox->value()); });
-    connectWriter("toolButton_modbus_channel_apply", s + 1, "ATCMODCH",
-                  [this] { return QString::number(m_channelBox->currentData().toInt()); });
-    connectWriter("toolButton_modbus_relay_no_apply", s + 3, "ATCRLYNO",
-                  [this] { return QString::number(m_relayNoBox->currentData().toInt()); });
-    connectWriter("toolButton_modbus_hold_min_apply", s + 5, "ATCRLYDLY",
-                  [this] { return QString::number(m_holdBox->value()); });
-    connectWriter("toolButton_modbus_max_apply", s + 4, "ATCPPMMAX",
-                  [this] { return QString::number(m_maxBox->value(), 'g', 6); });
-    connectWriter("toolButton_modbus_baudrate_apply", s + 6, "ATCMODBR",
-                  [this] { return QString::number(m_baudBox->currentData().toInt()); });
-    connectWriter("toolButton_modbus_timeout_apply", s + 7, "ATCMODTO",
-                  [this] { return QString::number(m_timeoutBox->currentData().toInt()); });
-    connectWriter("toolButton_modbus_byteswap_apply", s + 8, "ATCMODSW",
-                  [this] { return QString(m_swapBox->isChecked() ? QLatin1Char('1') : QLatin1Char('0')); });
-    connectWriter("toolButton_modbus_addr_apply", s + 9, "ATCMODID",
-                  [this] { return QString::number(m_addrBox->value()); });
+    if (has(BaudRate)) {
+        m_baudBox = formWidget<QComboBox>(form, "comboBox_modbus_baudrate");
+        fillCombo(m_baudBox, {"4800", "9600", "14400", "19200", "38400", "57600"}, 0);
+        ValueStyle::markOnEdit(m_baudBox, [this] { return QVariant(m_baudrate); });
+        connectWriter(BaudRate, "toolButton_modbus_baudrate_apply",
+                      [this] { return QString::number(m_baudBox->currentData().toInt()); });
+    }
+    if (has(Timeout)) {
+        m_timeoutBox = formWidget<QComboBox>(form, "comboBox_modbus_timeout");
+        fillCombo(m_timeoutBox, {"1 Second", "150 mSec", "300 mSec", "600 mSec", "2 Second"}, 0);
+        ValueStyle::markOnEdit(m_timeoutBox, [this] { return QVariant(m_timeout); });
+        connectWriter(Timeout, "toolButton_modbus_timeout_apply",
+                      [this] { return QString::number(m_timeoutBox->currentData().toInt()); });
+    }
+    if (has(ByteSwap)) {
+        m_swapBox = formWidget<QCheckBox>(form, "checkBox_modbus_byteswap");
+        m_swapGroupBox = formWidget<QGroupBox>(form, groupName(ByteSwap));
+        connectWriter(ByteSwap, "toolButton_modbus_byteswap_apply",
+                      [this] { return QString(m_swapBox->isChecked() ? QLatin1Char('1') : QLatin1Char('0')); });
+    }
+    if (has(SlaveAddress)) {
+        m_addrBox = formWidget<QSpinBox>(form, "spinBox_modbus_addr");
+        m_addrGroupBox = formWidget<QGroupBox>(form, groupName(SlaveAddress));
+        ValueStyle::markOnEdit(m_addrBox);
+        connectWriter(SlaveAddress, "toolButton_modbus_addr_apply",
+                      [this] { return QString::number(m_addrBox->value()); });
+    }
+    if (has(ThresholdChannel)) {
+        m_channelBox = formWidget<QComboBox>(form, "comboBox_modbus_channel");
+        if (m_config.thresholdChannels.isEmpty())
+            fillCombo(m_channelBox, {"1 Channel", "2 Channel", "3 Channel", "4 Channel"}, 0);
+        for (const Channel& c : qAsConst(m_config.thresholdChannels))
+            m_channelBox->addItem(c.first, c.second);
+        ValueStyle::markOnEdit(m_channelBox, [this] { return QVariant(m_channel); });
+        connectWriter(ThresholdChannel, "toolButton_modbus_channel_apply",
+                      [this] { return QString::number(m_channelBox->currentData().toInt()); });
+    }
+    if (has(RelayAddress)) {
+        m_relayAddrBox = formWidget<QSpinBox>(form, "spinBox_modbus_relay_addr");
+        ValueStyle::markOnEdit(m_relayAddrBox);
+        connectWriter(RelayAddress, "toolButton_modbus_relay_addr_apply",
+                      [this] { return QString::number(m_relayAddrBox->value()); });
+    }
+    if (has(RelayNo)) {
+        m_relayNoBox = formWidget<QComboBox>(form, "comboBox_modbus_relay_no");
+        fillCombo(m_relayNoBox, {"RLY1", "RLY2", "RLY3", "RLY4", "RLY5", "RLY6", "RLY7", "RLY8"}, 1);
+        ValueStyle::markOnEdit(m_relayNoBox, [this] { return QVariant(m_relayIndex + 1); });
+        connectWriter(RelayNo, "toolButton_modbus_relay_no_apply",
+                      [this] { return QString::number(m_relayNoBox->currentData().toInt()); });
+    }
+    if (has(Threshold)) {
+        m_maxBox = formWidget<QDoubleSpinBox>(form, "doubleSpinBox_modbus_max");
+        ValueStyle::markOnEdit(m_maxBox);
+        connectWriter(Threshold, "toolButton_modbus_max_apply",
+                      [this] { return QString::number(m_maxBox->value(), 'g', 6); });
+    }
+    if (has(HoldingTime)) {
+        m_holdBox = formWidget<QSpinBox>(form, "spinBox_modbus_hold_min");
+        ValueStyle::markOnEdit(m_holdBox);
+        connectWriter(HoldingTime, "toolButton_modbus_hold_min_apply",
+                      [this] { return QString::number(m_holdBox->value()); });
+    }
 
     // Radio settings are written on every click, while the page is idle.
-    m_isMaster = false;
-    m_slaveButton->setChecked(true);
-    m_modeGroup = new QButtonGroup(form);
-    m_modeGroup->addButton(m_slaveButton, m_config.modeBaseId);
-    m_modeGroup->addButton(m_masterButton, m_config.modeBaseId + 1);
-    connect(m_modeGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { writeRadio(m_config.modeStep, QStringLiteral("ATCISMST"), id - m_config.modeBaseId); });
-    m_rs485On = false;
-    m_rs485OffButton->setChecked(true);
-    m_rs485Group = new QButtonGroup(form);
-    m_rs485Group->addButton(m_rs485OffButton, m_config.rs485BaseId);
-    m_rs485Group->addButton(m_rs485OnButton, m_config.rs485BaseId + 1);
-    connect(m_rs485Group, &QButtonGroup::idClicked, this,
-            [this](int id) { writeRadio(m_config.rs485Step, QStringLiteral("ATCSON"), id - m_config.rs485BaseId); });
+    if (has(MasterMode)) {
+        m_slaveButton = formWidget<QAbstractButton>(form, "radioButton_Slave");
+        m_masterButton = formWidget<QAbstractButton>(form, "radioButton_Master");
+        m_modeGroupBox = formWidget<QGroupBox>(form, groupName(MasterMode));
+        m_isMaster = false;
+        m_slaveButton->setChecked(true);
+        m_modeGroup = new QButtonGroup(form);
+        m_modeGroup->addButton(m_slaveButton, m_config.modeBaseId);
+        m_modeGroup->addButton(m_masterButton, m_config.modeBaseId + 1);
+        connect(m_modeGroup, &QButtonGroup::idClicked, this,
+                [this](int id) { writeRadio(MasterMode, id - m_config.modeBaseId); });
+    }
+    if (has(Rs485)) {
+        m_rs485OffButton = formWidget<QAbstractButton>(form, "radioButton_485_off");
+        m_rs485OnButton = formWidget<QAbstractButton>(form, "radioButton_485_on");
+        m_rs485GroupBox = formWidget<QGroupBox>(form, groupName(Rs485));
+        m_rs485On = false;
+        m_rs485OffButton->setChecked(true);
+        m_rs485Group = new QButtonGroup(form);
+        m_rs485Group->addButton(m_rs485OffButton, m_config.rs485BaseId);
+        m_rs485Group->addButton(m_rs485OnButton, m_config.rs485BaseId + 1);
+        connect(m_rs485Group, &QButtonGroup::idClicked, this,
+                [this](int id) { writeRadio(Rs485, id - m_config.rs485BaseId); });
+    }
+
+    for (const Row& r : qAsConst(m_config.rows)) {
+        if (r.setting == Rs485)
+            continue;
+        QGroupBox* g = formWidget<QGroupBox>(form, groupName(r.setting));
+        m_settingGroups << g;
+        if (kind(r.setting) == Master && r.setting != MasterMode)
+            m_masterGroups << g;
+    }
 }
 
-void ModbusRelayBlock::connectWriter(const char* button, int step, const QString& stem, std::function<QString()> value)
+QString ModbusRelayBlock::stem(Setting setting)
+{
+    switch (setting) {
+    case BaudRate: return QStringLiteral("ATCMODBR");
+    case Timeout: return QStringLiteral("ATCMODTO");
+    case ByteSwap: return QStringLiteral("ATCMODSW");
+    case SlaveAddress: return QStringLiteral("ATCMODID");
+    case MasterMode: return QStringLiteral("ATCISMST");
+    case ThresholdChannel: return QStringLiteral("ATCMODCH");
+    case RelayAddress: return QStringLiteral("ATCMSTID");
+    case RelayNo: return QStringLiteral("ATCRLYNO");
+    case Threshold: return QStringLiteral("ATCPPMMAX");
+    case HoldingTime: return QStringLiteral("ATCRLYDLY");
+    case Rs485: return QStringLiteral("ATCSON");
+    }
+    return QString();
+}
+
+const char* ModbusRelayBlock::groupName(Setting setting)
+{
+    switch (setting) {
+    case BaudRate: return "groupBox_modbus_baudrate";
+    case Timeout: return "groupBox_modbus_timeout";
+    case ByteSwap: return "groupBox_modbus_byteswap";
+    case SlaveAddress: return "groupBox_modbus_addr";
+    case MasterMode: return "groupBox_modbus_mode";
+    case ThresholdChannel: return "groupBox_modbus_channel";
+    case RelayAddress: return "groupBox_modbus_relay_addr";
+    case RelayNo: return "groupBox_modbus_relay_no";
+    case Threshold: return "groupBox_modbus_max";
+    case HoldingTime: return "groupBox_modbus_hold_min";
+    case Rs485: return "groupBox_485onoff";
+    }
+    return "";
+}
+
+ModbusRelayBlock::Kind ModbusRelayBlock::kind(Setting setting)
+{
+    switch (setting) {
+    case BaudRate:
+    case Timeout:
+    case ByteSwap:
+    case SlaveAddress:
+        return Slave;
+    case Rs485:
+        return Switch;
+    default:
+        return Master;
+    }
+}
+
+bool ModbusRelayBlock::has(Setting setting) const
+{
+    return step(setting) >= 0;
+}
+
+int ModbusRelayBlock::step(Setting setting) const
+{
+    for (const Row& r : m_config.rows) {
+        if (r.setting == setting)
+            return r.step;
+    }
+    return -1;
+}
+
+void ModbusRelayBlock::connectWriter(Setting setting, const char* button, std::function<QString()> value)
 {
     QToolButton* b = formWidget<QToolButton>(m_form, button);
-    connect(b, &QToolButton::pressed, this, [this, step, stem, value] {
-        m_engine->queue(APPLY, step, stem + QLatin1Char(' ') + value() + QLatin1String("\r\n"));
+    const int seq = step(setting);
+    const QString command = stem(setting);
+    connect(b, &QToolButton::pressed, this, [this, seq, command, value] {
+        m_engine->queue(APPLY, seq, command + QLatin1Char(' ') + value() + QLatin1String("\r\n"));
     });
 }
 
-void ModbusRelayBlock::writeRadio(int step, const QString& stem, int value)
+void ModbusRelayBlock::writeRadio(Setting setting, int value)
 {
     if (!m_engine->isIdle())
         return;
-    m_engine->queue(APPLY, step, stem + QLatin1Char(' ') + QString::number(value) + QLatin1String("\r\n"));
+    m_engine->queue(APPLY, step(setting), stem(setting) + QLatin1Char(' ') + QString::number(value)
+                                               + QLatin1String("\r\n"));
 }
 
-// A code the device sent: taken when accepted, else the combo goes back to
-// the stored one and shows in its tool tip what was sent.
-Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, int index, bool accepted, const Answer& a)
+bool ModbusRelayBlock::thresholdAccepts(int code) const
 {
-    if (accepted)
-        *member = index;
-    else
+    if (m_channelBox->findData(code) < 0)
+        return false;
+    return !m_config.thresholdBelowChannelCount || code < channelCount;
+}
+
+// A code the device sent: taken when the setting has it. Otherwise a write's
+// echo is an error (the device did not store what was asked), and a read
+// goes on with the combo at the stored entry, unstyled, the code in its tip.
+Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, int stored, bool accepted, const Answer& a)
+{
+    if (!accepted) {
+        LogStream() << "setting out of its range :" << a.line;
+        if (m_engine->mode() == APPLY)
+            return Outcome::Error;
         box->setCurrentIndex(*member);
-    ValueStyle::showDeviceData(box, a.toInt(), a.value);
+        ValueStyle::showRefused(box, a.value);
+        return Outcome::Done;
+    }
+    *member = stored;
+    ValueStyle::showDeviceData(box, box == m_relayNoBox ? stored + 1 : stored, a.value);
     return Outcome::Done;
+}
+
+CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
+{
+    const Kind k = kind(row.setting);
+    const int gate = k == Master ? m_config.masterFromFirmware : k == Switch ? m_config.rs485FromFirmware : 0;
+    std::function<Outcome(const Answer&)> handle;
+    switch (row.setting) {
+    case BaudRate:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            return showCombo(m_baudBox, &m_baudrate, v, m_baudBox->findData(v) >= 0, a);
+        };
+        break;
+    case Timeout:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            return showCombo(m_timeoutBox, &m_timeout, v, m_timeoutBox->findData(v) >= 0, a);
+        };
+        break;
+    case ByteSwap:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            m_swapBox->setChecked(v == 1);
+            return Outcome::Done;
+        };
+        break;
+    case SlaveAddress:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            ValueStyle::showDeviceValue(m_addrBox, v, a.value);
+            return Outcome::Done;
+        };
+        break;
+    case MasterMode:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            m_isMaster = v != 0;
+            updateVisibility();
+            return Outcome::Done;
+        };
+        break;
+    case ThresholdChannel:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            return showCombo(m_channelBox, &m_channel, v, thresholdAccepts(v), a);
+        };
+        break;
+    case RelayAddress:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            ValueStyle::showDeviceValue(m_relayAddrBox, v, a.value);
+            return Outcome::Done;
+        };
+        break;
+    case RelayNo:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            return showCombo(m_relayNoBox, &m_relayIndex, v - 1, v >= 1 && v <= m_relayNoBox->count(), a);
+        };
+        break;
+    case Threshold:
+        handle = [this](const Answer& a) {
+            bool ok = false;
+            const double v = a.value.toDouble(&ok);
+            if (!ok) {
+                LogStream() << "not a number :" << a.line;
+                return Outcome::Error;
+            }
+            ValueStyle::showDeviceValue(m_maxBox, v, a.value);
+            return Outcome::Done;
+        };
+        break;
+    case HoldingTime:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            ValueStyle::showDeviceValue(m_holdBox, v, a.value);
+            return Outcome::Done;
+        };
+        break;
+    case Rs485:
+        handle = [this](const Answer& a) {
+            int v;
+            if (!wholeNumber(a, &v))
+                return Outcome::Error;
+            m_rs485On = v != 0;
+            updateVisibility();
+            return Outcome::Done;
+        };
+        break;
+    }
+    // Every setting but the threshold is a whole number.
+    return CommandEngine::valueStep(row.step, stem(row.setting), handle, gate)
+        .as(row.setting == Threshold ? CommandEngine::Value::Number : CommandEngine::Value::Whole);
+}
+
+QList<CommandEngine::Step> ModbusRelayBlock::steps(Kind k)
+{
+    QList<CommandEngine::Step> out;
+    for (const Row& r : qAsConst(m_config.rows)) {
+        if (kind(r.setting) == k)
+            out << makeStep(r);
+    }
+    return out;
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::slaveSteps()
 {
-    const int s = m_config.modeStep;
-    return {
-        CommandEngine::valueStep(s + 6, QStringLiteral("ATCMODBR"), [this](const Answer& a) {
-            const int v = a.toInt();
-            return showCombo(m_baudBox, &m_baudrate, v, v >= 0 && v <= 5, a);
-        }),
-        CommandEngine::valueStep(s + 7, QStringLiteral("ATCMODTO"), [this](const Answer& a) {
-            const int v = a.toInt();
-            return showCombo(m_timeoutBox, &m_timeout, v, v >= 0 && v <= 4, a);
-        }),
-        CommandEngine::valueStep(s + 8, QStringLiteral("ATCMODSW"), [this](const Answer& a) {
-            m_swapBox->setChecked(a.toUInt() == 1);
-            return Outcome::Done;
-        }),
-        CommandEngine::valueStep(s + 9, QStringLiteral("ATCMODID"), [this](const Answer& a) {
-            ValueStyle::showDeviceValue(m_addrBox, a.toInt(), a.value);
-            return Outcome::Done;
-        }),
-    };
+    return steps(Slave);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::masterSteps()
 {
-    const int s = m_config.modeStep;
-    const int fw = m_config.masterFromFirmware;
-    return {
-        CommandEngine::valueStep(s, QStringLiteral("ATCISMST"), [this](const Answer& a) {
-            m_isMaster = a.toInt() != 0;
-            updateVisibility();
-            return Outcome::Done;
-        }, fw),
-        CommandEngine::valueStep(s + 1, QStringLiteral("ATCMODCH"), [this](const Answer& a) {
-            const int v = a.toInt();
-            return showCombo(m_channelBox, &m_channel, v, v >= 0 && v < channelCount, a);
-        }, fw),
-        CommandEngine::valueStep(s + 2, QStringLiteral("ATCMSTID"), [this](const Answer& a) {
-            ValueStyle::showDeviceValue(m_relayAddrBox, a.toInt(), a.value);
-            return Outcome::Done;
-        }, fw),
-        CommandEngine::valueStep(s + 3, QStringLiteral("ATCRLYNO"), [this](const Answer& a) {
-            const int v = a.toInt();
-            return showCombo(m_relayNoBox, &m_relayIndex, v - 1, v >= 1 && v <= 8, a);
-        }, fw),
-        CommandEngine::valueStep(s + 4, QStringLiteral("ATCPPMMAX"), [this](const Answer& a) {
-            ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
-            return Outcome::Done;
-        }, fw),
-        CommandEngine::valueStep(s + 5, QStringLiteral("ATCRLYDLY"), [this](const Answer& a) {
-            ValueStyle::showDeviceValue(m_holdBox, a.toInt(), a.value);
-            return Outcome::Done;
-        }, fw),
-    };
+    return steps(Master);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::rs485Steps()
 {
-    return {CommandEngine::valueStep(m_config.rs485Step, QStringLiteral("ATCSON"), [this](const Answer& a) {
-        m_rs485On = a.toInt() != 0;
-        updateVisibility();
-        return Outcome::Done;
-    }, m_config.rs485FromFirmware)};
+    return steps(Switch);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
@@ -210,55 +401,69 @@ QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
 
 void ModbusRelayBlock::reset()
 {
-    m_baudrate = 0;
-    m_baudBox->setCurrentIndex(0);
-    ValueStyle::markPlain(m_baudBox);
-    m_timeout = 0;
-    m_timeoutBox->setCurrentIndex(0);
-    ValueStyle::markPlain(m_timeoutBox);
-    m_addrBox->setValue(54);
-    ValueStyle::markPlain(m_addrBox);
+    auto resetCombo = [](QComboBox* box, int* member, int index) {
+        if (!box)
+            return;
+        *member = 0;
+        box->setCurrentIndex(index);
+        ValueStyle::markPlain(box);
+        box->setToolTip(QString());
+    };
+    resetCombo(m_baudBox, &m_baudrate, 0);
+    resetCombo(m_timeoutBox, &m_timeout, 0);
+    if (m_addrBox) {
+        m_addrBox->setValue(54);
+        ValueStyle::markPlain(m_addrBox);
+        m_addrBox->setToolTip(QString());
+    }
     m_rs485On = false;
-    m_rs485OffButton->setChecked(true);
+    if (m_rs485OffButton)
+        m_rs485OffButton->setChecked(true);
     m_isMaster = false;
-    m_channel = 0;
-    m_channelBox->setCurrentIndex(0);
-    ValueStyle::markPlain(m_channelBox);
-    m_relayIndex = 0;
-    m_relayNoBox->setCurrentIndex(0);
-    ValueStyle::markPlain(m_relayNoBox);
+    resetCombo(m_channelBox, &m_channel, 0);
+    resetCombo(m_relayNoBox, &m_relayIndex, 0);
 }
 
 void ModbusRelayBlock::updateVisibility()
 {
     const int fw = m_engine->firmware();
     if (fw < m_config.masterFromFirmware) {
-        m_rs485GroupBox->setVisible(false);
-        m_modeGroupBox->setVisible(false);
-        for (QGroupBox* g : m_masterGroups)
+        for (QGroupBox* g : {m_rs485GroupBox, m_modeGroupBox}) {
+            if (g)
+                g->setVisible(false);
+        }
+        for (QGroupBox* g : qAsConst(m_masterGroups))
             g->setVisible(false);
         return;
     }
-    m_modeGroupBox->setVisible(true);
-    m_maxBox->setSuffix(m_config.thresholdSuffix);
-    (m_isMaster ? m_masterButton : m_slaveButton)->setChecked(true);
-    m_addrGroupBox->setVisible(!m_isMaster);
-    m_swapGroupBox->setVisible(!m_isMaster);
-    for (QGroupBox* g : m_masterGroups)
-        g->setVisible(m_isMaster);
-    if (fw >= m_config.rs485FromFirmware) {
-        m_rs485GroupBox->setVisible(true);
-        (m_rs485On ? m_rs485OnButton : m_rs485OffButton)->setChecked(true);
-    } else {
-        m_rs485GroupBox->setVisible(false);
+    if (m_maxBox)
+        m_maxBox->setSuffix(m_config.thresholdSuffix);
+    if (m_modeGroupBox) {
+        m_modeGroupBox->setVisible(true);
+        (m_isMaster ? m_masterButton : m_slaveButton)->setChecked(true);
+        if (m_addrGroupBox)
+            m_addrGroupBox->setVisible(!m_isMaster);
+        if (m_swapGroupBox)
+            m_swapGroupBox->setVisible(!m_isMaster);
+    }
+    // Without a mode the relay settings are always the device's.
+    const bool relay = !m_modeGroupBox || m_isMaster;
+    for (QGroupBox* g : qAsConst(m_masterGroups))
+        g->setVisible(relay);
+    if (m_rs485GroupBox) {
+        const bool shown = fw >= m_config.rs485FromFirmware;
+        m_rs485GroupBox->setVisible(shown);
+        if (shown)
+            (m_rs485On ? m_rs485OnButton : m_rs485OffButton)->setChecked(true);
     }
 }
 
 void ModbusRelayBlock::setWidgetsEnabled(bool on)
 {
     // With an RS485 switch, its settings only count while it is on.
-    const bool settings = on && (m_engine->firmware() < m_config.rs485FromFirmware || m_rs485On);
-    for (QGroupBox* g : m_settingGroups)
-        g->setEnabled(settings);
-    m_rs485GroupBox->setEnabled(on);
+    const bool locked = m_rs485GroupBox && m_engine->firmware() >= m_config.rs485FromFirmware && !m_rs485On;
+    for (QGroupBox* g : qAsConst(m_settingGroups))
+        g->setEnabled(on && !locked);
+    if (m_rs485GroupBox)
+        m_rs485GroupBox->setEnabled(on);
 }

@@ -1,0 +1,281 @@
+#include "gascalibration.h"
+
+#include "calibratespan.h"
+#include "calibrators/common/formwidgets.h"
+#include "calibrators/common/wizardsession.h"
+#include "logstream.h"
+#include "messageboxes.h"
+#include "valuestyle.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cmath>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+namespace {
+
+QString g6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// A field that must hold a number and nothing else.
+bool toNumber(const QString& field, double* value)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+GasCalibration::GasCalibration(QWidget* form, CommandEngine* engine, WizardSession* wizards, const Config& config)
+    : PageBlock(form, engine)
+    , m_wizards(wizards)
+    , m_config(config)
+{
+    if (!m_config.channelDigit)
+        m_config.channels = 1;
+    const int n = m_config.channels;
+    auto boxes = [this, form, n](const char* base) {
+        if (m_config.channelDigit)
+            return channelWidgets<QDoubleSpinBox>(form, (QByteArray(base) + "_ch%1").constData(), n);
+        return QVector<QDoubleSpinBox*>{formWidget<QDoubleSpinBox>(form, base)};
+    };
+    zeroBoxes = boxes("doubleSpinBox_zerocal");
+    spanBoxes = boxes("doubleSpinBox_spancal");
+    spanGasBoxes = boxes("doubleSpinBox_spancal_ppm");
+    slopeBoxes = boxes("doubleSpinBox_slope");
+    temperatureBoxes = boxes("doubleSpinBox_temperature");
+
+    for (int ch = 1; ch <= n; ++ch) {
+        const QByteArray suffix = m_config.channelDigit ? "_ch" + QByteArray::number(ch) : QByteArray();
+        ValueStyle::markOnEdit(spanGasBoxes.at(ch - 1));
+        connect(formWidget<QToolButton>(form, "toolButton_zerocal_apply" + suffix), &QToolButton::pressed, this,
+                [this, ch] { zeroCalibrate(ch); });
+        connect(formWidget<QToolButton>(form, "toolButton_spancal_apply" + suffix), &QToolButton::pressed, this,
+                [this, ch] { spanCalibrate(ch); });
+        QPushButton* manual = formWidget<QPushButton>(form, "pushButton_mannual" + suffix);
+        if (m_config.wizardOnPress)
+            connect(manual, &QPushButton::pressed, this, [this, ch] { openParameters(ch); });
+        else
+            connect(manual, &QPushButton::clicked, this, [this, ch] { openParameters(ch); });
+    }
+}
+
+QString GasCalibration::command(const char* stem, int channel) const
+{
+    QString c = QLatin1String(stem);
+    if (m_config.channelDigit)
+        c += QString::number(channel);
+    return c;
+}
+
+QString GasCalibration::spanText(double ppm) const
+{
+    return m_config.spanDecimals < 0 ? g6(ppm) : QString::number(ppm, 'f', m_config.spanDecimals);
+}
+
+// ---- writes ----------------------------------------------------------------
+
+void GasCalibration::zeroCalibrate(int channel)
+{
+    if (!m_engine->isIdle())
+        return;
+    m_zeroChannel = channel;
+    m_engine->queue(APPLY, m_config.zeroStep, command("ATCCZR", channel) + QLatin1String("\r\n"),
+                    askedChannel(channel));
+}
+
+void GasCalibration::spanCalibrate(int channel)
+{
+    if (!m_engine->isIdle())
+        return;
+    const double ppm = spanGasBoxes.at(channel - 1)->value();
+    if (!(ppm > 0)) {
+        MessageBoxes::critical(m_form, QStringLiteral("ERROR"),
+                               tr("The span gas concentration must be greater than 0 ppm."));
+        return;
+    }
+    m_engine->queue(APPLY, m_config.spanStep,
+                    command("ATCCSP", channel) + QLatin1Char(' ') + spanText(ppm) + QLatin1String("\r\n"),
+                    askedChannel(channel));
+}
+
+void GasCalibration::openParameters(int channel)
+{
+    if (!m_engine->isIdle())
+        return;
+    if (m_config.typeSet && !m_config.typeSet(channel)) {
+        MessageBoxes::critical(m_form, tr("ERROR"), tr("Please specify the sensor type."));
+        return;
+    }
+    if (!askWhileIdle(m_config.questionTitles.value(channel - 1), tr("Do you want to change the parameters?")))
+        return;
+
+    const int i = channel - 1;
+    CalibWizard* wizard = m_wizards->open(channel);
+    auto* page = new CalibrateSpan(zeroBoxes.at(i)->value(), spanBoxes.at(i)->value(), spanGasBoxes.at(i)->value(),
+                                   wizard);
+    page->setTitle(m_config.pageTitles.value(i));
+    wizard->setPage(1, page);
+    // The form is the receiver: closing the session cuts these off.
+    connect(wizard, &CalibWizard::writeDone, m_form, [this, channel](int result) { writeParameters(channel, result); });
+    connect(wizard, &CalibWizard::close, m_form, [this] { closeWizard(); });
+    wizard->show();
+}
+
+void GasCalibration::writeParameters(int channel, int result)
+{
+    // Only Finish writes, once, and only while nothing else runs.
+    CalibrateSpan* page = m_wizards->page<CalibrateSpan>(1);
+    if (result != QDialog::Accepted || !page || !m_engine->isIdle())
+        return;
+    const double zero = page->zero();
+    const double span = page->span();
+    const double ppm = page->ppm();
+    QString refusal;
+    if (!(ppm > 0))
+        refusal = tr("The calibration gas concentration must be greater than 0 ppm.");
+    else if (span == zero)
+        refusal = tr("The span must differ from the zero.");
+    if (!refusal.isEmpty()) {
+        MessageBoxes::critical(m_wizards->wizard(), QStringLiteral("ERROR"), refusal);
+        return;
+    }
+    const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas
+                                   ? QStringList{g6(zero), g6(span), g6(ppm)}
+                                   : QStringList{g6(ppm), g6(zero), g6(span)};
+    m_engine->queue(APPLY, m_config.parameterStep,
+                    command("ATCCAL", channel) + QLatin1Char(' ') + values.join(QLatin1Char(',')) + QLatin1String("\r\n"),
+                    askedChannel(channel));
+}
+
+void GasCalibration::closeWizard()
+{
+    m_wizards->close();
+}
+
+// ---- answers ---------------------------------------------------------------
+
+// Shows the first fields of a record (span gas, slope, zero, span,
+// temperature) in the channel's boxes; false when the record is too short or
+// one of them is no number.
+bool GasCalibration::showRecord(const Answer& a, int fields) const
+{
+    const QStringList parts = a.value.split(QLatin1Char(','));
+    if (parts.size() < fields) {
+        LogStream() << "calibration record too short :" << a.line;
+        return false;
+    }
+    const int i = qMax(a.channel, 1) - 1;
+    const QVector<QDoubleSpinBox*> targets{spanGasBoxes.at(i), slopeBoxes.at(i), zeroBoxes.at(i), spanBoxes.at(i),
+                                           temperatureBoxes.at(i)};
+    const int shown = qMin(fields, int(targets.size()));
+    QVector<double> values(shown);
+    for (int f = 0; f < shown; ++f) {
+        if (!toNumber(parts.at(f), &values[f])) {
+            LogStream() << "calibration record field is no number :" << a.line;
+            return false;
+        }
+    }
+    for (int f = 0; f < shown; ++f)
+        ValueStyle::showDeviceValue(targets.at(f), values.at(f), parts.at(f));
+    return true;
+}
+
+// The parameter answer: zero, span and span gas into the channel's boxes.
+bool GasCalibration::showParameters(const Answer& a) const
+{
+    const QStringList parts = a.value.split(QLatin1Char(','));
+    if (parts.size() < m_config.parameterFields)
+        return false;
+    const int i = qMax(a.channel, 1) - 1;
+    const QVector<QDoubleSpinBox*> targets{zeroBoxes.at(i), spanBoxes.at(i), spanGasBoxes.at(i)};
+    QVector<double> values(targets.size());
+    for (int f = 0; f < targets.size(); ++f) {
+        if (!toNumber(parts.at(f), &values[f]))
+            return false;
+    }
+    for (int f = 0; f < targets.size(); ++f)
+        ValueStyle::showDeviceValue(targets.at(f), values.at(f), parts.at(f));
+    return true;
+}
+
+CommandEngine::Step GasCalibration::recordStep(int seq) const
+{
+    auto handle = [this](const Answer& a) {
+        return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
+    };
+    if (m_config.channelDigit)
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle);
+}
+
+QList<CommandEngine::Step> GasCalibration::answerSteps()
+{
+    auto step = [this](int seq, const QString& stem, std::function<Outcome(const Answer&)> handle) {
+        if (m_config.channelDigit)
+            return CommandEngine::channelStep(seq, stem, QString(), std::move(handle));
+        return CommandEngine::valueStep(seq, stem, std::move(handle));
+    };
+    CommandEngine* engine = m_engine;
+
+    // The zero answer need not carry the digit; when it does, it must be the
+    // channel asked for.
+    CommandEngine::Step zero = CommandEngine::valueStep(m_config.zeroStep, QStringLiteral("ATCCZR"),
+                                                        [this, engine](const Answer& a) {
+        const QChar c = a.value.isEmpty() ? QChar() : a.value.at(0);
+        if (m_config.channelDigit && c.isDigit() && c.digitValue() != m_zeroChannel) {
+            LogStream() << "zero calibration answered for another channel :" << a.line;
+            return Outcome::Error;
+        }
+        if (m_config.zeroRereadsAtOnce) {
+            engine->refresh();
+            return Outcome::Handled;
+        }
+        return Outcome::Refresh;
+    });
+
+    CommandEngine::Step span = step(m_config.spanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
+        if (m_config.showAnswers)
+            return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
+        if (a.value.split(QLatin1Char(',')).size() < m_config.recordFields) {
+            LogStream() << "calibration record too short :" << a.line;
+            return Outcome::Error;
+        }
+        return Outcome::Refresh;
+    });
+
+    CommandEngine::Step parameters = step(m_config.parameterStep, QStringLiteral("ATCCAL"), [this](const Answer& a) {
+        if (m_config.showAnswers) {
+            if (!showParameters(a))
+                return Outcome::Error;
+            closeWizard();
+            return Outcome::Done;
+        }
+        if (a.value.split(QLatin1Char(',')).size() < m_config.parameterFields)
+            return Outcome::Error;
+        return Outcome::Refresh;
+    });
+
+    return {parameters, zero, span};
+}
+
+void GasCalibration::reset()
+{
+    for (const QVector<QDoubleSpinBox*>* boxes : {&zeroBoxes, &spanBoxes, &spanGasBoxes, &slopeBoxes, &temperatureBoxes}) {
+        for (QDoubleSpinBox* box : *boxes) {
+            box->setValue(0);
+            ValueStyle::markPlain(box);
+            box->setToolTip(QString());
+        }
+    }
+}
