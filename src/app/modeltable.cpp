@@ -4,6 +4,7 @@
 #include "calibrators/env/zq51calibrator.h"
 #include "calibrators/env/zq52calibrator.h"
 #include "calibrators/env/zq59calibrator.h"
+#include "calibrators/env/zq60calibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "mainwindow.h"
@@ -37,7 +38,7 @@ QList<Row>& table()
         {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
         {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
         {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq59Calibrator>},
-        {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  makePage<ZQ60Calibrator>},
         {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         // HJO is accepted without a page by design: nothing to calibrate.
         {301, "ZO320", "HJO",        0,   kUnchanged, kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},

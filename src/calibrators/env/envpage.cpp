@@ -38,7 +38,8 @@ void EnvPage::setUpRecord(int dateWriteStep, bool temperatureUnit, const QList<Q
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
         resetUi();
-        updateUnits();
+        if (m_unitsBeforeRead)
+            updateUnits();
     };
     hooks.readDone = [this] {
         // Every full read leaves the device in Celsius.

@@ -76,6 +76,8 @@ protected:
     virtual void resetUi() = 0;
     virtual void updateUnits() = 0;
 
+    // Whether a full read shows the units before the device has named them.
+    bool m_unitsBeforeRead = true;
     TemperatureUnit* m_unit = nullptr;
     CalibrationDateBlock* m_dates = nullptr;
     int m_dateWriteStep = 0;
