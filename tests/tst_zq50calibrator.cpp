@@ -78,10 +78,7 @@ void TestZq50Calibrator::fullReadPerFirmware()
     QCOMPARE(r.status(), QString("success! refresh calibration settings."));
     QVERIFY(r.polling());
     QVERIFY(r.w<QGroupBox>("groupBox_ch1")->isEnabled());
-    for (const QString& g : shown)
-        QVERIFY2(r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
-    for (const QString& g : hidden)
-        QVERIFY2(!r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
+    QCOMPARE(r.wrongVisibility(shown, hidden), QStringList());
     QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(), 1700000000);
     QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity")->value(), 5);
     QCOMPARE(r.w<QLabel>("label_model")->text(), SimEnv::versionText(Model::Zq50, fw));
@@ -156,16 +153,12 @@ void TestZq50Calibrator::writers()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
-    if (auto* radio = qobject_cast<QRadioButton*>(edited)) {
-        radio->click();
-    } else {
-        if (auto* spin = qobject_cast<QSpinBox*>(edited))
-            spin->setValue(int(value));
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
-            dspin->setValue(value);
+    auto* radio = qobject_cast<QRadioButton*>(edited);
+    if (!qobject_cast<QRadioButton*>(edited)) {
+        r.editAndApply(widget, value, QString());
         QCOMPARE(edited->styleSheet(), ValueStyle::editedStyle());
-        emit r.w<QToolButton>(apply)->pressed();
     }
+    r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QCOMPARE(r.status(), status);

@@ -102,10 +102,7 @@ void TestZq51Calibrator::fullReadPerFirmware()
     QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));
     QVERIFY(r.polling());
     QVERIFY(r.w<QGroupBox>("groupBox_ch1")->isEnabled());
-    for (const QString& g : shown)
-        QVERIFY2(r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
-    for (const QString& g : hidden)
-        QVERIFY2(!r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
+    QCOMPARE(r.wrongVisibility(shown, hidden), QStringList());
     QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_co2cal")->value(), 400.0);
     QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_co2cal")->styleSheet(), ValueStyle::deviceStyle());
     QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), kCelsius);
@@ -183,15 +180,7 @@ void TestZq51Calibrator::writers()
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
     auto* radio = qobject_cast<QRadioButton*>(edited);
-    if (radio) {
-        radio->click();
-    } else {
-        if (auto* spin = qobject_cast<QSpinBox*>(edited))
-            spin->setValue(int(value));
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
-            dspin->setValue(value);
-        emit r.w<QToolButton>(apply)->pressed();
-    }
+    r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QCOMPARE(r.status(), QString("success! apply calibration settings."));

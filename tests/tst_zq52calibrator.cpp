@@ -66,10 +66,7 @@ void TestZq52Calibrator::fullReadPerFirmware()
     QCOMPARE(r.commands(), reads + QStringList{"ATCC"});
     QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));
     QVERIFY(r.polling());
-    for (const QString& g : shown)
-        QVERIFY2(r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
-    for (const QString& g : hidden)
-        QVERIFY2(!r.w<QWidget>(g)->isVisibleTo(r.page()), qPrintable(g));
+    QCOMPARE(r.wrongVisibility(shown, hidden), QStringList());
     if (fw >= 10)
         QCOMPARE(r.w<QLabel>("label_versioninfo")->text(), QString("O2-A1"));
     if (fw >= 17)
@@ -144,15 +141,8 @@ void TestZq52Calibrator::writers()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
-    if (auto* radio = qobject_cast<QRadioButton*>(edited)) {
-        radio->click();
-    } else {
-        if (auto* spin = qobject_cast<QSpinBox*>(edited))
-            spin->setValue(int(value));
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
-            dspin->setValue(value);
-        emit r.w<QToolButton>(apply)->pressed();
-    }
+    auto* radio = qobject_cast<QRadioButton*>(edited);
+    r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QCOMPARE(r.status(), QString("success! apply calibration settings."));

@@ -167,15 +167,8 @@ void TestZq59Calibrator::writers()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
-    if (auto* radio = qobject_cast<QRadioButton*>(edited)) {
-        radio->click();
-    } else {
-        if (auto* spin = qobject_cast<QSpinBox*>(edited))
-            spin->setValue(int(value));
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
-            dspin->setValue(value);
-        emit r.w<QToolButton>(apply)->pressed();
-    }
+    auto* radio = qobject_cast<QRadioButton*>(edited);
+    r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QCOMPARE(r.status(), QString("success! apply calibration settings."));

@@ -196,15 +196,7 @@ void TestZq60Calibrator::writers()
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
     auto* radio = qobject_cast<QRadioButton*>(edited);
-    if (radio) {
-        radio->click();
-    } else {
-        if (auto* spin = qobject_cast<QSpinBox*>(edited))
-            spin->setValue(int(value));
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
-            dspin->setValue(value);
-        emit r.w<QToolButton>(apply)->pressed();
-    }
+    r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QCOMPARE(r.status(), QString("success! apply calibration settings."));

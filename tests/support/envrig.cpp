@@ -8,6 +8,10 @@
 #include "waitfor.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QStatusBar>
@@ -123,4 +127,37 @@ bool EnvRig::polling() const
 void EnvRig::sendPoll(const QString& values)
 {
     device.sendLine(SimEnv::pollKey(m_model) + QLatin1Char(' ') + values);
+}
+
+void EnvRig::editAndApply(const QString& widget, double value, const QString& apply)
+{
+    QWidget* edited = findWidget(widget);
+    if (auto* radio = qobject_cast<QRadioButton*>(edited)) {
+        radio->click();
+        return;
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(edited))
+        spin->setValue(int(value));
+    else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
+        dspin->setValue(value);
+    if (apply.isEmpty())
+        return;
+    if (auto* button = qobject_cast<QToolButton*>(findWidget(apply)))
+        emit button->pressed();
+}
+
+QStringList EnvRig::wrongVisibility(const QStringList& shown, const QStringList& hidden) const
+{
+    QStringList wrong;
+    for (const QString& name : shown) {
+        QWidget* w = findWidget(name);
+        if (!w || !w->isVisibleTo(page()))
+            wrong << name;
+    }
+    for (const QString& name : hidden) {
+        QWidget* w = findWidget(name);
+        if (!w || w->isVisibleTo(page()))
+            wrong << name;
+    }
+    return wrong;
 }

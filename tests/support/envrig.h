@@ -48,6 +48,11 @@ public:
         return findWidget(name) ? qobject_cast<T*>(findWidget(name)) : nullptr;
     }
     QWidget* findWidget(const QString& name) const;
+    // Edits a setting and applies it: a radio is clicked; a spin box gets
+    // the value and its apply button is pressed.
+    void editAndApply(const QString& widget, double value, const QString& apply);
+    // The widgets whose visibility differs from what is asked.
+    QStringList wrongVisibility(const QStringList& shown, const QStringList& hidden) const;
     // The next poll line the device sends, and waits until the page shows
     // it on the first LCD (text as the LCD shows a number).
     void sendPoll(const QString& values);

@@ -15,19 +15,9 @@ Zq51Calibrator::Zq51Calibrator(const QString& version, int firmware, const QStri
     , ui(new Ui::Zq51Calibrator)
 {
     ui->setupUi(this);
-    Steps s;
-    s.offset1 = OffsetStep1;
-    s.offset2 = OffsetStep2;
-    s.co2Cal = Co2CalStep;
-    s.co2Unit = Co2UnitStep;
-    s.filter = FilterStep;
-    s.barometer = BarometerStep;
-    s.version = VersionStep;
-    s.sensitivity = SensitivityStep;
-    s.lastCalibration = LastCalibrationStep;
-    s.usedHours = UsedHoursStep;
-    s.buildTime = BuildTimeStep;
-    setUpCo2(s, {ui->groupBox_last_calib_timestamp, ui->groupBox_build_time, ui->groupBox_usedtime,
+    setUpCo2({OffsetStep1, OffsetStep2, Co2CalStep, Co2UnitStep, FilterStep, BarometerStep, VersionStep,
+              SensitivityStep, LastCalibrationStep, UsedHoursStep, BuildTimeStep},
+             {ui->groupBox_last_calib_timestamp, ui->groupBox_build_time, ui->groupBox_usedtime,
                  ui->groupBox_ch1, ui->groupBox_ch2});
     resetUi();
     showDevice(version);

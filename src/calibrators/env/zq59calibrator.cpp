@@ -18,19 +18,9 @@ Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QStri
     , m_co2T(isTKind(version))
 {
     ui->setupUi(this);
-    Steps s;
-    s.offset1 = OffsetStep1;
-    s.offset2 = OffsetStep2;
-    s.co2Cal = Co2CalStep;
-    s.co2Unit = Co2UnitStep;
-    s.filter = FilterStep;
-    s.barometer = BarometerStep;
-    s.version = VersionStep;
-    s.sensitivity = SensitivityStep;
-    s.lastCalibration = LastCalibrationStep;
-    s.usedHours = UsedHoursStep;
-    s.buildTime = BuildTimeStep;
-    setUpCo2(s, {ui->groupBox_bingas_ch1, ui->groupBox_last_calib_timestamp, ui->groupBox_build_time,
+    setUpCo2({OffsetStep1, OffsetStep2, Co2CalStep, Co2UnitStep, FilterStep, BarometerStep, VersionStep,
+              SensitivityStep, LastCalibrationStep, UsedHoursStep, BuildTimeStep},
+             {ui->groupBox_bingas_ch1, ui->groupBox_last_calib_timestamp, ui->groupBox_build_time,
                  ui->groupBox_usedtime, ui->groupBox_ch1, ui->groupBox_ch2});
     resetUi();
     showDevice(version);
