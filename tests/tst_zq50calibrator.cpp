@@ -153,7 +153,6 @@ void TestZq50Calibrator::writers()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
-    auto* radio = qobject_cast<QRadioButton*>(edited);
     if (!qobject_cast<QRadioButton*>(edited)) {
         r.editAndApply(widget, value, QString());
         QCOMPARE(edited->styleSheet(), ValueStyle::editedStyle());

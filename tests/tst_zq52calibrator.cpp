@@ -141,7 +141,6 @@ void TestZq52Calibrator::writers()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QWidget* edited = r.w<QWidget>(widget);
-    auto* radio = qobject_cast<QRadioButton*>(edited);
     r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});

@@ -166,8 +166,6 @@ void TestZq59Calibrator::writers()
     EnvRig r(model, 25);
     QVERIFY(r.waitIdle());
     r.clearCommands();
-    QWidget* edited = r.w<QWidget>(widget);
-    auto* radio = qobject_cast<QRadioButton*>(edited);
     r.editAndApply(widget, value, apply);
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
