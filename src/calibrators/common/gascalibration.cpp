@@ -214,17 +214,19 @@ CommandEngine::Step GasCalibration::recordStep(int seq) const
     auto handle = [this](const Answer& a) {
         return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
     };
+    // The handler judges the record's fields itself.
     if (m_config.channelDigit)
-        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle);
-    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle);
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCSP"), QString(), handle).as(CommandEngine::Value::Any);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCCSP"), handle).as(CommandEngine::Value::Any);
 }
 
 QList<CommandEngine::Step> GasCalibration::answerSteps()
 {
     auto step = [this](int seq, const QString& stem, std::function<Outcome(const Answer&)> handle) {
+        // The handlers judge their answers themselves.
         if (m_config.channelDigit)
-            return CommandEngine::channelStep(seq, stem, QString(), std::move(handle));
-        return CommandEngine::valueStep(seq, stem, std::move(handle));
+            return CommandEngine::channelStep(seq, stem, QString(), std::move(handle)).as(CommandEngine::Value::Any);
+        return CommandEngine::valueStep(seq, stem, std::move(handle)).as(CommandEngine::Value::Any);
     };
     CommandEngine* engine = m_engine;
 
@@ -237,12 +239,18 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             LogStream() << "zero calibration answered for another channel :" << a.line;
             return Outcome::Error;
         }
+        const QString word = c.isDigit() ? a.value.mid(1) : a.value;
+        if (word.startsWith(QLatin1String("FAIL")) || word.startsWith(QLatin1String("ERR"))) {
+            LogStream() << "the device refused :" << a.line;
+            return Outcome::Error;
+        }
         if (m_config.zeroRereadsAtOnce) {
             engine->refresh();
             return Outcome::Handled;
         }
         return Outcome::Refresh;
     });
+    zero.kind = CommandEngine::Value::Any;
 
     CommandEngine::Step span = step(m_config.spanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
         if (m_config.showAnswers)

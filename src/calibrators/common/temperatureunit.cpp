@@ -83,7 +83,7 @@ void TemperatureUnit::handleAnswer(const QString& line)
     const bool ok = line.contains(QLatin1String("OK"));
     if (ok)
         m_celsius = m_asked;
-    LogStream() << "Zq11Calibrator::parsingTemp() TEMPMODE : " << m_celsius;
+    LogStream() << m_logText << m_celsius;
     m_engine->goIdle();
     showResult(ok);
 }

@@ -20,6 +20,8 @@ public:
     TemperatureUnit(QWidget* form, CommandEngine* engine);
 
     bool isCelsius() const { return m_celsius; }
+    // The text that starts the log line of a unit answer.
+    void setLogText(const QString& text) { m_logText = text; }
     // Nothing read yet: Celsius.
     void reset() { m_celsius = true; }
     // Checks the radio of the device's unit (no command follows).
@@ -48,4 +50,5 @@ private:
     QButtonGroup* m_group;
     bool m_celsius = true;
     bool m_asked = true;
+    QString m_logText = QStringLiteral("Zq11Calibrator::parsingTemp() TEMPMODE : ");
 };
