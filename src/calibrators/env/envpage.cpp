@@ -29,6 +29,7 @@ void EnvPage::setUpRecord(int dateWriteStep, bool temperatureUnit, const QList<Q
     m_dates = new CalibrationDateBlock(this, m_engine, dateWriteStep);
     if (temperatureUnit) {
         m_unit = new TemperatureUnit(this, m_engine);
+        m_unit->setLogText(QLatin1String(metaObject()->className()) + QLatin1String("::parsingTemp() TEMPMODE : "));
         connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { updateUnits(); });
     }
     setGroups(groups);
