@@ -5,6 +5,7 @@
 #include "calibrators/env/zq50calibrator.h"
 #include "envrig.h"
 #include "globals.h"
+#include "messageboxes.h"
 #include "valuestyle.h"
 #include "waitfor.h"
 
@@ -43,6 +44,7 @@ private slots:
     void sensitivityBeyondRange();
     void measurements_data();
     void measurements();
+    void unplugWhileCalibrationBoxOpen();
 };
 
 void TestZq50Calibrator::fullReadPerFirmware_data()
@@ -329,6 +331,24 @@ void TestZq50Calibrator::measurements()
     };
     QVERIFY(shows(1, lcd1));
     QVERIFY(shows(2, lcd2));
+}
+
+void TestZq50Calibrator::unplugWhileCalibrationBoxOpen()
+{
+    EnvRig r(Model::Zq50, 11);
+    QVERIFY(r.waitIdle());
+    bool gone = false;
+    MessageBoxes::setResponder([&](QMessageBox* box) {
+        if (box->windowTitle() == "SUCCESS") {
+            r.device.unplug();
+            gone = waitFor([&] { return r.page() == nullptr; }, 3000);
+        }
+        return QMessageBox::Ok;
+    });
+    r.w<QPushButton>("pushButton_usercal")->click();
+    QVERIFY(waitFor([&] { return gone; }, 4000));
+    QTest::qWait(20);
+    QVERIFY(!r.page());
 }
 
 QTEST_MAIN(TestZq50Calibrator)
