@@ -123,12 +123,12 @@ CommandEngine::Step EnvPage::usedHoursStep(int seq) const
 
 CommandEngine::Step EnvPage::lastCalibrationStep(int seq) const
 {
-    return m_dates->lastCalibrationStep(seq).as(CommandEngine::Value::Unsigned);
+    return m_dates->lastCalibrationStep(seq);
 }
 
 CommandEngine::Step EnvPage::buildTimeStep(int seq) const
 {
-    return m_dates->buildTimeStep(seq, 0).as(CommandEngine::Value::Unsigned);
+    return m_dates->buildTimeStep(seq, 0);
 }
 
 void EnvPage::writeSetting(int seq, const QString& stem, const QString& value, int channel)
