@@ -47,6 +47,7 @@ private slots:
     void writers();
     void badAnswers_data();
     void badAnswers();
+    void temperatureUnitOnSelectedPair();
 
 private:
     // Selects a pair and waits for the read it starts.
@@ -246,6 +247,24 @@ void TestZq60Calibrator::badAnswers()
     QCOMPARE(r.boxes.size(), 1);
     QCOMPARE(r.status(), QString("error! refresh calibration settings."));
     QCOMPARE(r.commands().last(), command);
+}
+
+void TestZq60Calibrator::temperatureUnitOnSelectedPair()
+{
+    EnvRig r(Model::Zq60, 10);
+    QVERIFY(r.waitIdle());
+    QVERIFY(select(r, 2));
+    r.clearCommands();
+    r.w<QRadioButton>("radioButton_fahrenheit")->click();
+    QVERIFY(r.waitIdle());
+    QCOMPARE(r.commands(), QStringList{"ATCF"});
+    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), kDegree + "F");
+    QCOMPARE(r.w<QGroupBox>("groupBox_ch1")->title(), QString("Temperature"));
+    // A change of pair reads again and leaves the device in Celsius.
+    QVERIFY(select(r, 0));
+    QVERIFY(select(r, 2));
+    QCOMPARE(SimEnv::unit(r.device), QString("C"));
+    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), kDegree + "C");
 }
 
 QTEST_MAIN(TestZq60Calibrator)
