@@ -5,6 +5,8 @@
 #include "calibrators/env/zq52calibrator.h"
 #include "calibrators/env/zq59calibrator.h"
 #include "calibrators/env/zq60calibrator.h"
+#include "calibrators/gas/gscalibrator.h"
+#include "calibrators/gas/gspcalibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "mainwindow.h"
@@ -46,8 +48,8 @@ QList<Row>& table()
         {401, "DU400", "TS",         0,   4,          36,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<TsCalibrator>},
         {402, "DU400", "CS",         0,   4,          41,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<CsCalibrator>},
         {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  nullptr},
-        {405, "DU400", "GS(P)",      0,   1,          kAlways,      nullptr,   "ATCH1\r\n", nullptr,    F::None,    0,    false,  nullptr},
-        {404, "DU400", "GS",         0,   2,          39,           nullptr,   "ATCH1\r\n", nullptr,    F::ATCH2,   kAlways, true, nullptr},
+        {405, "DU400", "GS(P)",      0,   1,          kAlways,      nullptr,   "ATCH1\r\n", nullptr,    F::None,    0,    false,  makePage<GspCalibrator>},
+        {404, "DU400", "GS",         0,   2,          39,           nullptr,   "ATCH1\r\n", nullptr,    F::ATCH2,   kAlways, true, makePage<GsCalibrator>},
     };
     return rows;
 }

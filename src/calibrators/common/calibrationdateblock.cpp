@@ -9,13 +9,15 @@
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
-CalibrationDateBlock::CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep)
+CalibrationDateBlock::CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep, int channel)
     : PageBlock(form, engine)
     , m_writeStep(writeStep)
+    , m_channel(channel)
 {
+    const QByteArray suffix = channel > 0 ? "_ch" + QByteArray::number(channel) : QByteArray();
     m_buildTime = formWidget<QDateTimeEdit>(form, "dateTimeEdit_build_time");
-    m_lastCalibration = formWidget<QDateTimeEdit>(form, "dateTimeEdit_exec_datetime");
-    connect(formWidget<QToolButton>(form, "toolButton_exec_datetime"), &QToolButton::pressed, this,
+    m_lastCalibration = formWidget<QDateTimeEdit>(form, "dateTimeEdit_exec_datetime" + suffix);
+    connect(formWidget<QToolButton>(form, "toolButton_exec_datetime" + suffix), &QToolButton::pressed, this,
             &CalibrationDateBlock::ask);
     connect(&m_password, &PasswordDlg::pwdOk, this, &CalibrationDateBlock::passwordAccepted);
     connect(&m_password, &PasswordDlg::pwdFail, this, &CalibrationDateBlock::passwordRefused);
@@ -26,13 +28,23 @@ QDateTime CalibrationDateBlock::fromDevice(uint secs)
     return QDateTime::fromSecsSinceEpoch(qint64(secs));
 }
 
+QString CalibrationDateBlock::command() const
+{
+    return m_channel > 0 ? QStringLiteral("ATCEXTM%1").arg(m_channel) : QStringLiteral("ATCEXTM");
+}
+
 CommandEngine::Step CalibrationDateBlock::lastCalibrationStep(int seq) const
 {
     QDateTimeEdit* edit = m_lastCalibration;
-    return CommandEngine::valueStep(seq, QStringLiteral("ATCEXTM"), [edit](const Answer& a) {
+    auto show = [edit](const Answer& a) {
         edit->setDateTime(fromDevice(a.toUInt()));
         return Outcome::Done;
-    }).as(CommandEngine::Value::Unsigned);
+    };
+    if (m_channel > 0)
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCEXTM"), QString(), show)
+            .onChannel(m_channel)
+            .as(CommandEngine::Value::Unsigned);
+    return CommandEngine::valueStep(seq, QStringLiteral("ATCEXTM"), show).as(CommandEngine::Value::Unsigned);
 }
 
 CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware) const
@@ -46,8 +58,11 @@ CommandEngine::Step CalibrationDateBlock::buildTimeStep(int seq, int minFirmware
 
 CommandEngine::Step CalibrationDateBlock::writeAnswerStep() const
 {
-    return CommandEngine::valueStep(m_writeStep, QStringLiteral("ATCEXTM"),
-                                    [](const Answer&) { return Outcome::Refresh; }).as(CommandEngine::Value::Any);
+    auto reread = [](const Answer&) { return Outcome::Refresh; };
+    if (m_channel > 0)
+        return CommandEngine::channelStep(m_writeStep, QStringLiteral("ATCEXTM"), QString(), reread)
+            .as(CommandEngine::Value::Any);
+    return CommandEngine::valueStep(m_writeStep, QStringLiteral("ATCEXTM"), reread).as(CommandEngine::Value::Any);
 }
 
 void CalibrationDateBlock::reset()
@@ -58,7 +73,9 @@ void CalibrationDateBlock::reset()
 
 void CalibrationDateBlock::ask()
 {
-    if (askWhileIdle(tr("Last Calibration Time"), tr("Do you want to change the update time?")))
+    const QString title = m_channel > 0 ? tr("[Channel %1]Last Calibration Time").arg(m_channel)
+                                        : tr("Last Calibration Time");
+    if (askWhileIdle(title, tr("Do you want to change the update time?")))
         m_password.show();
 }
 
@@ -68,8 +85,8 @@ void CalibrationDateBlock::passwordAccepted()
     if (!m_engine->isIdle())
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    m_engine->queue(APPLY, m_writeStep,
-                    QStringLiteral("ATCEXTM ") + QString::number(quint64(now)) + QLatin1String("\r\n"));
+    m_engine->queue(APPLY, m_writeStep, command() + QLatin1Char(' ') + QString::number(quint64(now)) + QLatin1String("\r\n"),
+                    m_channel);
 }
 
 void CalibrationDateBlock::passwordRefused()

@@ -13,12 +13,15 @@ class QDateTimeEdit;
 // The firmware build time and the last-calibration time of a device. The
 // last-calibration time is set to "now" on the device after a question and
 // the access password; the device is then read again to show what it stored.
+// A device that keeps one last-calibration time per channel has one block per
+// channel, each with its own widgets ("_ch<n>"), question and password.
 class CalibrationDateBlock : public PageBlock
 {
     Q_OBJECT
 public:
-    // writeStep: the step of the date write in the page's answer table.
-    CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep);
+    // writeStep: the step of the date write in the page's answer table;
+    // channel: the channel whose time this is, 0 for the device's one.
+    CalibrationDateBlock(QWidget* form, CommandEngine* engine, int writeStep, int channel = 0);
 
     // Read steps: the last-calibration time, then the build time.
     CommandEngine::Step lastCalibrationStep(int seq) const;
@@ -41,7 +44,10 @@ public:
     PasswordDlg* passwordDialog() { return &m_password; }
 
 private:
+    QString command() const;
+
     int m_writeStep;
+    int m_channel;
     QDateTimeEdit* m_buildTime;
     QDateTimeEdit* m_lastCalibration;
     PasswordDlg m_password;

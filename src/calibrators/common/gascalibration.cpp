@@ -239,8 +239,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             LogStream() << "zero calibration answered for another channel :" << a.line;
             return Outcome::Error;
         }
-        const QString word = c.isDigit() ? a.value.mid(1) : a.value;
-        if (word.startsWith(QLatin1String("FAIL")) || word.startsWith(QLatin1String("ERR"))) {
+        if (a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"))) {
             LogStream() << "the device refused :" << a.line;
             return Outcome::Error;
         }
@@ -261,6 +260,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
         }
         return Outcome::Refresh;
     });
+    span.record(m_config.recordFields);
 
     CommandEngine::Step parameters = step(m_config.parameterStep, QStringLiteral("ATCCAL"), [this](const Answer& a) {
         if (m_config.showAnswers) {
@@ -273,6 +273,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             return Outcome::Error;
         return Outcome::Refresh;
     });
+    parameters.record(m_config.parameterFields);
 
     return {parameters, zero, span};
 }

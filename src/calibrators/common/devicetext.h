@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Text a user typed for the device (a sensor name, a serial text). The
+// device splits its command lines at blanks and its records at commas and
+// keeps a fixed number of characters, so only printable ASCII without blank
+// and comma, within that length, goes out as typed.
+namespace DeviceText {
+
+// Empty when text may be sent; otherwise a message for the user.
+QString problem(const QString& text, int maxLength);
+
+} // namespace DeviceText
