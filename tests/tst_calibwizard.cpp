@@ -5,6 +5,7 @@
 #include "calibratespan.h"
 #include "calibratetemprange.h"
 #include "calibwizard.h"
+#include "messageboxes.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
@@ -80,6 +81,9 @@ private slots:
     void finishEscapeClose();
     void navigationLock();
     void lockedCloseLetThroughWhenStuck();
+    void inputsRefused_data();
+    void inputsRefused();
+    void escapeIgnoredWhereItMustNotClose();
 
 private:
     struct Wizard {
@@ -485,6 +489,90 @@ void TestCalibWizard::lockedCloseLetThroughWhenStuck()
     QCloseEvent late;
     QApplication::sendEvent(w.wizard, &late);
     QVERIFY(late.isAccepted());
+    QCOMPARE(closed.count(), 1);
+    delete w.wizard;
+}
+
+// The input checks of the shared pages: a refused input shows one critical
+// box and emits nothing the owner would write from.
+void TestCalibWizard::inputsRefused_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<bool>("accepted");
+    // Apply pages: a = low reading (NaN: never taken), b = high reading.
+    QTest::newRow("apply: two readings") << "apply" << 0.4 << 401.2 << 0.0 << true;
+    QTest::newRow("apply: low never read") << "apply" << NaN << 401.2 << 0.0 << false;
+    QTest::newRow("apply: equal readings") << "apply" << 12.0 << 12.0 << 0.0 << false;
+    // Scale page: a = value at the low end, b = at the high end, c = factor.
+    QTest::newRow("scale: good") << "scale" << 0.0 << 500.0 << 2.0 << true;
+    QTest::newRow("scale: equal ends") << "scale" << 50.0 << 50.0 << 1.0 << false;
+    QTest::newRow("scale: factor 0") << "scale" << 0.0 << 100.0 << 0.0 << false;
+    // Span page: a = zero, b = span, c = concentration.
+    QTest::newRow("span: good") << "span" << 1.0 << 2000.0 << 500.0 << true;
+    QTest::newRow("span: concentration 0") << "span" << 1.0 << 2000.0 << 0.0 << false;
+    QTest::newRow("span: negative concentration") << "span" << 1.0 << 2000.0 << -5.0 << false;
+    QTest::newRow("span: span equals zero") << "span" << 20.0 << 20.0 << 500.0 << false;
+}
+
+void TestCalibWizard::inputsRefused()
+{
+    QFETCH(QString, page);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(bool, accepted);
+    QStringList boxes;
+    MessageBoxes::setResponder([&](QMessageBox* box) {
+        boxes << box->windowTitle();
+        return QMessageBox::Ok;
+    });
+    FakePage owner;
+    int written = 0;
+    CalibWizard* wizard = nullptr;
+    if (page == "apply") {
+        Wizard w = makeWizard(&owner);
+        wizard = w.wizard;
+        auto* low = new CalibrateApply(0, 0, a, "", 1, false, &owner, wizard);
+        wizard->removePage(2);
+        wizard->setPage(2, low);
+        w.high->setCurrentValue(b);
+        connect(w.high, &CalibrateApply::signalDelta, this, [&] { ++written; });
+        w.high->findChild<QPushButton*>("pushButton_apply")->click();
+    } else {
+        wizard = new CalibWizard(&owner);
+        if (page == "scale")
+            wizard->setPage(1, new CalibrateScaler("4 mA", "20 mA", a, b, c, wizard));
+        else
+            wizard->setPage(1, new CalibrateSpan(a, b, c, wizard));
+        connect(wizard, &CalibWizard::writeDone, this, [&] { ++written; });
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        wizard->button(QWizard::FinishButton)->click();
+    }
+    MessageBoxes::setResponder(nullptr);
+    QCOMPARE(written, accepted ? 1 : 0);
+    QCOMPARE(boxes, accepted ? QStringList() : QStringList{"ERROR"});
+    delete wizard;
+}
+
+void TestCalibWizard::escapeIgnoredWhereItMustNotClose()
+{
+    FakePage page;
+    Wizard w = makeWizard(&page);
+    w.wizard->setEscapeCloses(false);
+    QSignalSpy closed(w.wizard, &CalibWizard::close);
+    w.wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.wizard));
+    QTest::keyClick(w.wizard, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(w.wizard->isVisible());
+    // The title-bar button still closes it.
+    QCloseEvent closeEvent;
+    QApplication::sendEvent(w.wizard, &closeEvent);
+    QVERIFY(closeEvent.isAccepted());
     QCOMPARE(closed.count(), 1);
     delete w.wizard;
 }

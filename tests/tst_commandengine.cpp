@@ -79,8 +79,13 @@ class tst_CommandEngine : public QObject
         }
         ~Rig() { MessageBoxes::setResponder(nullptr); }
 
-        // Writes the next expected command's answer once it went out.
-        void answer(const QString& line) { engine->readData(line); }
+        // Writes the next expected command's answer once it went out; a box
+        // it leads to (opened from the event loop) has been shown on return.
+        void answer(const QString& line)
+        {
+            engine->readData(line);
+            QCoreApplication::sendPostedEvents(engine, QEvent::MetaCall);
+        }
         bool waitWrites(int n) { return QTest::qWaitFor([&] { return host.writes.size() >= n; }, 2000); }
     };
 
@@ -318,6 +323,36 @@ private slots:
             QTest::qWait(80);
             QCOMPARE(r.host.writes.size(), 1);
         }
+    }
+
+    // The box of an error opens from the event loop, once the engine is idle
+    // and the answer's handling has returned; a follow-up read waits for it.
+    void errorBoxOpensOutsideTheAnswer_data()
+    {
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("read error") << false;
+        QTest::newRow("error in a wizard chain") << true;
+    }
+    void errorBoxOpensOutsideTheAnswer()
+    {
+        QFETCH(bool, reread);
+        Rig r;
+        r.abortAsksReread = reread;
+        r.engine->queue(APPLY, 7, "ATCOFF1 0\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.engine->readData("ATCMODID5");
+        QVERIFY(r.boxes.isEmpty());
+        QVERIFY(r.engine->isIdle());
+        QVERIFY(r.host.polling);
+        // Measurements are handled while the box is due.
+        r.engine->readData("ATCQ1.0,2.0");
+        QCOMPARE(r.handled, QStringList{"measure:ATCQ1.0,2.0"});
+        QTRY_COMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
+        QVERIFY(!r.atBox.first().contains("write ATCCTS1"));
+        if (reread)
+            QTRY_COMPARE(r.host.writes.last(), QString("ATCCTS1"));
+        else
+            QCOMPARE(r.host.writes.size(), 1);
     }
 
     // A command written at once (the unit write) is busy like a queued one.

@@ -802,12 +802,19 @@ void TestCsCalibrator::scaleWizard()
     QVERIFY(commands().isEmpty());
 
     QPointer<CalibWizard> gone(wizard);
-    if (end == "finish")
+    if (end == "finish") {
         wizard->button(QWizard::FinishButton)->click();
-    else if (end == "escape")
+    } else if (end == "escape") {
+        // Escape does nothing here; the title-bar button still closes it.
         QTest::keyClick(wizard, Qt::Key_Escape);
-    else
+        QTest::qWait(20);
+        QVERIFY(page()->wizards()->isOpen());
+        QVERIFY(wizard->isVisible());
+        QVERIFY(commands().isEmpty());
         wizard->close();
+    } else {
+        wizard->close();
+    }
     QVERIFY(waitIdle());
     QTRY_VERIFY(gone.isNull());
     if (end == "finish") {

@@ -115,6 +115,8 @@ private slots:
         QCOMPARE(r.host.writes.last(), QStringLiteral("ATCOFF5"));
         r.engine->readData(answer);
         QTRY_VERIFY(r.engine->isIdle());
+        // An error box opens from the event loop.
+        QCoreApplication::sendPostedEvents(r.engine, QEvent::MetaCall);
         QCOMPARE(r.boxes.isEmpty(), accepted);
         QCOMPARE(r.handled.size(), accepted ? 1 : 0);
     }
@@ -276,6 +278,8 @@ private slots:
         QVERIFY(r.waitWrites(1));
         r.engine->readData(answer);
         QTRY_VERIFY(r.engine->isIdle());
+        // An error box opens from the event loop.
+        QCoreApplication::sendPostedEvents(r.engine, QEvent::MetaCall);
         QCOMPARE(r.host.status, status);
         QCOMPARE(r.boxes, boxes);
         // APPLY still says what all pages say.

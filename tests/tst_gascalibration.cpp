@@ -478,6 +478,8 @@ void TestGasCalibration::answers()
     m_boxes.clear();
     rig.host.clear();
     rig.engine->readData(answer);
+    // An error box opens from the event loop.
+    QCoreApplication::sendPostedEvents(rig.engine, QEvent::MetaCall);
     if (outcome == "read now") {
         QCOMPARE(rig.reads, 1);
     } else if (outcome == "read later") {

@@ -322,6 +322,17 @@ void TestGsCalibrator::writers_data()
                               << "ATCRLYNO 8" << applied;
     QTest::newRow("threshold") << "doubleSpinBox_modbus_max" << 1500.0 << "toolButton_modbus_max_apply"
                                << "ATCPPMMAX 1500" << applied;
+    QTest::newRow("holding time") << "spinBox_modbus_hold_min" << 120.0 << "toolButton_modbus_hold_min_apply"
+                                  << "ATCRLYDLY 120" << applied;
+    QTest::newRow("relay id") << "spinBox_modbus_relay_addr" << 15.0 << "toolButton_modbus_relay_addr_apply"
+                              << "ATCMSTID 15" << applied;
+    QTest::newRow("baud rate") << "comboBox_modbus_baudrate" << 5.0 << "toolButton_modbus_baudrate_apply"
+                               << "ATCMODBR 5" << applied;
+    QTest::newRow("time-out") << "comboBox_modbus_timeout" << 4.0 << "toolButton_modbus_timeout_apply"
+                              << "ATCMODTO 4" << applied;
+    QTest::newRow("slave id") << "spinBox_modbus_addr" << 200.0 << "toolButton_modbus_addr_apply" << "ATCMODID 200"
+                              << applied;
+    QTest::newRow("slave mode") << "radioButton_Slave" << 1.0 << "" << "ATCISMST 0" << applied;
 }
 
 void TestGsCalibrator::writers()

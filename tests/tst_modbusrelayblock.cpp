@@ -177,6 +177,8 @@ private:
                 const QString key = host.writes.at(answered++);
                 engine->readData(key + device.value(key));
             }
+            // An error box opens from the event loop.
+            QCoreApplication::sendPostedEvents(engine, QEvent::MetaCall);
             return host.writes;
         }
         bool write(const char* button, const QString& echo)
@@ -186,6 +188,7 @@ private:
             if (!waitFor([&] { return !host.writes.isEmpty(); }))
                 return false;
             engine->readData(echo);
+            QCoreApplication::sendPostedEvents(engine, QEvent::MetaCall);
             return true;
         }
     };

@@ -2,6 +2,8 @@
 #include "serialport.h"
 #include "simdevice.h"
 
+#include "waitfor.h"
+
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,6 +26,9 @@ private slots:
     void destructorClosesPort();
     void writeTimeoutIsBounded();
     void writeToStalledDeviceFails();
+    void bytesArrivingDuringWriteAreHandedOnAfterIt();
+    void failedWriteLeavesNothingBehind();
+    void canWriteFollowsTheDevice();
 };
 
 void TestSerialPort::baudTable_data()
@@ -199,6 +204,71 @@ void TestSerialPort::writeToStalledDeviceFails()
     // fails after the bounded wait instead of blocking the program.
     QVERIFY(failed);
     QVERIFY2(slowest < 3000, qPrintable(QString::number(slowest)));
+}
+
+void TestSerialPort::bytesArrivingDuringWriteAreHandedOnAfterIt()
+{
+    SimDevice dev;
+    QVERIFY(dev.plug());
+    SerialPort p;
+    QVERIFY(p.open(dev.portName()));
+    LineSplitter splitter;
+    QStringList lines;
+    bool writing = false;
+    bool handedOnInsideWrite = false;
+    connect(&p, &SerialPort::readComm, this, [&] {
+        handedOnInsideWrite = handedOnInsideWrite || writing;
+        lines += splitter.feed(p.takeReceived());
+    });
+    // The device takes nothing, so the write waits; a line it sends is
+    // there to be read during that wait.
+    dev.setStalled(true);
+    dev.sendLine("ATCEXTM 0");
+    writing = true;
+    const bool ok = p.write("ATCCTS1\r\n");
+    writing = false;
+    QVERIFY(!ok);
+    QVERIFY(lines.isEmpty());
+    QVERIFY(waitFor([&] { return !lines.isEmpty(); }));
+    QCOMPARE(lines, QStringList {"ATCEXTM0"});
+    QVERIFY(!handedOnInsideWrite);
+}
+
+void TestSerialPort::failedWriteLeavesNothingBehind()
+{
+    SimDevice dev;
+    QVERIFY(dev.plug());
+    SerialPort p;
+    QVERIFY(p.open(dev.portName()));
+    dev.setStalled(true);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!p.write("ATCCH1LO 5.00\r\n"));
+    QVERIFY2(t.elapsed() < SerialPort::writeTimeoutMs(15) + 500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(p.m_port->bytesToWrite(), 0);
+    // The device reads again: nothing of the failed line, the next one whole.
+    dev.setStalled(false);
+    QVERIFY(p.write("ATCQ\r\n"));
+    QVERIFY(waitFor([&] { return !dev.commands().isEmpty(); }));
+    QTest::qWait(20);
+    QCOMPARE(dev.commands(), QStringList {"ATCQ"});
+    QVERIFY(!dev.hasSetting("ATCCH1LO"));
+}
+
+void TestSerialPort::canWriteFollowsTheDevice()
+{
+    SimDevice dev;
+    QVERIFY(dev.plug());
+    SerialPort p;
+    QVERIFY(!p.canWrite());
+    QVERIFY(p.open(dev.portName()));
+    QVERIFY(p.canWrite());
+    dev.setStalled(true);
+    QVERIFY(!p.canWrite());
+    dev.setStalled(false);
+    QVERIFY(p.canWrite());
+    p.close();
+    QVERIFY(!p.canWrite());
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

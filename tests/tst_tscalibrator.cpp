@@ -366,6 +366,7 @@ private slots:
         QFETCH(QString, replacement);
         Rig r(38);
         r.device.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement);
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), CommandEngine::refreshErrorText());
@@ -641,6 +642,31 @@ private slots:
         QCOMPARE(r.commandsSince(finish), QStringList());
     }
 
+    // Apply with a point whose reading was never taken writes nothing.
+    void wizardApplyRefusesAReadingNeverTaken()
+    {
+        Rig r(38);
+        // Channel 1 shows no number, so the wizard's pages start without one.
+        r.device.setSetting("ATCQ", "----,26.20,27.30,28.40");
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        CalibWizard* wizard = r.page->wizard();
+        QVERIFY(wizard);
+        wizard->next();
+        QVERIFY(r.waitIdle());
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 3);
+        auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+        high->setCurrentValue(401.20);
+        r.boxes.clear();
+        const int before = r.device.commands().size();
+        high->findChild<QPushButton*>("pushButton_apply")->click();
+        QCOMPARE(r.boxes, QStringList{"A calibration point has no reading: press READ on every point first."});
+        QTest::qWait(30);
+        QCOMPARE(r.commandsSince(before), QStringList());
+        QVERIFY(r.page->wizard());
+    }
+
     void wizardErrorInChainRereads()
     {
         Rig r(38);
@@ -692,18 +718,21 @@ private slots:
         commandDelay = 2;
     }
 
+    // The device takes no bytes: the read's first command fails after its
+    // bounded wait, with the device still there (no connection check can
+    // take the page away first).
     void writeFailureDuringRead()
     {
         Rig r(38);
         QVERIFY(r.waitIdle());
-        commandDelay = 50;
+        r.device.setStalled(true);
         r.page->writeRefresh();
-        QVERIFY(waitFor([&] { return r.page->engine()->isQueued(); }));
-        r.device.unplug();
         QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
-        commandDelay = 2;
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), CommandEngine::refreshErrorText());
+        QVERIFY(r.page);
+        QVERIFY(r.page->engine()->isIdle());
+        r.device.setStalled(false);
     }
 
 private:

@@ -153,7 +153,7 @@ void TestWizardSession::errorAfterWizardWroteAsksForRead()
     QTRY_COMPARE(rig.host.writes.size(), 1);
     // An answer for another channel ends the write in its error step.
     rig.engine->readData(QStringLiteral("ATCOFF20.00"));
-    QCOMPARE(m_boxes, QStringList {"ERROR|error! apply calibration settings..."});
+    QTRY_COMPARE(m_boxes, QStringList {"ERROR|error! apply calibration settings..."});
     QVERIFY(!rig.session->isOpen());
     QTRY_VERIFY(w.isNull());
     QTest::qWait(100);

@@ -196,6 +196,7 @@ bool MainWindow::openDevice(const Dev_info& device)
 
     m_serialPort = new SerialPort(nullptr);
     ++m_portGeneration;
+    m_pollHeld = false;
     m_splitter.reset();
     m_chunkLog.reset();
     if (m_serialPort->open(port)) {
@@ -425,16 +426,45 @@ void MainWindow::readData()
 void MainWindow::unsupportedDevice()
 {
     const QPointer<MainWindow> self(this);
+    const quint64 generation = m_portGeneration;
     MessageBoxes::critical(this, QStringLiteral("ERROR"), tr("error! This device is not supported..."));
     if (!self)
         return;
     qDebug("get Version Error");
+    // The box belongs to the device that answered: when another device was
+    // opened while it was open, the window is that device's now.
+    if (m_portGeneration != generation && m_serialPort)
+        return;
     showStatusMessage(tr("error! This device is not supported."));
     showDeviceSelector();
 }
 
+// A poll never waits on a device that has not taken the bytes before it:
+// while the port has no room, no poll is written (the writes would each wait
+// their whole bounded time and block the window back to back). The status bar
+// says so, and polling goes on by itself once the device reads again.
+bool MainWindow::pollMayWrite()
+{
+    if (!m_serialPort || !m_serialPort->m_isOpen)
+        return true; // nothing is written anyway
+    const bool free = m_serialPort->canWrite();
+    if (free == !m_pollHeld)
+        return free;
+    m_pollHeld = !free;
+    if (m_pollHeld) {
+        qDebug("writeATCDCommand() : the device takes no data, polls wait.");
+        showStatusMessage(tr("the device takes no data: polling waits for it."));
+    } else {
+        qDebug("writeATCDCommand() : the device takes data again.");
+        showStatusMessage(tr("the device takes data again."));
+    }
+    return free;
+}
+
 void MainWindow::writeATCDCommand()
 {
+    if (m_zedizozeri && !pollMayWrite())
+        return;
     const ModelTable::Row* row = ModelTable::find(m_modelCode);
     const bool microVolt = m_zedizozeri && row && row->pollMicroVolt && m_zedizozeri->isMicroVoltMode();
     const QByteArray command = ModelTable::pollCommand(row, microVolt);
@@ -462,7 +492,7 @@ void MainWindow::writeATCDCommand()
 
 void MainWindow::writeFollowUp(const QByteArray& command)
 {
-    if (m_zedizozeri)
+    if (m_zedizozeri && pollMayWrite())
         m_zedizozeri->writeData(command);
 }
 

@@ -45,6 +45,8 @@ public:
     SelectDevice* deviceList() const { return m_selectDevice; }
     bool isConnected() const { return m_connected; }
     bool isPollTimerActive() const;
+    // True while polls wait for a device that takes no bytes.
+    bool isPollHeld() const { return m_pollHeld; }
 
 public slots:
     void checkConnection();
@@ -82,6 +84,7 @@ private:
     void removePage();
     void releasePort();
     void writeFollowUp(const QByteArray& command);
+    bool pollMayWrite();
     void unsupportedDevice();
 
     Ui::MainWindow* ui;
@@ -107,4 +110,6 @@ private:
     // Nesting of readData(): a port is never deleted while its signal runs.
     int m_readDepth = 0;
     QList<QPointer<SerialPort>> m_retiredPorts;
+    // The device took no bytes at the last poll: none is written until it does.
+    bool m_pollHeld = false;
 };

@@ -7,7 +7,10 @@
 #include "calibrators/env/zq60calibrator.h"
 #include "calibrators/gas/gscalibrator.h"
 #include "calibrators/gas/gspcalibrator.h"
+#include "calibrators/gas/zq53calibrator.h"
+#include "calibrators/gas/zq54calibrator.h"
 #include "calibrators/modbus/cscalibrator.h"
+#include "calibrators/modbus/pmcalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "mainwindow.h"
 
@@ -36,8 +39,8 @@ QList<Row>& table()
         {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq50Calibrator>},
         {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq51Calibrator>},
         {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq52Calibrator>},
-        {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
-        {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  nullptr},
+        {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq53Calibrator>},
+        {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq54Calibrator>},
         {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
         {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq59Calibrator>},
         {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  makePage<ZQ60Calibrator>},
@@ -47,7 +50,7 @@ QList<Row>& table()
         {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
         {401, "DU400", "TS",         0,   4,          36,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<TsCalibrator>},
         {402, "DU400", "CS",         0,   4,          41,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<CsCalibrator>},
-        {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  nullptr},
+        {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  makePage<PmCalibrator>},
         {405, "DU400", "GS(P)",      0,   1,          kAlways,      nullptr,   "ATCH1\r\n", nullptr,    F::None,    0,    false,  makePage<GspCalibrator>},
         {404, "DU400", "GS",         0,   2,          39,           nullptr,   "ATCH1\r\n", nullptr,    F::ATCH2,   kAlways, true, makePage<GsCalibrator>},
     };

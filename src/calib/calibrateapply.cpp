@@ -2,7 +2,10 @@
 #include "ui_calibrateapply.h"
 
 #include "abstractzedizozeri.h"
+#include "calibrationinputs.h"
 #include "logstream.h"
+
+#include <QWizard>
 
 #include <cmath>
 
@@ -104,9 +107,23 @@ void CalibrateApply::slotReadCurrentValue()
     setCurrentValue(value);
 }
 
+// The points of the calibration are this page's wizard's apply pages (or
+// this page alone): each needs a reading, and two different ones.
 void CalibrateApply::slotApply()
 {
-    if (!m_showApply || !m_hasReading)
+    if (!m_showApply)
+        return;
+    QList<CalibrateApply*> points;
+    if (QWizard* w = wizard()) {
+        const QList<int> ids = w->pageIds();
+        for (int id : ids) {
+            if (auto* p = qobject_cast<CalibrateApply*>(w->page(id)))
+                points.append(p);
+        }
+    }
+    if (!points.contains(this))
+        points.append(this);
+    if (!CalibrationInputs::readingsUsable(this, points))
         return;
     emit signalDelta();
 }

@@ -17,7 +17,9 @@ class CalibrateApply;
 //
 // A reading that is not a number (the channel shows no value) never enters
 // the page: the box keeps what it held and Apply stays disabled until a
-// number is there (read, typed or set by the owner).
+// number is there (read, typed or set by the owner). Apply checks the points
+// of the calibration (the wizard's apply pages) first: a point without a
+// reading or two equal readings are refused with a box and no signalDelta().
 class CalibrateApply : public QWizardPage
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "calibratescaler.h"
 #include "ui_calibratescaler.h"
 
+#include "calibrationinputs.h"
+
 #include <QDoubleSpinBox>
 
 #include <cmath>
@@ -50,6 +52,11 @@ double CalibrateScaler::value20mA() const
 double CalibrateScaler::multiplyValue() const
 {
     return ui->doubleSpinBox_multiply->value();
+}
+
+bool CalibrateScaler::validatePage()
+{
+    return CalibrationInputs::scaleUsable(this, value4mA(), value20mA(), multiplyValue());
 }
 
 void CalibrateScaler::setApplied4mA(double value)

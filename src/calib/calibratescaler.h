@@ -25,6 +25,10 @@ public:
     void setApplied20mA(double value);
     void setAppliedMultiply(double value);
 
+    // Next and Finish: a scale that maps the whole range onto one value, or a
+    // factor of 0, is refused with a box.
+    bool validatePage() override;
+
 private:
     Ui::CalibrateScaler* ui;
 };

@@ -1,6 +1,8 @@
 #include "calibrateslop.h"
 #include "ui_calibrateslop.h"
 
+#include "messageboxes.h"
+
 #include <cmath>
 
 CalibrateSlop::CalibrateSlop(double zero, double slop, QWidget* parent)
@@ -29,4 +31,12 @@ double CalibrateSlop::zero() const
 double CalibrateSlop::slop() const
 {
     return ui->doubleSpinBox_slop->value();
+}
+
+bool CalibrateSlop::validatePage()
+{
+    if (slop() != 0.0)
+        return true;
+    MessageBoxes::critical(this, QStringLiteral("ERROR"), tr("The sensitivity must not be 0."));
+    return false;
 }

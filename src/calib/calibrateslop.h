@@ -17,6 +17,9 @@ public:
     double zero() const;
     double slop() const;
 
+    // A sensitivity of 0 makes no calibration: refused with a box.
+    bool validatePage() override;
+
 private:
     Ui::CalibrateSlop* ui;
 };

@@ -1,6 +1,8 @@
 #include "calibratespan.h"
 #include "ui_calibratespan.h"
 
+#include "calibrationinputs.h"
+
 #include <cmath>
 
 CalibrateSpan::CalibrateSpan(double zero, double span, double ppm, QWidget* parent)
@@ -22,6 +24,11 @@ CalibrateSpan::CalibrateSpan(double zero, double span, double ppm, QWidget* pare
 CalibrateSpan::~CalibrateSpan()
 {
     delete ui;
+}
+
+bool CalibrateSpan::validatePage()
+{
+    return CalibrationInputs::spanUsable(this, zero(), span(), ppm());
 }
 
 double CalibrateSpan::zero() const

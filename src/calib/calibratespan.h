@@ -19,6 +19,10 @@ public:
     double span() const;
     double ppm() const;
 
+    // Next and Finish: a concentration of 0 or less, or a span equal to the
+    // zero, is refused with a box.
+    bool validatePage() override;
+
 private:
     Ui::CalibrateSpan* ui;
 };

@@ -97,11 +97,16 @@ void CalibWizard::done(int result)
     }
     qDebug("CalibWizard::done : %d", result);
     if (result == QDialog::Accepted) {
+        // The page checks what was entered (its box says why not).
+        if (!validateCurrentPage())
+            return;
         emit writeDone(result);
         return;
     }
     // Escape (the reject path) ends the wizard like its close button: it
-    // writes nothing.
+    // writes nothing. Where Escape does not end it, it does nothing.
+    if (!m_escapeCloses)
+        return;
     QWidget::close();
 }
 

@@ -6,9 +6,11 @@
 // The window of a guided calibration. The owning page adds its pages at fixed
 // ids, listens to the signals and decides when the wizard goes (deleteLater).
 //
-// - Finish emits writeDone(1); the window stays open.
+// - Finish emits writeDone(1) once the current page accepts its input
+//   (validatePage); the window stays open.
 // - Escape and the title-bar button emit close() and hide the window; they
-//   never emit writeDone, so no owner can take them for a calibration.
+//   never emit writeDone, so no owner can take them for a calibration. A
+//   wizard that must be ended deliberately ignores Escape (setEscapeCloses).
 // - While the owner has a command of the wizard in flight it locks the
 //   navigation (setNavigationLocked): Back, Next, Finish, Escape and close do
 //   nothing, and the pages' own buttons and boxes are disabled. A close that
@@ -25,6 +27,11 @@ public:
 
     int lockedCloseAfter() const { return m_lockedCloseAfterMs; }
     void setLockedCloseAfter(int ms) { m_lockedCloseAfterMs = ms; }
+
+    // Whether Escape ends the wizard like its close button (the default) or
+    // does nothing.
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    bool escapeCloses() const { return m_escapeCloses; }
 
     void done(int result) override;
 
@@ -43,5 +50,11 @@ private:
 
     bool m_locked = false;
     QElapsedTimer m_lockedSince;
+    // No command has a time-out: an answer that never comes would keep the
+    // navigation locked for good, and the wizard is modal. After this long
+    // the close button (never Escape) is let through, so the technician can
+    // always leave; the page's REFRESH then starts over. Closing never
+    // calibrates, so letting it through is safe.
     int m_lockedCloseAfterMs = 5000;
+    bool m_escapeCloses = true;
 };

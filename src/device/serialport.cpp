@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <QSerialPort>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 SerialPort::SerialPort(QObject* parent)
     : QObject(parent)
     , m_port(new QSerialPort(this))
@@ -94,16 +98,51 @@ bool SerialPort::write(const QByteArray& data)
 {
     if (!m_port->isOpen() || !m_isOpen || data.isEmpty())
         return false;
-    if (m_port->write(data) != data.size())
+    if (m_port->write(data) != data.size()) {
+        discardUnsent(data);
         return false;
-    QDeadlineTimer deadline(writeTimeoutMs(data.size()));
-    while (m_port->bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !m_port->isOpen())
-            return false;
-        if (!m_port->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
-            return m_port->isOpen() && m_port->bytesToWrite() == 0;
     }
-    return m_port->isOpen();
+    // Bytes that arrive meanwhile are read by the wait but handed on only
+    // after this write has returned (readData posts readComm).
+    QDeadlineTimer deadline(writeTimeoutMs(data.size()));
+    while (m_port->isOpen() && m_port->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_port->waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+    }
+    if (m_port->isOpen() && m_port->bytesToWrite() == 0)
+        return true;
+    discardUnsent(data);
+    return false;
+}
+
+void SerialPort::discardUnsent(const QByteArray& data)
+{
+    if (!m_port->isOpen())
+        return;
+    const qint64 unsent = m_port->bytesToWrite();
+    const qint64 handedOver = data.size() - unsent;
+    // Drops our buffer and what the system still holds for the device.
+    m_port->clear(QSerialPort::Output);
+    if (handedOver > 0 && unsent > 0) {
+        LogStream() << "SerialPort::write :" << handedOver << "of" << int(data.size())
+                    << "bytes of the failed line had already gone out; the rest was dropped.";
+    } else {
+        LogStream() << "SerialPort::write : the failed line was dropped unsent.";
+    }
+}
+
+bool SerialPort::canWrite() const
+{
+    if (!m_isOpen || !m_port->isOpen() || m_port->bytesToWrite() > 0)
+        return false;
+#ifdef Q_OS_UNIX
+    pollfd p {};
+    p.fd = int(m_port->handle());
+    p.events = POLLOUT;
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP | POLLNVAL));
+#else
+    return true;
+#endif
 }
 
 void SerialPort::close()
@@ -129,5 +168,15 @@ QByteArray SerialPort::takeReceived()
 void SerialPort::readData()
 {
     m_rxQueue.append(m_port->readAll());
-    emit readComm();
+    // Handed on from the event loop: QSerialPort also reads while a write
+    // waits, and no answer is handled inside a write. It also keeps a box
+    // that a line opens out of QSerialPort's own signal, which would hold
+    // back every further read until the box closed.
+    if (m_readPosted)
+        return;
+    m_readPosted = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_readPosted = false;
+        emit readComm();
+    }, Qt::QueuedConnection);
 }

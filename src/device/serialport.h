@@ -18,8 +18,13 @@ public:
     bool open(const QString& port);
     // Sends one command line in one write. True only when every byte was taken
     // and flushed to the device within a bounded wait (about one second plus
-    // the line's time on the wire).
+    // the line's time on the wire). A write that fails leaves nothing behind:
+    // the bytes not yet sent are dropped, so the device never receives the
+    // rest of a line that was reported as failed.
     bool write(const QByteArray& data);
+    // True when the device takes bytes right now: the port is open, nothing
+    // of an earlier write waits, and the system has room for more. Never waits.
+    bool canWrite() const;
     void close();
     void flush();
 
@@ -44,8 +49,15 @@ public:
     QByteArray m_rxQueue;
 
 signals:
+    // Bytes were appended to m_rxQueue. Always emitted from the event loop,
+    // never from inside write() or QSerialPort's own signal.
     void readComm();
 
 private slots:
     void readData();
+
+private:
+    void discardUnsent(const QByteArray& data);
+
+    bool m_readPosted = false;
 };

@@ -68,6 +68,10 @@ void SimDevice::unplug()
 
 void SimDevice::setStalled(bool stalled)
 {
+    // Output of the program's side stopped: the system takes none of its
+    // bytes, as with a device whose buffers are full.
+    if (m_slave >= 0)
+        ::tcflow(m_slave, stalled ? TCOOFF : TCOON);
     if (m_notifier)
         m_notifier->setEnabled(!stalled);
     if (!stalled && isPresent())

@@ -49,7 +49,9 @@ public:
     // Pulls the cable: the pseudo-terminal hangs up, gone from discovery.
     void unplug();
     bool isPresent() const { return m_master >= 0; }
-    // A stalled device reads nothing: what the program writes piles up.
+    // A stalled device reads nothing and its input is full: the port can hand
+    // it no byte (a write waits and fails) until it reads again, and then it
+    // reads what the port still sends.
     void setStalled(bool stalled);
     // As the device list shows it, e.g. "pts/7".
     QString portName() const { return m_portName; }

@@ -301,11 +301,14 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
     m_command = command;
     m_channel = channel;
     LogStream() << "writeCommand(" << loggable(shownCommand(command)) << "), mode=" << mode;
-    if (m_host && m_host->writeData(command.toLatin1()))
+    QPointer<CommandEngine> self(this);
+    const bool written = m_host && m_host->writeData(command.toLatin1());
+    if (!self)
+        return false;
+    if (written)
         return true;
 
     LogStream() << "!! FAIL - (" << loggable(shownCommand(command)) << "), mode=" << mode;
-    QPointer<CommandEngine> self(this);
     m_seq = 0;
     if (mode == APPLY || mode == REFRESH || m_texts.contains(mode)) {
         const Texts t = texts(mode);
@@ -314,7 +317,7 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
         if (m_host)
             m_host->showStatusMessage(writeErrorText());
         goIdle();
-        errorBox(tr("error! write command..."));
+        errorBoxLater(tr("error! write command..."), false);
     }
     if (self)
         emit writeFailed(mode, seq);
@@ -332,10 +335,18 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
         m_host->showStatusMessage(status);
     // Idle first, then the box, then any follow-up read.
     goIdle();
-    if (!errorBox(box))
-        return;
-    if (reread || changed)
-        refreshLater();
+    errorBoxLater(box, reread || changed);
+}
+
+// The box opens from the event loop, never inside the handling of an answer
+// or a write: the page is idle by then and its live values keep coming while
+// the box is open. A follow-up read starts once the box is closed.
+void CommandEngine::errorBoxLater(const QString& text, bool reread)
+{
+    QMetaObject::invokeMethod(this, [this, text, reread] {
+        if (errorBox(text) && reread)
+            refreshLater();
+    }, Qt::QueuedConnection);
 }
 
 void CommandEngine::goIdle()

@@ -255,6 +255,7 @@ private:
     void nextRead(int channel);
     void endRead();
     void abort(int mode, const QString& status, const QString& box, bool reread);
+    void errorBoxLater(const QString& text, bool reread);
     void enableWidgets(bool enable);
     int channelBound(const Step& step) const;
     bool valueAccepted(const Step& step, const Answer& answer) const;

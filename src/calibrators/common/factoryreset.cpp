@@ -11,6 +11,8 @@ using Answer = CommandEngine::Answer;
 FactoryReset::FactoryReset(QWidget* form, CommandEngine* engine, int step)
     : PageBlock(form, engine)
     , m_step(step)
+    , m_failureTitle(QStringLiteral("ERROR"))
+    , m_failureText(tr("factory reset failed...!"))
 {
     connect(formWidget<QPushButton>(form, "pushButton_factoryreset"), &QPushButton::clicked, this,
             &FactoryReset::ask);
@@ -22,18 +24,28 @@ void FactoryReset::ask()
         m_engine->queue(APPLY, m_step, QStringLiteral("ATCFTRST\r\n"));
 }
 
+void FactoryReset::setFailureBox(const QString& title, const QString& text)
+{
+    m_failureTitle = title;
+    m_failureText = text;
+}
+
 CommandEngine::Step FactoryReset::answerStep() const
 {
     CommandEngine* engine = m_engine;
     QWidget* form = m_form;
-    CommandEngine::Step step = CommandEngine::valueStep(m_step, QStringLiteral("ATCFTRST"), [engine, form](const Answer& a) {
-        if (a.isOk()) {
+    const FactoryReset* self = this;
+    CommandEngine::Step step = CommandEngine::valueStep(m_step, QStringLiteral("ATCFTRST"), [engine, form, self](const Answer& a) {
+        const bool refused = a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"));
+        if (a.isOk() && !refused) {
             // The read starts while the box is still open.
             engine->refreshLater();
             MessageBoxes::information(form, QStringLiteral("Factory Reset"), tr("the Factory Reset is completed."));
         } else {
+            const QString title = self->m_failureTitle;
+            const QString text = self->m_failureText;
             engine->finishWrite(false);
-            MessageBoxes::critical(form, QStringLiteral("ERROR"), tr("factory reset failed...!"));
+            MessageBoxes::critical(form, title, text);
         }
         return Outcome::Handled;
     });

@@ -1,6 +1,7 @@
 #include "gascalibration.h"
 
 #include "calibratespan.h"
+#include "calibrationinputs.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
 #include "logstream.h"
@@ -141,15 +142,9 @@ void GasCalibration::writeParameters(int channel, int result)
     const double zero = page->zero();
     const double span = page->span();
     const double ppm = page->ppm();
-    QString refusal;
-    if (!(ppm > 0))
-        refusal = tr("The calibration gas concentration must be greater than 0 ppm.");
-    else if (span == zero)
-        refusal = tr("The span must differ from the zero.");
-    if (!refusal.isEmpty()) {
-        MessageBoxes::critical(m_wizards->wizard(), QStringLiteral("ERROR"), refusal);
+    // Finish has had the page's own checks; they hold for any other way here too.
+    if (!CalibrationInputs::spanUsable(m_wizards->wizard(), zero, span, ppm))
         return;
-    }
     const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas
                                    ? QStringList{g6(zero), g6(span), g6(ppm)}
                                    : QStringList{g6(ppm), g6(zero), g6(span)};

@@ -25,17 +25,6 @@ void fillCombo(QComboBox* box, const QStringList& texts, int firstCode)
         box->addItem(texts.at(i), firstCode + i);
 }
 
-// A setting's value must be a whole number: an empty answer or one with other
-// characters after the number is not taken as 0.
-bool wholeNumber(const Answer& a, int* value)
-{
-    bool ok = false;
-    *value = a.value.toInt(&ok);
-    if (!ok)
-        LogStream() << "not a number :" << a.line;
-    return ok;
-}
-
 } // namespace
 
 ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const Config& config)
@@ -261,112 +250,68 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
 {
     const Kind k = kind(row.setting);
     const int gate = k == Master ? m_config.masterFromFirmware : k == Switch ? m_config.rs485FromFirmware : 0;
-    std::function<Outcome(const Answer&)> handle;
+    // Every setting but the threshold is a whole number.
+    std::function<Outcome(int, const Answer&)> take;
     switch (row.setting) {
     case BaudRate:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             return showCombo(m_baudBox, &m_baudrate, v, m_baudBox->findData(v) >= 0, a);
         };
         break;
     case Timeout:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             return showCombo(m_timeoutBox, &m_timeout, v, m_timeoutBox->findData(v) >= 0, a);
         };
         break;
     case ByteSwap:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer&) {
             m_swapBox->setChecked(v == 1);
             return Outcome::Done;
         };
         break;
     case SlaveAddress:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             ValueStyle::showDeviceValue(m_addrBox, v, a.value);
             return Outcome::Done;
         };
         break;
     case MasterMode:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
-            m_isMaster = v != 0;
+    case Rs485:
+        take = [this, setting = row.setting](int v, const Answer&) {
+            (setting == MasterMode ? m_isMaster : m_rs485On) = v != 0;
             updateVisibility();
             return Outcome::Done;
         };
         break;
     case ThresholdChannel:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
-            return showCombo(m_channelBox, &m_channel, v, thresholdAccepts(v), a);
-        };
+        take = [this](int v, const Answer& a) { return showCombo(m_channelBox, &m_channel, v, thresholdAccepts(v), a); };
         break;
     case RelayAddress:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             ValueStyle::showDeviceValue(m_relayAddrBox, v, a.value);
             return Outcome::Done;
         };
         break;
     case RelayNo:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             return showCombo(m_relayNoBox, &m_relayIndex, v - 1, v >= 1 && v <= m_relayNoBox->count(), a);
         };
         break;
-    case Threshold:
-        handle = [this](const Answer& a) {
-            bool ok = false;
-            const double v = a.value.toDouble(&ok);
-            if (!ok) {
-                LogStream() << "not a number :" << a.line;
-                return Outcome::Error;
-            }
-            ValueStyle::showDeviceValue(m_maxBox, v, a.value);
-            return Outcome::Done;
-        };
-        break;
     case HoldingTime:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
+        take = [this](int v, const Answer& a) {
             ValueStyle::showDeviceValue(m_holdBox, v, a.value);
             return Outcome::Done;
         };
         break;
-    case Rs485:
-        handle = [this](const Answer& a) {
-            int v;
-            if (!wholeNumber(a, &v))
-                return Outcome::Error;
-            m_rs485On = v != 0;
-            updateVisibility();
+    case Threshold:
+        return CommandEngine::valueStep(row.step, stem(row.setting), [this](const Answer& a) {
+            ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
             return Outcome::Done;
-        };
-        break;
+        }, gate);
     }
-    // Every setting but the threshold is a whole number.
-    return CommandEngine::valueStep(row.step, stem(row.setting), handle, gate)
-        .as(row.setting == Threshold ? CommandEngine::Value::Number : CommandEngine::Value::Whole);
+    // The engine has judged the number (a whole one) before this runs.
+    return CommandEngine::valueStep(row.step, stem(row.setting), [take](const Answer& a) { return take(a.toInt(), a); }, gate)
+        .as(CommandEngine::Value::Whole);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::steps(Kind k)

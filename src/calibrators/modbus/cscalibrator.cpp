@@ -8,7 +8,6 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
 #include "logstream.h"
-#include "messageboxes.h"
 #include "valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
@@ -335,12 +334,6 @@ void CsCalibrator::slotRangeWizardSignalDelta()
     CalibrateApply* span = m_wizards->page<CalibrateApply>(2);
     if (!zero || !span)
         return;
-    // Two readings that are the same would make the correction divide by 0.
-    if (!zero->hasReading() || !span->hasReading() || zero->currentValue() == span->currentValue()) {
-        MessageBoxes::critical(m_wizards->wizard(), tr("ERROR"),
-                               tr("The zero and the span reading must be two different numbers."));
-        return;
-    }
     queueChain(CorrectionLowStep, m_wizards->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
 }
 
@@ -382,6 +375,8 @@ void CsCalibrator::openScaleWizard(int channel)
     auto* scaler = new CalibrateScaler(minUnit, maxUnit, scaleMin, scaleMax, multiply, wizard);
     scaler->setTitle(m_wizards->pageTitle(m_modelName, QStringLiteral("SCALER")));
     wizard->setPage(1, scaler);
+    // Escape leaves the scale wizard open; Finish writes, the title bar closes.
+    wizard->setEscapeCloses(false);
     connect(wizard, &CalibWizard::writeDone, this, &CsCalibrator::slotScaleCWizardWriteDone);
     connect(wizard, &CalibWizard::close, this, &CsCalibrator::slotScaleCWizardAboutClose);
     wizard->show();
@@ -392,12 +387,6 @@ void CsCalibrator::slotScaleCWizardWriteDone(int result)
     CalibrateScaler* scaler = m_wizards->page<CalibrateScaler>(1);
     if (result != 1 || !scaler || scaleWriteChain)
         return;
-    // A scale that maps the whole range onto one value is refused.
-    if (scaler->value4mA() == scaler->value20mA() || scaler->multiplyValue() == 0) {
-        MessageBoxes::critical(m_wizards->wizard(), tr("ERROR"),
-                               tr("The two scaled values must differ and the factor must not be 0."));
-        return;
-    }
     closeWizardAtEnd = true;
     scaleWriteChain = true;
     queueChain(ScaledLowStep, m_wizards->channel(), QStringLiteral("ATCCH%1LO"), scaler->value4mA());
