@@ -1,5 +1,10 @@
 #include "modeltable.h"
 
+#include "calibrators/env/zq50calibrator.h"
+#include "calibrators/env/zq51calibrator.h"
+#include "calibrators/env/zq52calibrator.h"
+#include "calibrators/env/zq59calibrator.h"
+#include "calibrators/env/zq60calibrator.h"
 #include "calibrators/gas/gscalibrator.h"
 #include "calibrators/gas/gspcalibrator.h"
 #include "calibrators/gas/zq53calibrator.h"
@@ -54,6 +59,14 @@ QList<Row>& table()
         {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<LoraWveCalibrator>},
+        {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq50Calibrator>},
+        {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq51Calibrator>},
+        {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq52Calibrator>},
+        {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq59Calibrator>},
+        {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  makePage<ZQ60Calibrator>},
+        {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         // HJO is accepted without a page by design: nothing to calibrate.
         {301, "ZO320", "HJO",        0,   kUnchanged, kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
