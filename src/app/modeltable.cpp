@@ -17,6 +17,7 @@
 #include "calibrators/zq/zq10calibrator.h"
 #include "calibrators/zq/zq11calibrator.h"
 #include "calibrators/zq/zq40calibrator.h"
+#include "calibrators/multigas/zq58calibrator.h"
 #include "mainwindow.h"
 
 namespace ModelTable {
@@ -55,7 +56,7 @@ QList<Row>& table()
         {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq53Calibrator>},
         {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq54Calibrator>},
-        {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
+        {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  makePage<Zq58Calibrator>},
         {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<LoraWveCalibrator>},
