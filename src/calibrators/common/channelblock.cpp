@@ -20,7 +20,10 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     , m_types(config.channels, -1)
 {
     const int n = config.channels;
-    typeCombos = channelWidgets<QComboBox>(form, "comboBox_sensortype_ch%1", n);
+    // A block without a type stem has no type lists on its form.
+    const bool typed = !config.typeStem.isEmpty();
+    if (typed)
+        typeCombos = channelWidgets<QComboBox>(form, "comboBox_sensortype_ch%1", n);
     valueLcds = channelWidgets<QLCDNumber>(form, "lcdNumber_ch%1", n);
     unitLabels = channelWidgets<ResizeLabel>(form, "label_unit_ch%1", n);
     offsetSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_offset_ch%1", n);
@@ -28,11 +31,16 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     rangeMaxSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_range_max_ch%1", n);
     correctionMinSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_correction_min_ch%1", n);
     correctionMaxSpins = channelWidgets<QDoubleSpinBox>(form, "doubleSpinBox_correction_max_ch%1", n);
-    const QVector<QToolButton*> typeButtons = channelWidgets<QToolButton>(form, "toolButton_sensortype_apply_ch%1", n);
+    const QVector<QToolButton*> typeButtons =
+        typed ? channelWidgets<QToolButton>(form, "toolButton_sensortype_apply_ch%1", n) : QVector<QToolButton*>();
     const QVector<QToolButton*> offsetButtons = channelWidgets<QToolButton>(form, "toolButton_offset_apply_ch%1", n);
 
     for (int i = 0; i < n; ++i) {
         const int ch = i + 1;
+        ValueStyle::markOnEdit(offsetSpins.at(i));
+        connect(offsetButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
+        if (!typed)
+            continue;
         QComboBox* combo = typeCombos.at(i);
         // The texts are the device's, not translated.
         for (const Type& t : qAsConst(m_config.types))
@@ -41,9 +49,7 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
         ValueStyle::markDevice(combo);
         // A list is green again when it shows the device's type.
         ValueStyle::markOnEdit(combo, [this, i] { return QVariant(m_types.at(i)); });
-        ValueStyle::markOnEdit(offsetSpins.at(i));
         connect(typeButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyType(ch); });
-        connect(offsetButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyOffset(ch); });
     }
 }
 
@@ -114,9 +120,11 @@ CommandEngine::Step ChannelBlock::correctionStep(int seq, bool high)
 void ChannelBlock::reset(int count)
 {
     for (int i = 0; i < qMin(count, m_config.channels); ++i) {
-        QComboBox* combo = typeCombos.at(i);
-        combo->setCurrentIndex(combo->count() - 1);
-        ValueStyle::markPlain(combo);
+        if (i < typeCombos.size()) {
+            QComboBox* combo = typeCombos.at(i);
+            combo->setCurrentIndex(combo->count() - 1);
+            ValueStyle::markPlain(combo);
+        }
         m_types[i] = -1;
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),

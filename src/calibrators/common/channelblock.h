@@ -25,7 +25,7 @@ public:
         int code;
     };
     struct Config {
-        QString typeStem;     // "ATCCTS", "ATSINM"
+        QString typeStem;     // "ATCCTS", "ATSINM"; empty: no type lists
         QList<Type> types;    // the device's types; "NONE" (-1) is added last
         int typeStep = 6;
         int offsetStep = 7;

@@ -1,0 +1,198 @@
+#include "rangecalibration.h"
+
+#include "calibrateapply.h"
+#include "calibratetemprange.h"
+#include "calibwizard.h"
+#include "calibrators/common/channelblock.h"
+#include "calibrators/common/temperatureunit.h"
+#include "calibrators/common/wizardsession.h"
+#include "logstream.h"
+#include "valuestyle.h"
+
+#include <QDoubleSpinBox>
+#include <QPointer>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+RangeCalibration::RangeCalibration(QWidget* page, AbstractZedizozeri* calibrator, CommandEngine* engine,
+                                   WizardSession* session, ChannelBlock* channels, TemperatureUnit* unit,
+                                   const Config& config)
+    : QObject(page)
+    , m_page(page)
+    , m_calibrator(calibrator)
+    , m_engine(engine)
+    , m_session(session)
+    , m_channels(channels)
+    , m_unit(unit)
+    , m_config(config)
+{
+}
+
+QString RangeCalibration::fixed2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+QList<CommandEngine::Step> RangeCalibration::readSteps()
+{
+    return steps(false);
+}
+
+QList<CommandEngine::Step> RangeCalibration::answerSteps()
+{
+    return steps(true);
+}
+
+QList<CommandEngine::Step> RangeCalibration::steps(bool forApply)
+{
+    const QList<QPair<int, QString>> keys{{m_config.lowStep, QStringLiteral("LO")},
+                                          {m_config.highStep, QStringLiteral("HI")},
+                                          {m_config.correctionLowStep, QStringLiteral("CLO")},
+                                          {m_config.correctionHighStep, QStringLiteral("CHI")}};
+    QList<CommandEngine::Step> out;
+    for (const auto& k : keys) {
+        const int step = k.first;
+        out << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), k.second, [this, step, forApply](const Answer& a) {
+            show(step, a);
+            return forApply ? goOn(step, a) : Outcome::Done;
+        });
+    }
+    return out;
+}
+
+void RangeCalibration::show(int step, const Answer& a)
+{
+    const int i = a.channel - 1;
+    if (i < 0 || i >= m_channels->rangeMinSpins.size())
+        return;
+    if (step == m_config.lowStep)
+        ValueStyle::showDeviceValue(m_channels->rangeMinSpins.at(i), a.toDouble(), a.value);
+    else if (step == m_config.highStep)
+        ValueStyle::showDeviceValue(m_channels->rangeMaxSpins.at(i), a.toDouble(), a.value);
+    else
+        m_channels->showCorrection(step == m_config.correctionHighStep, a);
+}
+
+// ---- the wizard -----------------------------------------------------------
+
+void RangeCalibration::close()
+{
+    m_session->close();
+    m_rangeChain = false;
+}
+
+void RangeCalibration::open(int n)
+{
+    if (n < 1 || n > m_channels->rangeMinSpins.size())
+        return;
+    const bool typeSet = !m_config.hasType || m_config.hasType(n);
+    if (!m_session->confirm(n, typeSet, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
+        return;
+    m_rangeChain = false;
+    CalibWizard* wizard = m_session->open(n);
+    QPointer<RangeCalibration> self(this);
+    // The device calibrates in Celsius; the wizard stays locked until the
+    // unit's answer is in, and a reading shown in Fahrenheit is no reading:
+    // the points start without one, so READ takes a Celsius one.
+    const bool fahrenheit = m_unit && !m_unit->isCelsius();
+    if (fahrenheit)
+        m_unit->writeCelsius();
+    if (!self || !m_session->isOpen())
+        return;
+
+    const int i = n - 1;
+    const double rangeMin = m_channels->rangeMinSpins.at(i)->value();
+    const double rangeMax = m_channels->rangeMaxSpins.at(i)->value();
+    const double correctionMin = m_channels->correctionMinSpins.at(i)->value();
+    const double correctionMax = m_channels->correctionMaxSpins.at(i)->value();
+    const double reading = m_config.reading && !fahrenheit ? m_config.reading(n) : qQNaN();
+    const QString suffix = m_channels->rangeMinSpins.at(i)->suffix();
+    LogStream() << "============== start wizerd : " << n;
+    LogStream() << "range_min : " << rangeMin;
+    LogStream() << "range_max : " << rangeMax;
+    LogStream() << "correction_min : " << correctionMin;
+    LogStream() << "correction_max : " << correctionMax;
+    LogStream() << "============== end wizerd : " << n;
+
+    const QString& model = m_config.modelName;
+    auto* range = new CalibrateTempRange(rangeMin, rangeMax, wizard);
+    range->setTitle(m_session->pageTitle(model, QStringLiteral("TEMPERATURE RANGE")));
+    auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, m_calibrator, wizard);
+    low->setTitle(m_session->pageTitle(model, QStringLiteral("LOW POINT CALIBRATION")));
+    auto* high = new CalibrateApply(rangeMax, correctionMax, reading, suffix, n, true, m_calibrator, wizard);
+    high->setTitle(m_session->pageTitle(model, QStringLiteral("HIGH POINT CALIBRATION")));
+    wizard->setPage(1, range);
+    wizard->setPage(2, low);
+    wizard->setPage(3, high);
+    connect(high, &CalibrateApply::signalDelta, this, &RangeCalibration::applyReadings);
+    connect(wizard, &QWizard::currentIdChanged, this, &RangeCalibration::pageChanged);
+    connect(wizard, &CalibWizard::writeDone, this, [this](int) { close(); });
+    connect(wizard, &CalibWizard::close, this, [this] { close(); });
+    wizard->show();
+}
+
+// Entering page 2 (from page 1, or back from page 3) writes page 1's range.
+void RangeCalibration::pageChanged(int id)
+{
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    if (id != 2 || !range)
+        return;
+    m_rangeChain = true;
+    const int n = m_session->channel();
+    m_engine->queue(APPLY, m_config.lowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(fixed2(range->minValue())), n);
+}
+
+// Apply on page 3: the two readings become the channel's correction points.
+void RangeCalibration::applyReadings()
+{
+    auto* low = m_session->page<CalibrateApply>(2);
+    if (!low)
+        return;
+    const int n = m_session->channel();
+    m_engine->queue(APPLY, m_config.correctionLowStep,
+                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(fixed2(low->currentValue())), n);
+}
+
+Outcome RangeCalibration::goOn(int step, const Answer& a)
+{
+    if (!m_session->isOpen())
+        return Outcome::Done;
+    const int d = a.channel;
+    const int i = d - 1;
+    auto* range = m_session->page<CalibrateTempRange>(1);
+    auto* low = m_session->page<CalibrateApply>(2);
+    auto* high = m_session->page<CalibrateApply>(3);
+    auto next = [this, d](int nextStep, const QString& command) {
+        m_engine->queue(APPLY, nextStep, command + QLatin1String("\r\n"), d);
+        return Outcome::Queued;
+    };
+    const bool chain = m_rangeChain && range;
+    if (step == m_config.lowStep) {
+        if (low)
+            low->setRangeValue(a.toDouble());
+        if (chain)
+            return next(m_config.highStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(fixed2(range->maxValue())));
+    } else if (step == m_config.highStep) {
+        if (high)
+            high->setRangeValue(a.toDouble());
+        if (chain)
+            return next(m_config.correctionLowStep,
+                        QStringLiteral("ATCCH%1CLO %2").arg(d).arg(fixed2(range->minValue())));
+    } else if (step == m_config.correctionLowStep) {
+        if (low)
+            low->setAppliedValue(m_channels->correctionMinSpins.at(i)->value());
+        if (chain)
+            return next(m_config.correctionHighStep,
+                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(range->maxValue())));
+        if (high)
+            return next(m_config.correctionHighStep,
+                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(high->currentValue())));
+    } else if (step == m_config.correctionHighStep) {
+        if (high)
+            high->setAppliedValue(m_channels->correctionMaxSpins.at(i)->value());
+        if (chain)
+            return next(m_config.offsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
+    }
+    return Outcome::Done;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calibrators/common/commandengine.h"
+
+#include <QObject>
+
+#include <functional>
+
+class AbstractZedizozeri;
+class ChannelBlock;
+class TemperatureUnit;
+class WizardSession;
+
+// The sensing range and the two-point correction of a temperature page's
+// channels, and the range wizard that sets them.
+//
+// It works on the range and correction boxes of the page's channel block and
+// gives the engine the steps that read them ("ATCCH<n>LO", "HI", "CLO",
+// "CHI"); a correction point is shown as the range bound minus the device's
+// point.
+//
+// The wizard has three pages: the range (1), the low point (2) and the high
+// point (3). Entering page 2 writes page 1's range, both correction points
+// equal to it and the offset 0 ("ATCOFF<n> 0", answered at the page's offset
+// step): the range chain. Apply on page 3 writes the two readings as the
+// correction points: the two-point chain. Every command is the engine's, in
+// APPLY with the wizard's channel; the session locks the wizard meanwhile.
+class RangeCalibration : public QObject
+{
+    Q_OBJECT
+public:
+    struct Config {
+        QString modelName;       // begins the wizard's page titles
+        int offsetStep = 0;      // the page's offset answer
+        int lowStep = 0;         // "ATCCH<n>LO"
+        int highStep = 0;        // "ATCCH<n>HI"
+        int correctionLowStep = 0;  // "ATCCH<n>CLO"
+        int correctionHighStep = 0; // "ATCCH<n>CHI"
+        // Whether the wizard may open for a channel (a page whose channels
+        // carry a sensor type refuses a channel without one); null: always.
+        std::function<bool(int channel)> hasType;
+        // The channel's live reading, NaN when it shows no number.
+        std::function<double(int channel)> reading;
+    };
+
+    // page: parent of the wizard; calibrator: whose channelValue the READ
+    // buttons ask; unit: the page's temperature unit, switched to Celsius
+    // before a wizard opens.
+    RangeCalibration(QWidget* page, AbstractZedizozeri* calibrator, CommandEngine* engine, WizardSession* session,
+                     ChannelBlock* channels, TemperatureUnit* unit, const Config& config);
+
+    // Steps of the full read: LO, HI, CLO, CHI, each for every channel.
+    QList<CommandEngine::Step> readSteps();
+    // The same answered to writes: shown, and the wizard's chains go on.
+    QList<CommandEngine::Step> answerSteps();
+
+    // The question, then the wizard for a channel (1-based).
+    void open(int channel);
+    // Ends the wizard and any chain (a full read, an error, the page's end).
+    void close();
+    // A write ended (END step): no chain runs any more.
+    void writeEnded() { m_rangeChain = false; }
+    bool isRangeChainRunning() const { return m_rangeChain; }
+
+private:
+    QList<CommandEngine::Step> steps(bool forApply);
+    void show(int step, const CommandEngine::Answer& a);
+    CommandEngine::Outcome goOn(int step, const CommandEngine::Answer& a);
+    void pageChanged(int id);
+    void applyReadings();
+    static QString fixed2(double v);
+
+    QWidget* m_page;
+    AbstractZedizozeri* m_calibrator;
+    CommandEngine* m_engine;
+    WizardSession* m_session;
+    ChannelBlock* m_channels;
+    TemperatureUnit* m_unit;
+    Config m_config;
+    bool m_rangeChain = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "simdevice.h"
+
+// The thermocouple and temperature units of the ZQ series on a SimDevice:
+// ZQ11, ZQ12, ZQ13, ZQ30 (one page) and ZQ40 (its own page).
+//
+// Each model holds only the settings it has, so a command it does not know is
+// answered "ERROR" (SimDevice). Keys, read with "KEY" and written with
+// "KEY value" (the device answers "KEY value"):
+//   ATCOFF<n>                  offset
+//   ATCCH<n>LO / HI            sensing range
+//   ATCCH<n>CLO / CHI          zero and span points
+//   ATCCH<n>WIN                sensitivity: ZQ11 from firmware 30, ZQ12 from 25
+//                              (a filter 0..7 there), ZQ13 from 20, ZQ40 always
+//   ATCCTS<n>                  thermocouple type, ZQ12 only (0..7, -1 none)
+//   ATCEXTM, ATCBLDTM          last calibration and build time, where the
+//                              sensitivity is (seconds since 1970 UTC)
+//   ATCTS                      sensor type, ZQ40 only (1 PT100, 2 TC-K, 3 TC-T)
+// The unit commands "ATCC"/"ATCF" answer "ATCC OK"/"ATCF OK"; the poll "ATCD"
+// answers one field per channel ("ATCD 25.31,48.20").
+namespace SimZqTc {
+
+// "ZQ11-TC3v0" for model 11 and firmware 30.
+QString versionText(int model, int firmware);
+// The channels of a model: 2 for ZQ11, ZQ12 and ZQ40, else 1.
+int channels(int model);
+// Whether the model reads the sensitivity (and the dates) at this firmware.
+bool hasSensitivity(int model, int firmware);
+// Loads a model into the device (version, settings, handlers).
+void load(SimDevice& device, int model, int firmware);
+// The unit the device puts out: "C" or "F".
+QString unit(const SimDevice& device);
+
+} // namespace SimZqTc

@@ -1,0 +1,196 @@
+// The range wizard of the ZQ temperature pages (ZQ11 family and ZQ40) against
+// their simulated units: the range chain, the two-point chain, an error in
+// the middle of a chain, and how it opens and closes.
+#include "calibrateapply.h"
+#include "calibratetemprange.h"
+#include "calibwizard.h"
+#include "valuestyle.h"
+#include "zqtcrig.h"
+
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class tst_RangeCalibration : public QObject
+{
+    Q_OBJECT
+
+    static QString modelName(int model) { return QStringLiteral("ZQ%1").arg(model); }
+
+    // Opens the wizard of a channel with Yes to the question.
+    static CalibWizard* openWizard(ZqTcRig& r, int channel)
+    {
+        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        return r.page->wizard();
+    }
+
+private slots:
+    void chains_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("ZQ11 channel 2") << 11 << 30 << 2;
+        QTest::newRow("ZQ13 channel 1") << 13 << 19 << 1;
+        QTest::newRow("ZQ40 channel 1") << 40 << 20 << 1;
+    }
+    void chains()
+    {
+        QFETCH(int, model);
+        QFETCH(int, fw);
+        QFETCH(int, channel);
+        ZqTcRig r(model, fw);
+        QVERIFY(r.waitIdle());
+        const QString n = QString::number(channel);
+        CalibWizard* wizard = openWizard(r, channel);
+        QVERIFY(wizard);
+        QCOMPARE(r.boxes, QStringList{"Do you want to calibrate the \"Channel " + n + "\" ?"});
+        QCOMPARE(wizard->page(1)->title(), modelName(model) + " CHANNEL " + n + " TEMPERATURE RANGE");
+        QCOMPARE(wizard->page(3)->title(), modelName(model) + " CHANNEL " + n + " HIGH POINT CALIBRATION");
+        QTRY_COMPARE(wizard->currentId(), 1);
+
+        // Range chain: page 1's range becomes the range and both points, the
+        // offset 0.
+        auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+        const int before = r.mark();
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 2);
+        QVERIFY(wizard->isNavigationLocked());
+        QVERIFY(r.waitIdle());
+        QVERIFY(!wizard->isNavigationLocked());
+        QCOMPARE(r.commandsSince(before),
+                 (QStringList{"ATCCH" + n + "LO -50.00", "ATCCH" + n + "HI 400.00", "ATCCH" + n + "CLO -50.00",
+                              "ATCCH" + n + "CHI 400.00", "ATCOFF" + n + " 0"}));
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_range_min_ch" + n)->value(), -50.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_range_max_ch" + n)->value(), 400.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch" + n)->value(), 0.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch" + n)->value(), 0.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + n)->value(), 0.0);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + n)->styleSheet(), ValueStyle::deviceStyle());
+        QCOMPARE(r.device.setting("ATCCH" + n + "CHI"), QString("400.00"));
+        QCOMPARE(r.status(), CommandEngine::applySuccessText());
+        QVERIFY(r.boxes.size() == 1);
+
+        // Two-point chain: the readings of pages 2 and 3 become the points.
+        auto* low = qobject_cast<CalibrateApply*>(wizard->page(2));
+        auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+        low->setCurrentValue(0.40);
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 3);
+        high->setCurrentValue(401.20);
+        const int applied = r.mark();
+        high->findChild<QPushButton*>("pushButton_apply")->click();
+        QVERIFY(waitFor([&] { return !r.page->engine()->isIdle(); }));
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.commandsSince(applied), (QStringList{"ATCCH" + n + "CLO 0.40", "ATCCH" + n + "CHI 401.20"}));
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_min_ch" + n)->value(), -50.40);
+        QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_correction_max_ch" + n)->value(), -1.20);
+        QCOMPARE(low->findChild<QDoubleSpinBox*>("doubleSpinBox_applied")->value(), -50.40);
+        QCOMPARE(high->findChild<QDoubleSpinBox*>("doubleSpinBox_applied")->value(), -1.20);
+
+        // Finish closes the wizard and writes nothing.
+        const int finish = r.mark();
+        wizard->button(QWizard::FinishButton)->click();
+        QTRY_VERIFY(!r.page->wizard());
+        QTest::qWait(20);
+        QCOMPARE(r.commandsSince(finish), QStringList());
+        QCOMPARE(r.boxes.size(), 1);
+    }
+
+    // An answer that ends a chain in its error step: the wizard goes, the box
+    // says so, and a full read shows what the unit holds now.
+    void errorInChain_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("firstRead");
+        QTest::newRow("ZQ11 wrong key") << 11 << 1 << "ATCCH1HI" << "ATCCH1LO 0.00" << "ATCOFF1";
+        QTest::newRow("ZQ12 FAIL") << 12 << 2 << "ATCCH2CLO" << "ATCCH2CLO FAIL" << "ATCCTS1";
+        QTest::newRow("ZQ13 garbage offset") << 13 << 1 << "ATCOFF1 0" << "ATCOFF1 x" << "ATCOFF1";
+        QTest::newRow("ZQ40 other channel") << 40 << 2 << "ATCCH2LO" << "ATCCH1LO 0.00" << "ATCTS";
+    }
+    void errorInChain()
+    {
+        QFETCH(int, model);
+        QFETCH(int, channel);
+        QFETCH(QString, prefix);
+        QFETCH(QString, replacement);
+        QFETCH(QString, firstRead);
+        ZqTcRig r(model, 25);
+        QVERIFY(r.waitIdle());
+        CalibWizard* wizard = openWizard(r, channel);
+        QVERIFY(wizard);
+        r.device.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement);
+        const int before = r.mark();
+        wizard->next();
+        QVERIFY(waitFor([&] { return r.boxes.contains("error! apply calibration settings..."); }));
+        QTRY_VERIFY(!r.page->wizard());
+        QVERIFY(waitFor([&] { return r.commandsSince(before).contains(firstRead); }));
+        QVERIFY(r.waitIdle());
+        const QStringList sent = r.commandsSince(before);
+        QCOMPARE(sent.at(sent.indexOf(firstRead) - 1).section(' ', 0, 0), prefix.section(' ', 0, 0));
+        QCOMPARE(r.boxes.size(), 2);
+        QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));
+    }
+
+    void fahrenheitSwitchesToCelsiusFirst()
+    {
+        ZqTcRig r(40, 25);
+        QVERIFY(r.waitIdle());
+        r.w<QRadioButton>("radioButton_fahrenheit")->click();
+        QVERIFY(r.waitIdle());
+        QVERIFY(!r.page->isCelsius());
+        commandDelay = 30;
+        const int before = r.mark();
+        CalibWizard* wizard = openWizard(r, 1);
+        QVERIFY(wizard);
+        // Nothing moves until the unit's answer is in.
+        QVERIFY(wizard->isNavigationLocked());
+        QVERIFY(r.waitIdle());
+        commandDelay = 2;
+        QCOMPARE(r.commandsSince(before), QStringList{"ATCC"});
+        QVERIFY(r.page->isCelsius());
+        QVERIFY(!wizard->isNavigationLocked());
+        QVERIFY(r.page->wizard());
+        // The Fahrenheit reading the page showed is not taken for a point:
+        // READ fetches one in Celsius.
+        auto* low = qobject_cast<CalibrateApply*>(wizard->page(2));
+        QVERIFY(!low->hasReading());
+        QVERIFY(waitFor([&] { return r.page->channelValue(1) == 25.31; }, 3000));
+        low->findChild<QPushButton*>("pushButton_read")->click();
+        QVERIFY(low->hasReading());
+        QCOMPARE(low->currentValue(), 25.31);
+    }
+
+    void noOpensNothing()
+    {
+        ZqTcRig r(11, 30);
+        QVERIFY(r.waitIdle());
+        r.answer = QMessageBox::No;
+        const int before = r.mark();
+        QVERIFY(!openWizard(r, 2));
+        QTest::qWait(20);
+        QCOMPARE(r.commandsSince(before), QStringList());
+    }
+
+    void refreshClosesWizard()
+    {
+        ZqTcRig r(12, 25);
+        QVERIFY(r.waitIdle());
+        QPointer<CalibWizard> wizard = openWizard(r, 1);
+        QVERIFY(wizard);
+        r.page->writeRefresh();
+        QVERIFY(!r.page->wizard());
+        QVERIFY(waitFor([&] { return wizard.isNull(); }));
+        QVERIFY(r.waitIdle());
+    }
+};
+
+QTEST_MAIN(tst_RangeCalibration)
+#include "tst_rangecalibration.moc"
