@@ -65,6 +65,8 @@ private slots:
     void badAnswersDuringRead_data();
     void badAnswersDuringRead();
     void valueTheWidgetCannotHold();
+    void writeBackGivesTheDeviceItsOwnText_data();
+    void writeBackGivesTheDeviceItsOwnText();
     void writers_data();
     void writers();
     void radioWritersOnlyWhenIdle();
@@ -440,6 +442,44 @@ void TestCsCalibrator::valueTheWidgetCannotHold()
     QCOMPARE(box->styleSheet(), QString());
     QVERIFY(box->toolTip().contains("2500000"));
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->styleSheet(), kDeviceStyle);
+}
+
+// A value a two-decimal box would round or clamp is not shown as the
+// device's, and closing the zero/span wizard gives the device back the text it
+// sent, never the box's rounding.
+void TestCsCalibrator::writeBackGivesTheDeviceItsOwnText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("factor 0.004") << "ATCCH1M" << "0.004" << "doubleSpinBox_multi_ch1" << false;
+    QTest::newRow("scaled min 0.125") << "ATCCH1LO" << "0.125" << "doubleSpinBox_scaled_min_ch1" << false;
+    QTest::newRow("scaled max 1e6") << "ATCCH1HI" << "1000000" << "doubleSpinBox_scaled_max_ch1" << true;
+    QTest::newRow("correction -0.005") << "ATCCH1CLO" << "-0.005" << "doubleSpinBox_correction_min_ch1" << false;
+    QTest::newRow("factor 2.50 fits") << "ATCCH1M" << "2.50" << "doubleSpinBox_multi_ch1" << true;
+}
+
+void TestCsCalibrator::writeBackGivesTheDeviceItsOwnText()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, sent);
+    QFETCH(QString, box);
+    QFETCH(bool, fits);
+    openDevice(47);
+    QVERIFY(reread({{key, sent}}));
+    QDoubleSpinBox* shown = w<QDoubleSpinBox>(box);
+    QCOMPARE(shown->styleSheet() == kDeviceStyle, fits);
+    if (!fits)
+        QVERIFY2(shown->toolTip().contains(sent), qPrintable(shown->toolTip()));
+    CalibWizard* wizard = openWizard("pushButton_wizard", 1);
+    QVERIFY(wizard);
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+    wizard->close();
+    QVERIFY(waitIdle());
+    QVERIFY2(commands().contains(key + " " + sent), qPrintable(commands().join(" | ")));
+    QCOMPARE(m_dev->setting(key), sent);
 }
 
 // ---- writers --------------------------------------------------------------

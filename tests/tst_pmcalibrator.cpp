@@ -535,6 +535,8 @@ private slots:
         QFETCH(QString, replacement);
         Rig r(30, [&](SimDevice& d) { d.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement); });
         QVERIFY(r.waitIdle());
+        // The box opens from the event loop once the page is idle.
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), QStringLiteral("error! refresh calibration settings."));
         QCOMPARE(r.commandsSince().last(), prefix);

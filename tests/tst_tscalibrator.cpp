@@ -535,6 +535,29 @@ private slots:
         QVERIFY(r.waitIdle());
     }
 
+    // The password accepted while a read runs: nothing written, and said so.
+    void calibrationDateNotWrittenWhileBusy()
+    {
+        Rig r(38);
+        QVERIFY(r.waitIdle());
+        PasswordDlg* dlg = r.page->dates()->passwordDialog();
+        emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
+        QVERIFY(dlg->isVisible());
+        const int before = r.device.commands().size();
+        commandDelay = 200;
+        r.page->writeRefresh();
+        r.boxes.clear();
+        dlg->findChild<QLineEdit*>("lineEdit_password")->setText("Lab-2024!");
+        dlg->findChild<QPushButton*>("pushButton_ok")->click();
+        commandDelay = 2;
+        QCOMPARE(r.boxes, QStringList{"The last calibration time was not changed, as the device was busy. Try again "
+                                      "when the page is idle."});
+        QVERIFY(r.statusHistory.contains("the last calibration time was not changed: the device was busy."));
+        QVERIFY(r.waitIdle());
+        for (const QString& c : r.commandsSince(before))
+            QVERIFY2(!c.startsWith("ATCEXTM "), qPrintable(c));
+    }
+
     // ---- range wizard ----------------------------------------------------------
     void wizardRefusedWithoutType()
     {

@@ -44,7 +44,9 @@ void TestValueStyle::doubleBox_data()
 
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("inside") << 12.5 << "" << true << 12.5 << "";
-    QTest::newRow("rounded is not clamped") << 12.346 << "" << true << 12.35 << "";
+    QTest::newRow("rounded") << 12.346 << "12.346" << false << 12.35 << "12.346";
+    QTest::newRow("rounded to nothing") << 0.004 << "0.004" << false << 0.0 << "0.004";
+    QTest::newRow("two decimals") << 12.35 << "12.350" << true << 12.35 << "";
     QTest::newRow("upper edge") << 100.0 << "" << true << 100.0 << "";
     QTest::newRow("above") << 1500.0 << "1500.00" << false << 100.0 << "1500.00";
     QTest::newRow("below") << -900.5 << "" << false << -50.0 << "-900.5";

@@ -356,13 +356,14 @@ private slots:
         QTest::mousePress(r.w<QAbstractButton>("toolButton_autocalsloperange_start"), Qt::LeftButton);
         QVERIFY(waitFor([&] { return autoCal->isRunning(); }, 3000));
         QVERIFY(r.waitIdle());
-        r.device.setStalled(true);
+        // The read's first command goes out and its answer is late.
+        r.device.injectFault("ATCMODE", SimDevice::Fault::NoAnswer);
         const int from = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_refresh")->click();
         QVERIFY(waitFor([&] { return !autoCal->isStopTimerActive(); }, 3000));
         QVERIFY(autoCal->isRunning());
         QCOMPARE(r.page->engine()->pendingCommand(), QString("ATCMODE\r\n"));
-        r.device.setStalled(false);
+        r.device.sendLine("ATCMODE " + r.device.setting("ATCMODE"));
         QVERIFY(waitFor([&] { return !autoCal->isRunning(); }, 5000));
         QVERIFY(r.waitIdle());
         const QStringList sent = r.commandsSince(from);

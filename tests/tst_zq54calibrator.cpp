@@ -179,6 +179,9 @@ private slots:
         QCOMPARE(r.commandsSince(from), QStringList{"ATCHLEL 0"});
         QCOMPARE(r.page->isLelOn(), on);
         QVERIFY(r.w<QAbstractButton>(on ? "radioButton_lel_on" : "radioButton_lel_off")->isChecked());
+        // A refusal's box opens from the event loop once the page is idle.
+        if (!answer.isEmpty())
+            QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QCOMPARE(r.boxes.isEmpty(), answer.isEmpty());
     }
 

@@ -11,6 +11,20 @@
 
 namespace ValueStyle {
 
+namespace {
+
+// The device's own text of the value a box shows, and the box's value then.
+const char* const kSentText = "zqDeviceText";
+const char* const kSentShown = "zqDeviceShown";
+
+void forgetSent(QWidget* widget)
+{
+    widget->setProperty(kSentText, QVariant());
+    widget->setProperty(kSentShown, QVariant());
+}
+
+} // namespace
+
 QString deviceStyle()
 {
     return QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);");
@@ -29,14 +43,18 @@ void markDevice(QWidget* widget)
 
 void markEdited(QWidget* widget)
 {
-    if (widget)
+    if (widget) {
         widget->setStyleSheet(editedStyle());
+        forgetSent(widget);
+    }
 }
 
 void markPlain(QWidget* widget)
 {
-    if (widget)
+    if (widget) {
         widget->setStyleSheet(QString());
+        forgetSent(widget);
+    }
 }
 
 bool isDevice(const QWidget* widget)
@@ -84,13 +102,35 @@ bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText)
         return false;
     }
     box->setValue(value);
-    // Rounding to the box's decimals is not clamping; leaving its range is.
-    if (value < box->minimum() || value > box->maximum()) {
+    // What the box holds now: clamped to its range and rounded to its
+    // decimals. Either change is not the device's value. (The tolerance only
+    // covers the last bits of a value the page computed from the device's.)
+    const double shown = box->value();
+    const bool fits = qAbs(shown - value) <= 1e-9 + 1e-12 * qAbs(value);
+    if (fits)
+        accepted(box);
+    else
         refused(box, sent, box->text());
-        return false;
-    }
-    accepted(box);
-    return true;
+    // Remembered with what the box shows, for a write-back of the setting.
+    box->setProperty(kSentText, sent);
+    box->setProperty(kSentShown, shown);
+    return fits;
+}
+
+QString sentText(const QDoubleSpinBox* box)
+{
+    if (!box)
+        return QString();
+    const QVariant shown = box->property(kSentShown);
+    if (!shown.isValid() || shown.toDouble() != box->value())
+        return QString();
+    return box->property(kSentText).toString();
+}
+
+QString writeBackText(const QDoubleSpinBox* box, double value)
+{
+    const QString sent = sentText(box);
+    return sent.isEmpty() ? QString::number(value, 'f', 2) : sent;
 }
 
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText)

@@ -31,6 +31,13 @@ bool isEdited(const QWidget* widget);
 // plain style, the value the device sent (sentText, or the number) goes into
 // its tool tip and a log line says so; false is returned.
 bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText = QString());
+// The text the device sent for the value a box shows, as long as the box
+// still shows it (not edited, not reset); empty otherwise. A box that rounds
+// or clamps shows less than the device holds, so what restores a device's
+// own setting is this text, never the box's value.
+QString sentText(const QDoubleSpinBox* box);
+// sentText(box), or value with two decimals when there is none.
+QString writeBackText(const QDoubleSpinBox* box, double value);
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
 // Selects the entry whose item data is data.
 bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentText = QString());

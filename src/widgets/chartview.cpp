@@ -76,9 +76,14 @@ void ChartView::addData(double key, double value)
     QCPGraph* g = graph(0);
     if (!g) // cannot happen: clearGraph always leaves one graph
         return;
-    g->addData(key, value);
-
     QSharedPointer<QCPGraphDataContainer> data = g->data();
+    // Points are keyed by the poll they answer: a second line for the same
+    // poll replaces the value, so a flood of lines adds no points.
+    if (!data->isEmpty() && (data->end() - 1)->key == key)
+        (data->end() - 1)->value = value;
+    else
+        g->addData(key, value);
+
     if (data->size() >= int(windowSeconds))
         data->removeBefore(key - windowSeconds);
 
@@ -122,7 +127,18 @@ void ChartView::addData(double key, double value)
             m_rightTag->setVisible(true);
     }
 
-    replot(QCustomPlot::rpRefreshHint);
+    replotLater();
+}
+
+void ChartView::replotLater()
+{
+    if (m_replotDue)
+        return;
+    m_replotDue = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_replotDue = false;
+        replot(QCustomPlot::rpRefreshHint);
+    }, Qt::QueuedConnection);
 }
 
 void ChartView::clearGraph()

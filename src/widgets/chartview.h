@@ -37,10 +37,13 @@ protected:
 
 private:
     void addLineGraph();
+    // One replot per pass of the event loop, however many points came.
+    void replotLater();
     void hideReadOut();
 
     QCustomPlotRightAxisTag* m_rightTag = nullptr;
     QCustomPlotBottomAxisTag* m_bottomTag = nullptr;
     QPointer<QCPItemText> m_readOutText;
     QPointer<QCPItemStraightLine> m_readOutLine;
+    bool m_replotDue = false;
 };

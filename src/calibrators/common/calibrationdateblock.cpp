@@ -1,5 +1,6 @@
 #include "calibrationdateblock.h"
 
+#include "calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
 #include "messageboxes.h"
 
@@ -81,9 +82,17 @@ void CalibrationDateBlock::ask()
 
 void CalibrationDateBlock::passwordAccepted()
 {
-    // The dialog may have stayed open while a read started.
-    if (!m_engine->isIdle())
+    // The dialog may have stayed open while a read started: nothing is
+    // written then, and the technician is told so.
+    if (!m_engine->isIdle()) {
+        qDebug("passwordAccepted() : the page is busy, the last calibration time is not changed.");
+        if (m_engine->host())
+            m_engine->host()->showStatusMessage(tr("the last calibration time was not changed: the device was busy."));
+        MessageBoxes::critical(m_form, QStringLiteral("ERROR"),
+                               tr("The last calibration time was not changed, as the device was busy. Try again "
+                                  "when the page is idle."));
         return;
+    }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     m_engine->queue(APPLY, m_writeStep, command() + QLatin1Char(' ') + QString::number(quint64(now)) + QLatin1String("\r\n"),
                     m_channel);

@@ -4,6 +4,22 @@
 
 #include <cmath>
 
+namespace {
+
+// An LCD is set only when its text changes: a flood of measurement lines
+// costs no repaint for the values that stay the same.
+void showText(QLCDNumber* lcd, const QString& text)
+{
+    static const char* const kShown = "zqShownText";
+    const QVariant shown = lcd->property(kShown);
+    if (shown.isValid() && shown.toString() == text)
+        return;
+    lcd->setProperty(kShown, text);
+    lcd->display(text);
+}
+
+} // namespace
+
 QStringList MeasurementPanel::fields(const QString& line, const QString& key, int channels)
 {
     QString rest = line;
@@ -30,7 +46,7 @@ void MeasurementPanel::show(const QStringList& fields, double key)
 {
     for (int i = 0; i < m_lcds.size(); ++i) {
         const QString f = fields.value(i);
-        m_lcds.at(i)->display(f);
+        showText(m_lcds.at(i), f);
         m_values[i] = number(f);
     }
     if (!m_chart)
@@ -43,7 +59,7 @@ void MeasurementPanel::showField(int slot, const QString& field, double key)
 {
     if (slot < 1 || slot > m_lcds.size())
         return;
-    m_lcds.at(slot - 1)->display(field);
+    showText(m_lcds.at(slot - 1), field);
     m_values[slot - 1] = number(field);
     if (m_chart)
         m_chart(slot, key, m_values.at(slot - 1));
@@ -52,7 +68,7 @@ void MeasurementPanel::showField(int slot, const QString& field, double key)
 void MeasurementPanel::clear()
 {
     for (int i = 0; i < m_lcds.size(); ++i) {
-        m_lcds.at(i)->display(QString());
+        showText(m_lcds.at(i), QString());
         m_values[i] = qQNaN();
     }
 }

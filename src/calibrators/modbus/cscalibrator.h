@@ -2,10 +2,8 @@
 
 #include "calibrators/common/du400page.h"
 
-#include <QVector>
-
 class PasswordDlg;
-class QDoubleSpinBox;
+class ScaledInputWizards;
 
 namespace Ui {
 class CsCalibrator;
@@ -15,8 +13,8 @@ class CsCalibrator;
 // Each channel takes 4~20 mA or 0~20 mA (or nothing) and carries a scaled
 // range, a zero/span error correction, a multiply factor and an offset; the
 // unit also has the shared blocks of the DU400 pages. The page adds its
-// channel steps to the engine's tables and runs the two wizards of a
-// channel, the zero/span calibration and the scaling, as chains of commands.
+// channel steps to the engine's tables; the two wizards of a channel, the
+// zero/span calibration and the scaling, are the shared analogue-input ones.
 class CsCalibrator : public Du400Page
 {
     Q_OBJECT
@@ -51,14 +49,6 @@ public:
     int inputType(int channel) const;
     PasswordDlg* passwordDialog() const;
 
-private slots:
-    void slotRangeWizardIdChanged(int id);
-    void slotRangeWizardSignalDelta();
-    void slotRangeWizardWriteDone(int result);
-    void slotRangeWizardAboutClose();
-    void slotScaleCWizardWriteDone(int result);
-    void slotScaleCWizardAboutClose();
-
 private:
     void buildTables();
     QList<CommandEngine::Step> channelReadSteps();
@@ -66,29 +56,7 @@ private:
     void resetUi() override;
     void updateUnits() override;
 
-    // The wizards' chains: one command for a channel at a step.
-    void queueChain(int step, int channel, const QString& command, double value);
-    CommandEngine::Outcome scaledLowAnswer(const CommandEngine::Answer& a);
-    CommandEngine::Outcome scaledHighAnswer(const CommandEngine::Answer& a);
-    CommandEngine::Outcome multiplyAnswer(const CommandEngine::Answer& a);
-    CommandEngine::Outcome correctionLowAnswer(const CommandEngine::Answer& a);
-    CommandEngine::Outcome correctionHighAnswer(const CommandEngine::Answer& a);
-
-    bool confirmWizard(int channel, const QString& title, const QString& question);
-    void openRangeWizard(int channel);
-    void openScaleWizard(int channel);
-    void wizardClose();
-
     Ui::CsCalibrator* ui;
 
-    // The wizards' chains: the zero/span wizard's preparation, the write-back
-    // of the page's values when it ends, and the scale wizard's write.
-    bool rangeWriteChain = false;
-    bool closeWizardAtEnd = false;
-    bool restoreAfterWizard = false;
-    bool scaleWriteChain = false;
-
-    QVector<QDoubleSpinBox*> scaledMinSpins;
-    QVector<QDoubleSpinBox*> scaledMaxSpins;
-    QVector<QDoubleSpinBox*> multiplySpins;
+    ScaledInputWizards* m_scaled = nullptr;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/pageblock.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+// The LoRaWAN identifiers of a device with a radio: the device EUI
+// ("ATCDEVEUI", shown as sent, whatever its length), the application EUI
+// ("ATCAPPEUI") and the application key ("ATCAPPKEY"), each of a fixed length.
+// An identifier of another length ends the read in its error step and the
+// field keeps what it showed. Nothing is written to the device.
+//
+// The application key is a secret: its field is masked and read-only, only
+// the checkable reveal button beside it shows it, and no log line carries
+// it (the engine logs answer lines through CommandEngine::loggable).
+//
+// Form widgets: label_lora_deveui, lineEdit_lora_appeui, lineEdit_lora_appkey,
+// toolButton_lora_appkey_reveal.
+class LoraIdentifiers : public PageBlock
+{
+    Q_OBJECT
+public:
+    struct Config {
+        int devEuiStep = 0;
+        int appEuiStep = 0;
+        int appKeyStep = 0;
+        int appEuiLength = 16;
+        int appKeyLength = 32;
+    };
+
+    LoraIdentifiers(QWidget* form, CommandEngine* engine, const Config& config);
+
+    // The read steps, in reading order: device EUI, application EUI, key.
+    QList<CommandEngine::Step> readSteps();
+
+    QString devEui() const;
+    QString appEui() const;
+    // The key as read (empty before the first good read).
+    QString appKey() const;
+    bool isKeyRevealed() const;
+
+    static const QString& keyName();
+
+private:
+    CommandEngine::Outcome showDevEui(const CommandEngine::Answer& a);
+    CommandEngine::Outcome showFixed(QLineEdit* edit, int length, const char* what, const CommandEngine::Answer& a);
+    void reveal(bool on);
+
+    Config m_config;
+    QLabel* m_devEui;
+    QLineEdit* m_appEui;
+    QLineEdit* m_appKey;
+    QAbstractButton* m_reveal;
+};

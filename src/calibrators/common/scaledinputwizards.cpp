@@ -1,0 +1,406 @@
+#include "scaledinputwizards.h"
+
+#include "abstractzedizozeri.h"
+#include "calibrateapply.h"
+#include "calibratescaler.h"
+#include "calibrators/common/formwidgets.h"
+#include "calibrators/common/wizardsession.h"
+#include "logstream.h"
+#include "messageboxes.h"
+#include "valuestyle.h"
+
+#include <QDoubleSpinBox>
+
+using Outcome = CommandEngine::Outcome;
+using Answer = CommandEngine::Answer;
+
+namespace {
+
+QString fixed2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+// A value the device sent, kept for writing it back: only a plain number.
+QString numberText(const Answer& a)
+{
+    bool ok = false;
+    a.value.toDouble(&ok);
+    return ok ? a.value : QString();
+}
+
+} // namespace
+
+bool ScaledInputWizards::DeviceValues::complete() const
+{
+    return !scaledLow.isEmpty() && !scaledHigh.isEmpty() && !multiply.isEmpty() && !correctionLow.isEmpty()
+        && !correctionHigh.isEmpty();
+}
+
+ScaledInputWizards::ScaledInputWizards(QWidget* page, AbstractZedizozeri* calibrator, CommandEngine* engine,
+                                       WizardSession* session, const Config& config)
+    : QObject(page)
+    , m_page(page)
+    , m_calibrator(calibrator)
+    , m_engine(engine)
+    , m_session(session)
+    , m_config(config)
+    , m_device(config.channels)
+{
+    const int n = config.channels;
+    rangeMinSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_range_min_ch%1", n);
+    rangeMaxSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_range_max_ch%1", n);
+    correctionMinSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_correction_min_ch%1", n);
+    correctionMaxSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_correction_max_ch%1", n);
+    scaledMinSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_scaled_min_ch%1", n);
+    scaledMaxSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_scaled_max_ch%1", n);
+    multiplySpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_multi_ch%1", n);
+    offsetSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_offset_ch%1", n);
+}
+
+void ScaledInputWizards::reset(int count)
+{
+    for (int i = 0; i < qMin(count, m_config.channels); ++i) {
+        for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)}) {
+            box->setValue(0);
+            ValueStyle::markPlain(box);
+            box->setToolTip(QString());
+        }
+        m_device[i] = DeviceValues();
+    }
+}
+
+// ---- the full read ----------------------------------------------------------
+
+QList<CommandEngine::Step> ScaledInputWizards::readSteps()
+{
+    using Field = QString DeviceValues::*;
+    auto show = [this](int seq, const char* suffix, QVector<QDoubleSpinBox*> ScaledInputWizards::*boxes, Field field) {
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), QLatin1String(suffix),
+                                          [this, boxes, field](const Answer& a) {
+                                              if (a.channel > m_config.channels)
+                                                  return Outcome::Error;
+                                              ValueStyle::showDeviceValue((this->*boxes).at(a.channel - 1),
+                                                                          a.toDouble(), a.value);
+                                              m_device[a.channel - 1].*field = numberText(a);
+                                              return Outcome::Done;
+                                          });
+    };
+    auto correction = [this](int seq, bool high) {
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), high ? QStringLiteral("CHI") : QStringLiteral("CLO"),
+                                          [this, high](const Answer& a) {
+                                              if (a.channel > m_config.channels)
+                                                  return Outcome::Error;
+                                              showCorrection(high, a);
+                                              return Outcome::Done;
+                                          });
+    };
+    return {
+        show(m_config.scaledLowStep, "LO", &ScaledInputWizards::scaledMinSpins, &DeviceValues::scaledLow),
+        show(m_config.scaledHighStep, "HI", &ScaledInputWizards::scaledMaxSpins, &DeviceValues::scaledHigh),
+        correction(m_config.correctionLowStep, false),
+        correction(m_config.correctionHighStep, true),
+        show(m_config.multiplyStep, "M", &ScaledInputWizards::multiplySpins, &DeviceValues::multiply),
+    };
+}
+
+void ScaledInputWizards::showCorrection(bool high, const Answer& a)
+{
+    const int i = a.channel - 1;
+    QDoubleSpinBox* range = (high ? rangeMaxSpins : rangeMinSpins).at(i);
+    QDoubleSpinBox* box = (high ? correctionMaxSpins : correctionMinSpins).at(i);
+    ValueStyle::showDeviceValue(box, range->value() - a.toDouble(), a.value);
+    (high ? m_device[i].correctionHigh : m_device[i].correctionLow) = numberText(a);
+}
+
+// ---- the chains ----------------------------------------------------------------
+//
+// The steps of the scaled range, correction points and factor serve three
+// chains, told apart by the flags:
+// - write-back (restoreAfterWizard): when the zero/span wizard ends, the
+//   channel gets back the scaled range, factor and correction points the
+//   device sent (after a two-point correction: the new points);
+// - preparation (rangeWriteChain): when its first page comes up, the channel
+//   is switched to plain input units: scaled = sensing range, factor 1,
+//   neutral correction points, offset 0;
+// - otherwise the answer is shown; the zero reading's answer then sends the
+//   span reading, and the scale wizard's answers send its next value.
+// Each next command addresses the channel of the answer just handled.
+
+QList<CommandEngine::Step> ScaledInputWizards::answerSteps()
+{
+    using Handler = Outcome (ScaledInputWizards::*)(const Answer&);
+    auto step = [this](int seq, const char* suffix, Handler handler) {
+        return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), QLatin1String(suffix),
+                                          [this, handler](const Answer& a) {
+                                              if (a.channel > m_config.channels)
+                                                  return Outcome::Error;
+                                              return (this->*handler)(a);
+                                          });
+    };
+    return {
+        step(m_config.scaledLowStep, "LO", &ScaledInputWizards::scaledLowAnswer),
+        step(m_config.scaledHighStep, "HI", &ScaledInputWizards::scaledHighAnswer),
+        step(m_config.multiplyStep, "M", &ScaledInputWizards::multiplyAnswer),
+        step(m_config.correctionLowStep, "CLO", &ScaledInputWizards::correctionLowAnswer),
+        step(m_config.correctionHighStep, "CHI", &ScaledInputWizards::correctionHighAnswer),
+    };
+}
+
+void ScaledInputWizards::queueChain(int step, int channel, const QString& command, const QString& value)
+{
+    m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + value + QLatin1String("\r\n"), channel);
+}
+
+void ScaledInputWizards::queueChain(int step, int channel, const QString& command, double value)
+{
+    queueChain(step, channel, command, fixed2(value));
+}
+
+void ScaledInputWizards::offsetAnswered()
+{
+    rangeWriteChain = false;
+}
+
+Outcome ScaledInputWizards::scaledLowAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1HI");
+    if (restoreAfterWizard) {
+        queueChain(m_config.scaledHighStep, a.channel, next, m_device.at(i).scaledHigh);
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(m_config.scaledHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
+    m_device[i].scaledLow = numberText(a);
+    CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
+    if (scaleWriteChain && scaler) {
+        queueChain(m_config.scaledHighStep, a.channel, next, scaler->value20mA());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome ScaledInputWizards::scaledHighAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1M");
+    if (restoreAfterWizard) {
+        queueChain(m_config.multiplyStep, a.channel, next, m_device.at(i).multiply);
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(m_config.multiplyStep, a.channel, next, 1.0);
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(scaledMaxSpins.at(i), a.toDouble(), a.value);
+    m_device[i].scaledHigh = numberText(a);
+    CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
+    if (scaleWriteChain && scaler) {
+        queueChain(m_config.multiplyStep, a.channel, next, scaler->multiplyValue());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome ScaledInputWizards::multiplyAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1CLO");
+    if (restoreAfterWizard) {
+        queueChain(m_config.correctionLowStep, a.channel, next, m_device.at(i).correctionLow);
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(m_config.correctionLowStep, a.channel, next, rangeMinSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
+    m_device[i].multiply = numberText(a);
+    return Outcome::Done;
+}
+
+Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
+{
+    const int i = a.channel - 1;
+    const QString next = QStringLiteral("ATCCH%1CHI");
+    if (restoreAfterWizard) {
+        queueChain(m_config.correctionHighStep, a.channel, next, m_device.at(i).correctionHigh);
+        return Outcome::Queued;
+    }
+    if (rangeWriteChain) {
+        queueChain(m_config.correctionHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        return Outcome::Queued;
+    }
+    showCorrection(false, a);
+    if (CalibrateApply* span = m_session->page<CalibrateApply>(2)) {
+        queueChain(m_config.correctionHighStep, a.channel, next, span->currentValue());
+        return Outcome::Queued;
+    }
+    return Outcome::Done;
+}
+
+Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
+{
+    if (restoreAfterWizard) {
+        restoreAfterWizard = false;
+        return Outcome::Done;
+    }
+    if (rangeWriteChain) {
+        queueChain(m_config.offsetStep, a.channel, QStringLiteral("ATCOFF%1"), 0.0);
+        return Outcome::Queued;
+    }
+    showCorrection(true, a);
+    return Outcome::Done;
+}
+
+void ScaledInputWizards::writeDone()
+{
+    rangeWriteChain = false;
+    if (closeWizardAtEnd)
+        close();
+}
+
+void ScaledInputWizards::aborted()
+{
+    close();
+}
+
+// ---- the wizards ------------------------------------------------------------------
+
+bool ScaledInputWizards::confirm(int channel, const QString& title, const QString& question)
+{
+    close();
+    if (channel < 1 || channel > m_config.channels)
+        return false;
+    const bool hasInput = !m_config.hasInput || m_config.hasInput(channel);
+    return m_session->confirm(channel, hasInput, title, question);
+}
+
+void ScaledInputWizards::openRangeWizard(int channel)
+{
+    if (!confirm(channel, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
+        return;
+    const int i = channel - 1;
+    // The wizard ends by giving the channel its own settings back: without
+    // them there is nothing to give back.
+    if (!m_device.at(i).complete()) {
+        MessageBoxes::critical(m_page, tr("ERROR"),
+                               tr("The channel's settings have not been read from the device. Press REFRESH first."));
+        return;
+    }
+    const double rangeMin = rangeMinSpins.at(i)->value();
+    const double rangeMax = rangeMaxSpins.at(i)->value();
+    const double correctionMin = correctionMinSpins.at(i)->value();
+    const double correctionMax = correctionMaxSpins.at(i)->value();
+    const double reading = m_calibrator->channelValue(channel);
+    const QString suffix = rangeMinSpins.at(i)->suffix();
+    LogStream() << "============== start wizerd : " << channel;
+    LogStream() << "range_min : " << rangeMin;
+    LogStream() << "range_max : " << rangeMax;
+    LogStream() << "correction_min : " << correctionMin;
+    LogStream() << "correction_max : " << correctionMax;
+    LogStream() << "============== end wizerd : " << channel;
+
+    CalibWizard* wizard = m_session->open(channel);
+    auto* zero = new CalibrateApply(rangeMin, correctionMin, reading, suffix, channel, false, m_calibrator, wizard);
+    zero->setTitle(m_session->pageTitle(m_config.modelName, QStringLiteral("ZERO CALIBRATION")));
+    wizard->setPage(1, zero);
+    auto* span = new CalibrateApply(rangeMax, correctionMax, reading, suffix, channel, true, m_calibrator, wizard);
+    span->setTitle(m_session->pageTitle(m_config.modelName, QStringLiteral("SPAN CALIBRATION")));
+    wizard->setPage(2, span);
+    // The session cuts the wizard's connections to the page when it closes it.
+    connect(span, &CalibrateApply::signalDelta, m_page, [this] { twoPointApply(); });
+    connect(wizard, &QWizard::currentIdChanged, m_page, [this](int id) { rangeWizardPageChanged(id); });
+    connect(wizard, &CalibWizard::writeDone, m_page, [this](int) { rangeWizardEnded(); });
+    connect(wizard, &CalibWizard::close, m_page, [this] { rangeWizardEnded(); });
+    // Page 1 becomes current as it shows, which starts the preparation.
+    wizard->show();
+}
+
+void ScaledInputWizards::rangeWizardPageChanged(int id)
+{
+    if (id != 1 || !m_session->isOpen())
+        return;
+    const int ch = m_session->channel();
+    rangeWriteChain = true;
+    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), rangeMinSpins.at(ch - 1)->value());
+}
+
+void ScaledInputWizards::twoPointApply()
+{
+    CalibrateApply* zero = m_session->page<CalibrateApply>(1);
+    CalibrateApply* span = m_session->page<CalibrateApply>(2);
+    // The page has checked both readings before it asked (no reading, two
+    // equal readings).
+    if (!zero || !span)
+        return;
+    queueChain(m_config.correctionLowStep, m_session->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
+}
+
+void ScaledInputWizards::rangeWizardEnded()
+{
+    if (!m_session->isOpen() || restoreAfterWizard)
+        return;
+    const int ch = m_session->channel();
+    rangeWriteChain = false;
+    closeWizardAtEnd = true;
+    restoreAfterWizard = true;
+    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), m_device.at(ch - 1).scaledLow);
+}
+
+void ScaledInputWizards::openScaleWizard(int channel)
+{
+    if (!confirm(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel ")))
+        return;
+    const int i = channel - 1;
+    QDoubleSpinBox* rangeMin = rangeMinSpins.at(i);
+    QDoubleSpinBox* rangeMax = rangeMaxSpins.at(i);
+    const QString minUnit = QString::number(rangeMin->value(), 'g', 6) + rangeMin->suffix();
+    const QString maxUnit = QString::number(rangeMax->value(), 'g', 6) + rangeMax->suffix();
+    const double scaleMin = scaledMinSpins.at(i)->value();
+    const double scaleMax = scaledMaxSpins.at(i)->value();
+    const double multiply = multiplySpins.at(i)->value();
+    LogStream() << "============== start scale wizerd : " << channel;
+    LogStream() << "lablemin : " << minUnit;
+    LogStream() << "lablemax : " << maxUnit;
+    LogStream() << "scale_min : " << scaleMin;
+    LogStream() << "scale_max : " << scaleMax;
+    LogStream() << "multiply : " << multiply;
+    LogStream() << "============== end wizerd : " << channel;
+
+    CalibWizard* wizard = m_session->open(channel);
+    auto* scaler = new CalibrateScaler(minUnit, maxUnit, scaleMin, scaleMax, multiply, wizard);
+    scaler->setTitle(m_session->pageTitle(m_config.modelName, QStringLiteral("SCALER")));
+    wizard->setPage(1, scaler);
+    // Escape leaves the scale wizard open; Finish writes, the title bar closes.
+    wizard->setEscapeCloses(false);
+    connect(wizard, &CalibWizard::writeDone, m_page, [this](int result) { scaleWizardFinished(result); });
+    // Closing the scale wizard writes nothing.
+    connect(wizard, &CalibWizard::close, m_page, [this] { close(); });
+    wizard->show();
+}
+
+void ScaledInputWizards::scaleWizardFinished(int result)
+{
+    CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
+    // Finish comes only once the page has accepted the values (two
+    // different scaled values, a factor other than 0).
+    if (result != 1 || !scaler || scaleWriteChain)
+        return;
+    closeWizardAtEnd = true;
+    scaleWriteChain = true;
+    queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"), scaler->value4mA());
+}
+
+void ScaledInputWizards::close()
+{
+    m_session->close();
+    closeWizardAtEnd = false;
+    restoreAfterWizard = false;
+    scaleWriteChain = false;
+    rangeWriteChain = false;
+}

@@ -1,0 +1,128 @@
+#include "sim_zq20.h"
+
+#include <cmath>
+
+namespace {
+
+QString letterFor(int model)
+{
+    switch (model) {
+    case 22: return QStringLiteral("B");
+    case 23: return QStringLiteral("C");
+    default: return QStringLiteral("A");
+    }
+}
+
+} // namespace
+
+QString SimZq20Unit::versionFor(int model, int firmware)
+{
+    return QStringLiteral("ZQ20%1-%2v%3").arg(letterFor(model)).arg(firmware / 10).arg(firmware % 10);
+}
+
+SimZq20Unit::SimZq20Unit(SimDevice* dev, int model, int firmware)
+    : QObject(dev)
+    , m_dev(dev)
+    , m_model(model)
+{
+    const bool voltage = model == 23;
+    m_readings = voltage ? QStringList {QStringLiteral("500.00"), QStringLiteral("250.00")}
+                         : QStringList {QStringLiteral("12.00"), QStringLiteral("8.00")};
+    m_readings = m_readings.mid(0, channels());
+    dev->setVersion(versionFor(model, firmware));
+    factoryDefaults();
+
+    dev->addHandler([this](const QString& command) -> std::optional<QStringList> {
+        if (command == QLatin1String("ATCD"))
+            return QStringList {pollAnswer()};
+        return std::nullopt;
+    });
+}
+
+void SimZq20Unit::factoryDefaults()
+{
+    const bool voltage = m_model == 23;
+    m_dev->setSetting(QStringLiteral("ATSINM"), voltage ? QStringLiteral("2") : QStringLiteral("0"));
+    m_dev->setSetting(QStringLiteral("ATETGMO"), QStringLiteral("0"));
+    for (int n = 1; n <= channels(); ++n) {
+        const QString c = QString::number(n);
+        m_dev->setSetting(QStringLiteral("ATCOFF") + c, QStringLiteral("0.00"));
+        m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("LO"), QStringLiteral("0.00"));
+        m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("HI"), QStringLiteral("100.00"));
+        m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("CLO"),
+                          voltage ? QStringLiteral("0.00") : QStringLiteral("4.00"));
+        m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("CHI"),
+                          voltage ? QStringLiteral("1000.00") : QStringLiteral("20.00"));
+        m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("M"), QStringLiteral("1.00"));
+        m_dev->setSetting(QStringLiteral("ATC") + c + QLatin1String("EMO"), QStringLiteral("1"));
+        m_dev->setSetting(QStringLiteral("ATC") + c + QLatin1String("ELO"), QStringLiteral("10"));
+        m_dev->setSetting(QStringLiteral("ATC") + c + QLatin1String("EHI"), QStringLiteral("90"));
+        m_dev->setSetting(QStringLiteral("ATC") + c + QLatin1String("EDI"), QStringLiteral("5"));
+    }
+}
+
+QString SimZq20Unit::pollAnswer() const
+{
+    return QStringLiteral("ATCD ") + m_readings.join(QLatin1Char(','));
+}
+
+QString SimZq20Unit::eventLine() const
+{
+    return QStringLiteral("ATEC ") + m_readings.join(QLatin1Char(','));
+}
+
+void SimZq20Unit::sendEvent()
+{
+    ++m_events;
+    m_dev->sendLine(eventLine());
+}
+
+bool SimZq20Unit::eventDue(int channel, double previous) const
+{
+    const QString c = QString::number(channel);
+    const int mode = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("EMO")).toInt();
+    bool ok = false;
+    const double v = m_readings.value(channel - 1).toDouble(&ok);
+    if (!ok)
+        return false;
+    const double lo = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("ELO")).toDouble();
+    const double hi = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("EHI")).toDouble();
+    switch (mode) {
+    case 2:
+        return v < lo || v > hi;
+    case 3:
+        return std::isfinite(previous)
+            && std::fabs(v - previous) >= m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("EDI")).toDouble();
+    case 4:
+        return v >= lo && v <= hi;
+    default:
+        return false;
+    }
+}
+
+void SimZq20Unit::setReading(int channel, const QString& text)
+{
+    if (channel < 1 || channel > channels())
+        return;
+    bool ok = false;
+    double previous = m_readings.value(channel - 1).toDouble(&ok);
+    if (!ok)
+        previous = qQNaN();
+    m_readings[channel - 1] = text;
+
+    // CH1 OR CH2: this channel's condition is enough. CH1 AND CH2: every
+    // other channel with an edge mode must be past its edge too (a change
+    // mode has nothing to compare with, so it does not hold the event back).
+    if (!eventDue(channel, previous))
+        return;
+    if (m_dev->setting(QStringLiteral("ATETGMO")).toInt() == 1) {
+        for (int n = 1; n <= channels(); ++n) {
+            if (n == channel)
+                continue;
+            const int mode = m_dev->setting(QStringLiteral("ATC%1EMO").arg(n)).toInt();
+            if ((mode == 2 || mode == 4) && !eventDue(n, qQNaN()))
+                return;
+        }
+    }
+    sendEvent();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "simdevice.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The analogue-input units ZQ20A (model 21, two current inputs), VE20V
+// (model 22, one current input) and RI20Z (model 23, two voltage inputs) on a
+// SimDevice.
+//
+// Every setting is kept as SimDevice state under the command's own key, so a
+// test reads and presets it with setting()/setSetting():
+//   ATSINM      input type of the unit (0 "4~20mA", 1 "0~20mA", 2 "0~1000mV")
+//   ATCOFF<n>   offset              ATCCH<n>LO / HI    scaled range
+//   ATCCH<n>CLO / CHI correction points  ATCCH<n>M     multiply factor
+//   ATC<n>EMO   event mode (1 none, 2 edge outbound, 3 change, 4 edge inbound)
+//   ATC<n>ELO / EHI / EDI  event LO edge, HI edge, change difference
+//   ATETGMO     event trigger condition (0 CH1 OR CH2, 1 CH1 AND CH2)
+// Reading "KEY" answers "KEY value", writing "KEY value" stores and echoes.
+// The one-channel unit knows no channel 2 keys (it answers "ERROR").
+// The poll "ATCD" answers the readings. While an event mode is set the unit
+// watches its readings: a reading that meets its channel's event condition
+// makes it send "ATEC" with the readings by itself, as the real unit does
+// between polls.
+class SimZq20Unit : public QObject
+{
+    Q_OBJECT
+public:
+    // The version text of a model code (21, 22, 23) at a firmware version
+    // (two digits): 21 and 16 give "ZQ20A-1v6".
+    static QString versionFor(int model, int firmware);
+
+    // Installs the unit's tables on dev and sets its version.
+    SimZq20Unit(SimDevice* dev, int model, int firmware = 16);
+
+    SimDevice* device() const { return m_dev; }
+    int channels() const { return m_model == 22 ? 1 : 2; }
+
+    // Back to the factory settings.
+    void factoryDefaults();
+
+    // The reading a channel (1-based) reports; a reading that meets the
+    // channel's event condition sends an event line at once.
+    void setReading(int channel, const QString& text);
+    QString reading(int channel) const { return m_readings.value(channel - 1); }
+    // The answer to the poll and an event line, as the unit sends them.
+    QString pollAnswer() const;
+    QString eventLine() const;
+    // Sends an event line now, whatever the settings.
+    void sendEvent();
+    // Event lines sent so far.
+    int eventsSent() const { return m_events; }
+
+private:
+    bool eventDue(int channel, double previous) const;
+
+    SimDevice* m_dev;
+    int m_model;
+    QStringList m_readings;
+    int m_events = 0;
+};
