@@ -317,6 +317,8 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, replacement);
         ZqTcRig r(model, 30, [&](SimDevice& d) { d.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement); });
+        // The box may come after the page is idle again.
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), CommandEngine::refreshErrorText());

@@ -153,6 +153,8 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, replacement);
         ZqTcRig r(40, 25, [&](SimDevice& d) { d.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement); });
+        // The box may come after the page is idle again.
+        QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), CommandEngine::refreshErrorText());

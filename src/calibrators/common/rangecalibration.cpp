@@ -3,6 +3,7 @@
 #include "calibrateapply.h"
 #include "calibratetemprange.h"
 #include "calibwizard.h"
+#include "abstractzedizozeri.h"
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
@@ -106,7 +107,8 @@ void RangeCalibration::open(int n)
     const double rangeMax = m_channels->rangeMaxSpins.at(i)->value();
     const double correctionMin = m_channels->correctionMinSpins.at(i)->value();
     const double correctionMax = m_channels->correctionMaxSpins.at(i)->value();
-    const double reading = m_config.reading && !fahrenheit ? m_config.reading(n) : qQNaN();
+    // The channel's live reading (NaN when it shows no number).
+    const double reading = fahrenheit ? qQNaN() : m_calibrator->channelValue(n);
     const QString suffix = m_channels->rangeMinSpins.at(i)->suffix();
     LogStream() << "============== start wizerd : " << n;
     LogStream() << "range_min : " << rangeMin;

@@ -30,6 +30,11 @@ class RangeCalibration : public QObject
     Q_OBJECT
 public:
     struct Config {
+        Config(const QString& model, int offset, int low, int high, int correctionLow, int correctionHigh)
+            : modelName(model), offsetStep(offset), lowStep(low), highStep(high),
+              correctionLowStep(correctionLow), correctionHighStep(correctionHigh)
+        {
+        }
         QString modelName;       // begins the wizard's page titles
         int offsetStep = 0;      // the page's offset answer
         int lowStep = 0;         // "ATCCH<n>LO"
@@ -39,8 +44,6 @@ public:
         // Whether the wizard may open for a channel (a page whose channels
         // carry a sensor type refuses a channel without one); null: always.
         std::function<bool(int channel)> hasType;
-        // The channel's live reading, NaN when it shows no number.
-        std::function<double(int channel)> reading;
     };
 
     // page: parent of the wizard; calibrator: whose channelValue the READ

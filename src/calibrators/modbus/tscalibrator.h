@@ -3,6 +3,7 @@
 #include "calibrators/common/du400page.h"
 
 class MainWindow;
+class RangeCalibration;
 class TemperatureUnit;
 
 namespace Ui {
@@ -39,21 +40,15 @@ public:
 
     int thermocoupleType(int channel) const;
     bool isCelsius() const;
+    RangeCalibration* range() const { return m_range; }
 
 private:
     void buildTables();
     QList<CommandEngine::Step> channelSteps(bool forApply);
-    void showRangeAnswer(int step, const CommandEngine::Answer& a);
     void resetUi() override;
     void updateUnits() override;
-    void wizardClose();
-    bool wizardOpen() const;
-    void openRangeWizard(int channel);
-    void rangeWizardIdChanged(int id);
-    void rangeWizardApply();
-    CommandEngine::Outcome continueRangeChain(int step, const CommandEngine::Answer& a);
 
     Ui::TsCalibrator* ui;
     TemperatureUnit* m_unit = nullptr;
-    bool rangeWriteChain = false;
+    RangeCalibration* m_range = nullptr;
 };

@@ -37,14 +37,8 @@ void ZqThermoPage::setUpBlocks(const ChannelBlock::Config& config, const QList<Q
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { updateUnits(); });
 
-    RangeCalibration::Config range;
-    range.modelName = m_modelName;
-    range.offsetStep = OffsetStep;
-    range.lowStep = RangeLowStep;
-    range.highStep = RangeHighStep;
-    range.correctionLowStep = CorrectionLowStep;
-    range.correctionHighStep = CorrectionHighStep;
-    range.reading = [this](int channel) { return m_panel.value(channel); };
+    RangeCalibration::Config range(m_modelName, OffsetStep, RangeLowStep, RangeHighStep, CorrectionLowStep,
+                                   CorrectionHighStep);
     m_range = new RangeCalibration(this, this, m_engine, m_wizards, m_channels, m_unit, range);
 
     m_spinSensitivity = channelWidgets<QSpinBox>(this, "spinBox_sensitivity_ch%1", kFormChannels);
