@@ -9,6 +9,15 @@
 #include "calibrators/modbus/tscalibrator.h"
 #include "calibrators/zq/zq20acalibrator.h"
 #include "calibrators/multigas/zq58calibrator.h"
+#include "calibrators/zq/zq10calibrator.h"
+#include "calibrators/zq/lorawvecalibrator.h"
+#include "calibrators/zq/zq11calibrator.h"
+#include "calibrators/zq/zq40calibrator.h"
+#include "calibrators/env/zq50calibrator.h"
+#include "calibrators/env/zq51calibrator.h"
+#include "calibrators/env/zq52calibrator.h"
+#include "calibrators/env/zq59calibrator.h"
+#include "calibrators/env/zq60calibrator.h"
 #include "mainwindow.h"
 
 namespace ModelTable {
@@ -24,24 +33,24 @@ QList<Row>& table()
 {
     static QList<Row> rows = {
         // code family   begins       letter channels    reset above   or begins  poll        microvolt   follow-up   fw >  only if written  page
-        {10,  "ZQ",    "10",         0,   2,          3,            nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {11,  "ZQ",    "11",         0,   2,          29,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {12,  "ZQ",    "12",         0,   2,          11,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {13,  "ZQ",    "13",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {10,  "ZQ",    "10",         0,   2,          3,            nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq10Calibrator>},
+        {11,  "ZQ",    "11",         0,   2,          29,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {12,  "ZQ",    "12",         0,   2,          11,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {13,  "ZQ",    "13",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
         {21,  "ZQ",    "20",         'A', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
         {22,  "ZQ",    "20",         'B', 1,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
         {23,  "ZQ",    "20",         'C', 2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq20ACalibrator>},
-        {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {30,  "ZQ",    "30",         0,   1,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makeCodedPage<Zq11Calibrator>},
+        {40,  "ZQ",    "40",         0,   2,          19,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq40Calibrator>},
+        {50,  "ZQ",    "50",         0,   2,          37,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq50Calibrator>},
+        {51,  "ZQ",    "51|52CO2",   0,   2,          21,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq51Calibrator>},
+        {52,  "ZQ",    "52",         0,   2,          13,           nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq52Calibrator>},
         {53,  "ZQ",    "53",         0,   2,          1,            nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq53Calibrator>},
         {54,  "ZQ",    "54",         0,   2,          13,           nullptr,   "ATCH\r\n",  nullptr,    F::ATACSLP, 59,   false,  makePage<Zq54Calibrator>},
         {58,  "ZQ",    "58",         0,   4,          kAlways,      nullptr,   "ATCQ\r\n",  "ATCUV\r\n", F::None,    0,    false,  makePage<Zq58Calibrator>},
-        {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
+        {59,  "ZQ",    "59",         0,   2,          1,            "59CO2T",  "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<Zq59Calibrator>},
+        {60,  "ZQ",    "60",         0,   6,          kAlways,      nullptr,   "ATCH\r\n",  nullptr,    F::None,    0,    false,  makePage<ZQ60Calibrator>},
+        {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<LoraWveCalibrator>},
         // HJO is accepted without a page by design: nothing to calibrate.
         {301, "ZO320", "HJO",        0,   kUnchanged, kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
         {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
