@@ -17,6 +17,8 @@ public:
 
     void setLcds(const QVector<QLCDNumber*>& lcds) { m_lcds = lcds; m_values.fill(qQNaN(), lcds.size()); }
     void setChartSink(ChartSink sink) { m_chart = std::move(sink); }
+    // Display slots (LCDs).
+    int size() const { return int(m_lcds.size()); }
 
     // A measurement line: key removed, fields split at ",". With fewer fields
     // than channels the whole text goes to the first channel, as a device that
