@@ -8,6 +8,7 @@
 #include "calibrators/modbus/pmcalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "calibrators/zq/zq20acalibrator.h"
+#include "calibrators/multigas/mzrcalibrator.h"
 #include "calibrators/multigas/zq58calibrator.h"
 #include "calibrators/zq/zq10calibrator.h"
 #include "calibrators/zq/lorawvecalibrator.h"
@@ -53,7 +54,7 @@ QList<Row>& table()
         {300, "ZO320", "WVE",        0,   2,          kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  makePage<LoraWveCalibrator>},
         // HJO is accepted without a page by design: nothing to calibrate.
         {301, "ZO320", "HJO",        0,   kUnchanged, kNever,       nullptr,   "ATCD\r\n",  nullptr,    F::None,    0,    false,  nullptr},
-        {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  nullptr},
+        {302, "ZO320", "MZR",        0,   4,          kAlways,      nullptr,   "ATCH\r\n",  "ATCUV\r\n", F::None,    0,    false,  makePage<MzrCalibrator>},
         {401, "DU400", "TS",         0,   4,          36,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<TsCalibrator>},
         {402, "DU400", "CS",         0,   4,          41,           nullptr,   "ATCQ\r\n",  nullptr,    F::None,    0,    false,  makePage<CsCalibrator>},
         {403, "DU400", "PM",         0,   6,          23,           nullptr,   "ATCH\r\n",  nullptr,    F::ATEX,    29,   false,  makePage<PmCalibrator>},

@@ -46,8 +46,9 @@ void CalibratorPage::setUpDisplay(const QVector<QLCDNumber*>& lcds, const QVecto
             m_display->addPoint(chart, key, value);
     });
 
-    for (const char* name : {"label_model", "label_serial"}) {
-        QLabel* label = formWidget<QLabel>(this, name);
+    for (QLabel* label : {formWidget<QLabel>(this, "label_model"), serialLabel()}) {
+        if (!label)
+            continue;
         label->setTextFormat(Qt::PlainText);
         label->setText(QString());
     }
@@ -110,15 +111,22 @@ void CalibratorPage::setHooks(CommandEngine::Hooks hooks)
 void CalibratorPage::showDevice(const QString& version)
 {
     formWidget<QLabel>(this, "label_model")->setText(version);
-    formWidget<QLabel>(this, "label_serial")->setText(m_serialNo);
+    if (QLabel* serial = serialLabel())
+        serial->setText(m_serialNo);
 }
 
 void CalibratorPage::hideDevice()
 {
     formWidget<QLabel>(this, "label_model")->setText(QString());
-    formWidget<QLabel>(this, "label_serial")->setText(QString());
+    if (QLabel* serial = serialLabel())
+        serial->setText(QString());
     if (m_display)
         m_display->clearCharts();
+}
+
+QLabel* CalibratorPage::serialLabel() const
+{
+    return findChild<QLabel*>(QStringLiteral("label_serial"));
 }
 
 void CalibratorPage::writeRefresh()

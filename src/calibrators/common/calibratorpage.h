@@ -12,6 +12,7 @@
 class CalibWizard;
 class CalibratorHost;
 class PageDisplay;
+class QLabel;
 class QLCDNumber;
 class WizardSession;
 
@@ -87,7 +88,8 @@ protected:
     // wizard has written to the device asks for a full read.
     void setHooks(CommandEngine::Hooks hooks);
     // Model and serial text, as plain text, into "label_model" and
-    // "label_serial"; hideDevice empties them and the charts.
+    // "label_serial" (where the form shows the serial number); hideDevice
+    // empties them and the charts.
     void showDevice(const QString& version);
     void hideDevice();
 
@@ -103,6 +105,7 @@ protected:
     int m_zqVersion;
 
 private:
+    QLabel* serialLabel() const;
     void showMeasurement(const Measurement& m, const QString& line);
 
     QList<QWidget*> m_groups;

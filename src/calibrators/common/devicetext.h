@@ -8,7 +8,8 @@
 // and comma, within that length, goes out as typed.
 namespace DeviceText {
 
-// Empty when text may be sent; otherwise a message for the user.
-QString problem(const QString& text, int maxLength);
+// Empty when text may be sent; otherwise a message for the user. minLength:
+// the fewest characters the device takes back (a serial text of fixed length).
+QString problem(const QString& text, int maxLength, int minLength = 0);
 
 } // namespace DeviceText

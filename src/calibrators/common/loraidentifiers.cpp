@@ -13,12 +13,19 @@ using Answer = CommandEngine::Answer;
 LoraIdentifiers::LoraIdentifiers(QWidget* form, CommandEngine* engine, const Config& config)
     : PageBlock(form, engine)
     , m_config(config)
-    , m_devEui(formWidget<QLabel>(form, "label_lora_deveui"))
-    , m_appEui(formWidget<QLineEdit>(form, "lineEdit_lora_appeui"))
-    , m_appKey(formWidget<QLineEdit>(form, "lineEdit_lora_appkey"))
-    , m_reveal(formWidget<QAbstractButton>(form, "toolButton_lora_appkey_reveal"))
+    , m_devEui(formWidget<QWidget>(form, config.devEuiWidget))
+    , m_appEui(formWidget<QLineEdit>(form, config.appEuiWidget))
+    , m_appKey(formWidget<QLineEdit>(form, config.appKeyWidget))
+    , m_reveal(formWidget<QAbstractButton>(form, config.revealWidget))
 {
-    m_devEui->setTextFormat(Qt::PlainText);
+    if (auto* label = qobject_cast<QLabel*>(m_devEui))
+        label->setTextFormat(Qt::PlainText);
+    // Nothing sends an identifier to the device: the fields only show them.
+    if (auto* edit = qobject_cast<QLineEdit*>(m_devEui)) {
+        edit->setReadOnly(true);
+        edit->setMaxLength(qMax(edit->maxLength(), config.devEuiLength));
+    }
+    m_appEui->setReadOnly(true);
     // The key can be looked at, never changed, dragged or copied while masked.
     m_appKey->setReadOnly(true);
     m_appKey->setDragEnabled(false);
@@ -49,9 +56,30 @@ bool LoraIdentifiers::isKeyRevealed() const
     return m_appKey->echoMode() == QLineEdit::Normal;
 }
 
+namespace {
+
+QString fieldText(const QWidget* field)
+{
+    if (auto* label = qobject_cast<const QLabel*>(field))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(field))
+        return edit->text();
+    return QString();
+}
+
+void setFieldText(QWidget* field, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(field))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->setText(text);
+}
+
+} // namespace
+
 QString LoraIdentifiers::devEui() const
 {
-    return m_devEui->text();
+    return fieldText(m_devEui);
 }
 
 QString LoraIdentifiers::appEui() const
@@ -72,12 +100,12 @@ QList<CommandEngine::Step> LoraIdentifiers::readSteps()
             .as(CommandEngine::Value::Text),
         CommandEngine::valueStep(m_config.appEuiStep, QStringLiteral("ATCAPPEUI"),
                                  [this](const Answer& a) {
-                                     return showFixed(m_appEui, m_config.appEuiLength, "application EUI", a);
+                                     return showFixed(m_appEui, m_config.appEuiLength, "application EUI", false, a);
                                  })
             .as(CommandEngine::Value::Text),
         CommandEngine::valueStep(m_config.appKeyStep, keyName(),
                                  [this](const Answer& a) {
-                                     return showFixed(m_appKey, m_config.appKeyLength, "application key", a);
+                                     return showFixed(m_appKey, m_config.appKeyLength, "application key", true, a);
                                  })
             .as(CommandEngine::Value::Text),
     };
@@ -85,19 +113,28 @@ QList<CommandEngine::Step> LoraIdentifiers::readSteps()
 
 Outcome LoraIdentifiers::showDevEui(const Answer& a)
 {
-    m_devEui->setText(a.value.trimmed());
+    if (m_config.devEuiLength > 0)
+        return showFixed(m_devEui, m_config.devEuiLength, "device EUI", false, a);
+    setFieldText(m_devEui, a.value.trimmed());
     return Outcome::Done;
 }
 
-Outcome LoraIdentifiers::showFixed(QLineEdit* edit, int length, const char* what, const Answer& a)
+Outcome LoraIdentifiers::showFixed(QWidget* field, int length, const char* what, bool secret, const Answer& a)
 {
     const QString value = a.value.trimmed();
-    if (value.size() != length) {
+    const bool fits = m_config.cutLonger ? value.size() >= length : value.size() == length;
+    if (!fits) {
         // Only the length goes to the log, never a secret's characters.
         LogStream() << "the" << what << "has" << int(value.size()) << "characters, not" << length;
         return Outcome::Error;
     }
-    edit->setText(value);
-    edit->setToolTip(QString());
+    setFieldText(field, value.left(length));
+    field->setToolTip(QString());
+    if (value.size() > length) {
+        LogStream() << "the" << what << "has" << int(value.size()) << "characters; the first" << length
+                    << "are shown";
+        if (!secret)
+            field->setToolTip(value);
+    }
     return Outcome::Done;
 }

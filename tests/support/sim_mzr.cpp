@@ -1,0 +1,71 @@
+#include "sim_mzr.h"
+
+const char* const SimMzr::devEui = "70B3D57ED0001A2B";
+const char* const SimMzr::appEui = "0011223344556677";
+const char* const SimMzr::appKey = "9F8E7D6C5B4A39281706F5E4D3C2B1A0";
+
+SimMzr::SimMzr(SimDevice* dev, int firmware)
+    : QObject(dev)
+    , m_dev(dev)
+{
+    dev->setVersion(QStringLiteral("ZO320-MZR-%1v%2").arg(firmware / 10).arg(firmware % 10));
+    dev->setSetting("ATCMODE", "1");
+    dev->setSetting("ATCMODEL", "MZR00042");
+    dev->setSetting("ATCDEVEUI", devEui);
+    dev->setSetting("ATCAPPEUI", appEui);
+    dev->setSetting("ATCAPPKEY", appKey);
+    const QStringList offsets{"-1.25", "0.50", "0.00", "10.00", "-0.40", "2.50"};
+    const QStringList windows{"8", "12", "15", "2"};
+    const QStringList records{"100,0.52341,12.5,480.25,24.5", "20.9,0.25,-3.5,812.75,21", "50,0.1,4,300,22.5"};
+    for (int n = 1; n <= 6; ++n)
+        dev->setSetting("ATCOFF" + QString::number(n), offsets.at(n - 1));
+    for (int n = 1; n <= 4; ++n)
+        dev->setSetting("ATCWIN" + QString::number(n), windows.at(n - 1));
+    for (int n = 1; n <= 3; ++n)
+        dev->setSetting("ATCCSP" + QString::number(n), records.at(n - 1));
+    dev->setSetting("ATCEXTM", "1700000000");
+    dev->setSetting("ATCUSED", "4321");
+    dev->setSetting("ATCTCMP", "1");
+    dev->setSetting("ATCBLDTM", "1690000000");
+    dev->addHandler([this](const QString& command) { return handle(command); });
+}
+
+std::optional<QStringList> SimMzr::handle(const QString& command)
+{
+    if (command == QLatin1String("ATCH"))
+        return QStringList{"ATCH " + m_h};
+    if (command == QLatin1String("ATCUV"))
+        return QStringList{"ATCUV " + m_uv};
+    if (command == QLatin1String("ATCC") || command == QLatin1String("ATCF"))
+        return QStringList{command + " OK"};
+    if (command.startsWith(QLatin1String("ATCSMODEL"))) {
+        m_dev->setSetting("ATCMODEL", command.mid(9));
+        return QStringList{"ATCSMODEL " + command.mid(9)};
+    }
+    if (command == QLatin1String("ATCCZRA"))
+        return QStringList{QStringLiteral("ATCCZRA OK")};
+    if (command.startsWith(QLatin1String("ATCCZR")))
+        return QStringList{command + " OK"};
+    if (command == QLatin1String("ATCZCAL"))
+        return QStringList{"ATCZCAL" + m_co2Zero};
+    if (command.size() > 7 && command.startsWith(QLatin1String("ATCCSP")) && command.at(7) == QLatin1Char(' ')) {
+        const QString key = command.left(7);
+        QStringList r = m_dev->setting(key).split(',');
+        r[0] = command.mid(8);
+        m_dev->setSetting(key, r.join(','));
+        return QStringList{key + r.join(',')};
+    }
+    if (command.size() > 7 && command.startsWith(QLatin1String("ATCCAL")) && command.at(7) == QLatin1Char(' ')) {
+        const QStringList v = command.mid(8).split(',');
+        const QString key = "ATCCSP" + command.mid(6, 1);
+        QStringList r = m_dev->setting(key).split(',');
+        if (v.size() >= 3 && r.size() >= 4) {
+            r[0] = v.at(2);
+            r[2] = v.at(0);
+            r[3] = v.at(1);
+            m_dev->setSetting(key, r.join(','));
+        }
+        return QStringList{command.left(7) + command.mid(8)};
+    }
+    return std::nullopt;
+}
