@@ -1,5 +1,7 @@
 #include "sim_mzr.h"
 
+#include "sim_zq58.h"
+
 const char* const SimMzr::devEui = "70B3D57ED0001A2B";
 const char* const SimMzr::appEui = "0011223344556677";
 const char* const SimMzr::appKey = "9F8E7D6C5B4A39281706F5E4D3C2B1A0";
@@ -48,24 +50,5 @@ std::optional<QStringList> SimMzr::handle(const QString& command)
         return QStringList{command + " OK"};
     if (command == QLatin1String("ATCZCAL"))
         return QStringList{"ATCZCAL" + m_co2Zero};
-    if (command.size() > 7 && command.startsWith(QLatin1String("ATCCSP")) && command.at(7) == QLatin1Char(' ')) {
-        const QString key = command.left(7);
-        QStringList r = m_dev->setting(key).split(',');
-        r[0] = command.mid(8);
-        m_dev->setSetting(key, r.join(','));
-        return QStringList{key + r.join(',')};
-    }
-    if (command.size() > 7 && command.startsWith(QLatin1String("ATCCAL")) && command.at(7) == QLatin1Char(' ')) {
-        const QStringList v = command.mid(8).split(',');
-        const QString key = "ATCCSP" + command.mid(6, 1);
-        QStringList r = m_dev->setting(key).split(',');
-        if (v.size() >= 3 && r.size() >= 4) {
-            r[0] = v.at(2);
-            r[2] = v.at(0);
-            r[3] = v.at(1);
-            m_dev->setSetting(key, r.join(','));
-        }
-        return QStringList{command.left(7) + command.mid(8)};
-    }
-    return std::nullopt;
+    return multiGasCalibrationAnswer(m_dev, command, QString());
 }

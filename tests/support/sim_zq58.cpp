@@ -45,24 +45,30 @@ std::optional<QStringList> SimZq58::handle(const QString& command)
         return QStringList{QStringLiteral("ATCZCAL OK")};
     if (command.startsWith(QLatin1String("ATCZCAL ")))
         return QStringList{m_firmware >= 65 ? command : QStringLiteral("ATCZCAL OK")};
+    return multiGasCalibrationAnswer(m_dev, command, QStringLiteral(" "));
+}
+
+
+std::optional<QStringList> multiGasCalibrationAnswer(SimDevice* dev, const QString& command, const QString& sep)
+{
     if (command.size() > 7 && command.startsWith(QLatin1String("ATCCSP")) && command.at(7) == QLatin1Char(' ')) {
         const QString key = command.left(7);
-        QStringList r = m_dev->setting(key).split(',');
+        QStringList r = dev->setting(key).split(',');
         r[0] = command.mid(8);
-        m_dev->setSetting(key, r.join(','));
-        return QStringList{key + ' ' + r.join(',')};
+        dev->setSetting(key, r.join(','));
+        return QStringList{key + sep + r.join(',')};
     }
     if (command.size() > 7 && command.startsWith(QLatin1String("ATCCAL")) && command.at(7) == QLatin1Char(' ')) {
         const QStringList v = command.mid(8).split(',');
         const QString key = "ATCCSP" + command.mid(6, 1);
-        QStringList r = m_dev->setting(key).split(',');
+        QStringList r = dev->setting(key).split(',');
         if (v.size() >= 3 && r.size() >= 4) {
             r[0] = v.at(2);
             r[2] = v.at(0);
             r[3] = v.at(1);
-            m_dev->setSetting(key, r.join(','));
+            dev->setSetting(key, r.join(','));
         }
-        return QStringList{command};
+        return QStringList{command.left(7) + sep + command.mid(8)};
     }
     return std::nullopt;
 }

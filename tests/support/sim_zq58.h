@@ -34,3 +34,9 @@ private:
     QString m_uv = QStringLiteral("120,80,40,415");
     QString m_co2Zero = QStringLiteral("1");
 };
+
+// The span and parameter writes of the four-channel gas units: "ATCCSP<n> c"
+// stores c as the span gas of record ATCCSP<n> and answers the record;
+// "ATCCAL<n> z,s,c" stores zero, span and span gas and echoes them. sep goes
+// between the command name with its digit and the values.
+std::optional<QStringList> multiGasCalibrationAnswer(SimDevice* dev, const QString& command, const QString& sep);

@@ -51,6 +51,14 @@ protected:
         int sensitivity = 0;
         int lastCalibration = 0;
     };
+    // The step numbers of a page that names them alike in its StepNo.
+    template <class Page>
+    static Steps stepsOf()
+    {
+        return {Page::FilterStep,   Page::ZeroAllStep,      Page::OffsetStep,      Page::Co2Step,
+                Page::ParametersStep, Page::ZeroStep,       Page::SpanStep,        Page::CompensationStep,
+                Page::SensitivityStep, Page::LastCalibrationStep};
+    }
 
     MultiGasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                  CalibratorHost* host);

@@ -23,19 +23,8 @@ MzrCalibrator::MzrCalibrator(const QString& version, int firmware, const QString
 {
     ui->setupUi(this);
 
-    Steps steps;
-    steps.filter = FilterStep;
-    steps.zeroAll = ZeroAllStep;
-    steps.offset = OffsetStep;
-    steps.co2 = Co2Step;
-    steps.parameters = ParametersStep;
-    steps.zero = ZeroStep;
-    steps.span = SpanStep;
-    steps.compensation = CompensationStep;
-    steps.sensitivity = SensitivityStep;
-    steps.lastCalibration = LastCalibrationStep;
     // Temperature and humidity: display slots 5 and 6, offsets 5 and 6.
-    setUpChannels(steps, {ui->lcdNumber_temp, ui->lcdNumber_humi},
+    setUpChannels(stepsOf<MzrCalibrator>(), {ui->lcdNumber_temp, ui->lcdNumber_humi},
                   {QStringLiteral("temp"), QStringLiteral("humi")});
 
     LoraIdentifiers::Config lora;

@@ -23,18 +23,7 @@ Zq58Calibrator::Zq58Calibrator(const QString& version, int firmware, const QStri
     ui->setupUi(this);
     m_plu = version.contains(QLatin1String("PLU"));
 
-    Steps steps;
-    steps.filter = FilterStep;
-    steps.zeroAll = ZeroAllStep;
-    steps.offset = OffsetStep;
-    steps.co2 = Co2Step;
-    steps.parameters = ParametersStep;
-    steps.zero = ZeroStep;
-    steps.span = SpanStep;
-    steps.compensation = CompensationStep;
-    steps.sensitivity = SensitivityStep;
-    steps.lastCalibration = LastCalibrationStep;
-    setUpChannels(steps);
+    setUpChannels(stepsOf<Zq58Calibrator>());
 
     m_co2AbcGroup = new QButtonGroup(this);
     m_co2AbcGroup->addButton(ui->radioButton_co2abc_off, 500);
