@@ -4,6 +4,7 @@
 // calibrations, the ppm/uV poll, the live values and faulty answers; the
 // application key is never logged.
 #include "accesspassword.h"
+#include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/multigas/mzrcalibrator.h"
@@ -11,6 +12,7 @@
 #include "chartview.h"
 #include "calibrators/common/pagedisplay.h"
 #include "logcapture.h"
+#include "passworddlg.h"
 #include "pagerig.h"
 #include "sim_mzr.h"
 #include "valuestyle.h"
@@ -71,6 +73,7 @@ private slots:
     void keyNeverLogged();
     void writers_data();
     void writers();
+    void lastCalibrationDate();
     void serialText_data();
     void serialText();
     void co2Zero_data();
@@ -356,6 +359,29 @@ void TestMzrCalibrator::writers()
     else
         QVERIFY(qobject_cast<QRadioButton*>(edited)->isChecked());
     QVERIFY(boxes().isEmpty());
+}
+
+// The date behind the question and the password: "now" goes out, then the
+// device is read again.
+void TestMzrCalibrator::lastCalibrationDate()
+{
+    QVERIFY(open());
+    m_dev->clearCommands();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QTest::mousePress(w<QAbstractButton>("toolButton_exec_datetime"), Qt::LeftButton);
+    PasswordDlg* dlg = page()->dates()->passwordDialog();
+    QVERIFY(waitFor([&] { return dlg->isVisible(); }, 3000));
+    auto* field = dlg->findChild<QLineEdit*>("lineEdit_password");
+    field->setText(kPassword);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(waitFor([this] { return commands().contains(QStringLiteral("ATCC")); }));
+    QVERIFY(waitIdle());
+    const QStringList sent = commands();
+    QVERIFY(sent.first().startsWith(QStringLiteral("ATCEXTM ")));
+    QVERIFY(sent.first().mid(8).toLongLong() >= before);
+    QCOMPARE(sent.mid(1), kRead + QStringList{"ATCC"});
+    QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(),
+             sent.first().mid(8).toLongLong());
 }
 
 void TestMzrCalibrator::serialText_data()

@@ -33,6 +33,7 @@ public:
     bool isMicroVoltMode() override { return m_microVolt; }
     double channelValue(int) override { return 0.0; }
     GasCalibration* calibration() const { return m_calibration; }
+    CalibrationDateBlock* dates() const { return m_dates; }
 
 protected:
     static const int kChannels = 4;
