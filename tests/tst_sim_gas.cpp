@@ -54,7 +54,8 @@ QStringList TestSimGas::exchange(const QByteArray& command)
     m_lines.clear();
     if (!m_port->write(command))
         return {"<write failed>"};
-    QTest::qWaitFor([this] { return !m_lines.isEmpty(); }, 1000);
+    if (!QTest::qWaitFor([this] { return !m_lines.isEmpty(); }, 1000))
+        return {"<no answer>"};
     return m_lines;
 }
 
