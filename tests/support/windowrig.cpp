@@ -146,3 +146,11 @@ void WindowRig::clearBoxes()
     boxes.clear();
     titles.clear();
 }
+
+QStringList WindowRig::titledBoxes() const
+{
+    QStringList out;
+    for (int i = 0; i < boxes.size(); ++i)
+        out << titles.value(i) + QLatin1Char('|') + boxes.at(i);
+    return out;
+}

@@ -85,6 +85,8 @@ public:
     // The boxes shown, once n of them have come (they open from the event loop).
     QStringList boxesAfter(int n);
     void clearBoxes();
+    // The boxes shown, as "title|text".
+    QStringList titledBoxes() const;
 
     std::shared_ptr<FixtureDeviceSource> source;
     SimDevice device;
