@@ -12,11 +12,9 @@
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "passworddlg.h"
-#include "selectdevice.h"
 #include "sim_cs.h"
 #include "windowrig.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -25,7 +23,6 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
