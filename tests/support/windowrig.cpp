@@ -67,6 +67,13 @@ CalibratorPage* WindowRig::currentPage() const
     return window ? dynamic_cast<CalibratorPage*>(window->page()) : nullptr;
 }
 
+void WindowRig::missing(const QString& name, bool fatal)
+{
+    if (fatal)
+        qFatal("no widget %s", qPrintable(name));
+    qWarning("no widget %s", qPrintable(name));
+}
+
 QString WindowRig::plain(const QString& message)
 {
     return message.section(QStringLiteral(" - ["), 0, 0);

@@ -53,19 +53,13 @@ public:
     template <class T>
     T* w(const QString& name) const
     {
-        T* x = pageChild<T>(openedPage(), name);
-        if (!x)
-            qFatal("no widget %s", qPrintable(name));
-        return x;
+        return pageChild<T>(openedPage(), name, true);
     }
     // A widget of the current page, or null with a warning.
     template <class T>
     T* find(const QString& name) const
     {
-        T* x = pageChild<T>(currentPage(), name);
-        if (!x)
-            qWarning("no widget %s", qPrintable(name));
-        return x;
+        return pageChild<T>(currentPage(), name, false);
     }
 
     // The opened page idle and the poll running.
@@ -107,10 +101,14 @@ public:
 
 private:
     template <class T>
-    static T* pageChild(CalibratorPage* page, const QString& name)
+    static T* pageChild(CalibratorPage* page, const QString& name, bool fatal)
     {
-        return page ? page->findChild<T*>(name) : nullptr;
+        T* x = page ? page->findChild<T*>(name) : nullptr;
+        if (!x)
+            missing(name, fatal);
+        return x;
     }
+    static void missing(const QString& name, bool fatal);
 
     QPointer<CalibratorPage> m_opened;
 };
