@@ -60,6 +60,9 @@ void SimDevice::unplug()
         return;
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    m_outbox.clear();
     ::close(m_master);
     ::close(m_slave);
     m_master = m_slave = -1;
@@ -126,17 +129,29 @@ void SimDevice::writeAnswer(const QByteArray& bytes)
 {
     if (!isPresent() || bytes.isEmpty())
         return;
-    // One write per answer, as the device's USB stack hands a line over.
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        done += n;
+    // One write per answer, as the device's USB stack hands a line over;
+    // what the terminal cannot take now waits, in order, until it can.
+    m_outbox.append(bytes);
+    flushOutbox();
+}
+
+void SimDevice::flushOutbox()
+{
+    while (!m_outbox.isEmpty() && isPresent()) {
+        const ssize_t n = ::write(m_master, m_outbox.constData(), size_t(m_outbox.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        m_outbox.remove(0, qsizetype(n));
     }
+    if (!isPresent())
+        return;
+    if (!m_writeNotifier) {
+        m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+        connect(m_writeNotifier, &QSocketNotifier::activated, this, &SimDevice::flushOutbox);
+    }
+    m_writeNotifier->setEnabled(!m_outbox.isEmpty());
 }
 
 void SimDevice::onReadable()

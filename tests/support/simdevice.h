@@ -101,6 +101,7 @@ private:
     void handleCommand(const QString& command);
     QStringList answerFor(const QString& command);
     void writeAnswer(const QByteArray& bytes);
+    void flushOutbox();
 
     struct PendingFault {
         QString prefix;
@@ -113,6 +114,9 @@ private:
     int m_slave = -1;
     QString m_portName;
     QSocketNotifier* m_notifier = nullptr;
+    // Bytes the terminal could not take yet, written when it can.
+    QSocketNotifier* m_writeNotifier = nullptr;
+    QByteArray m_outbox;
     QByteArray m_inbox;
     QString m_version;
     QString m_serial = QStringLiteral("A1B2C3");
