@@ -12,10 +12,9 @@
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "passworddlg.h"
-#include "selectdevice.h"
 #include "sim_cs.h"
+#include "windowrig.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -24,7 +23,6 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -41,11 +39,6 @@ namespace {
 const char* kPassword = "Cal-Lab-7";
 const QString kDeviceStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);");
 const QString kEditedStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(170, 85, 0);");
-
-struct Box {
-    QString title;
-    QString text;
-};
 
 } // namespace
 
@@ -97,15 +90,12 @@ private:
     void expectRefused();
     // Gives the device these settings and reads it again.
     bool reread(const QList<QPair<QString, QString>>& settings);
-    QString status() const { return m_window->statusBar()->currentMessage(); }
-    CsCalibrator* page() const { return dynamic_cast<CsCalibrator*>(m_window->page()); }
+    QString status() const { return m_rig->message(); }
+    CsCalibrator* page() const { return dynamic_cast<CsCalibrator*>(m_rig->currentPage()); }
     template <class T>
     T* w(const QString& name) const
     {
-        T* widget = page() ? page()->findChild<T*>(name) : nullptr;
-        if (!widget)
-            qWarning("no widget %s", qPrintable(name));
-        return widget;
+        return m_rig->find<T>(name);
     }
     // Commands the device received since the last clearCommands(), without
     // the poll.
@@ -114,12 +104,9 @@ private:
     void showReading(int channel, const QString& text);
 
     QTemporaryDir m_dir;
-    std::shared_ptr<FixtureDeviceSource> m_source;
-    std::unique_ptr<SimDevice> m_dev;
+    std::unique_ptr<WindowRig> m_rig;
+    SimDevice* m_dev = nullptr;
     SimCsUnit* m_unit = nullptr;
-    std::unique_ptr<MainWindow> m_window;
-    QList<Box> m_boxes;
-    QList<QMessageBox::StandardButton> m_answers;
 };
 
 void TestCsCalibrator::initTestCase()
@@ -131,40 +118,24 @@ void TestCsCalibrator::initTestCase()
 
 void TestCsCalibrator::init()
 {
-    m_source = installFixtureSource();
-    m_boxes.clear();
-    m_answers.clear();
-    MessageBoxes::setResponder([this](QMessageBox* box) {
-        m_boxes.append({box->windowTitle(), box->text()});
-        if (!m_answers.isEmpty())
-            return m_answers.takeFirst();
-        return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
+    m_rig = std::make_unique<WindowRig>();
+    m_rig->hideVersionRequest = true;
+    m_rig->pollCommands = {QStringLiteral("ATCQ")};
+    m_dev = &m_rig->device;
 }
 
 void TestCsCalibrator::cleanup()
 {
-    m_window.reset();
-    m_dev.reset();
-    MessageBoxes::setResponder(nullptr);
-    m_source = installFixtureSource();
+    m_rig.reset();
+    m_dev = nullptr;
 }
 
 void TestCsCalibrator::openDevice(int firmware)
 {
-    m_dev = std::make_unique<SimDevice>();
-    m_unit = new SimCsUnit(m_dev.get(), firmware);
-    QVERIFY(m_dev->plug());
-    m_source->addDevice(m_dev.get());
-    m_window = std::make_unique<MainWindow>();
-    m_window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
-    m_window->checkConnection();
-    QListWidget* list = m_window->deviceList()->listWidget();
-    QCOMPARE(list->count(), 1);
-    commandDelay = 2;
-    emit list->itemActivated(list->item(0));
-    QTRY_VERIFY_WITH_TIMEOUT(page(), 3000);
-    QCOMPARE(m_window->modelCode(), 402u);
+    m_unit = new SimCsUnit(m_dev, firmware);
+    QVERIFY(m_rig->open(WindowRig::Open::FromList));
+    QVERIFY(page());
+    QCOMPARE(m_rig->window->modelCode(), 402u);
     QCOMPARE(channelCount, 4);
     QVERIFY(waitIdle());
     QCOMPARE(status(), QStringLiteral("success! refresh calibration settings.") + " - [" + m_dev->portName() + "]");
@@ -172,27 +143,15 @@ void TestCsCalibrator::openDevice(int firmware)
 
 bool TestCsCalibrator::waitIdle(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
     // Idle, and no read about to start (a re-read follows some answers).
-    int quiet = 0;
-    while (t.elapsed() < timeoutMs) {
-        QTest::qWait(10);
-        if (page() && page()->engine()->isIdle())
-            ++quiet;
-        else
-            quiet = 0;
-        if (quiet >= 10)
-            return true;
-    }
-    return false;
+    return m_rig->waitSettled(10, 10, timeoutMs);
 }
 
 void TestCsCalibrator::expectRefused()
 {
     QTest::qWait(50);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->boxes.size(), 1);
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("ERROR"));
     QVERIFY(commands().isEmpty());
     QVERIFY(page()->wizards()->isOpen());
 }
@@ -207,12 +166,7 @@ bool TestCsCalibrator::reread(const QList<QPair<QString, QString>>& settings)
 
 QStringList TestCsCalibrator::commands() const
 {
-    QStringList out;
-    for (const QString& c : m_dev->commands()) {
-        if (c != QLatin1String("ATCQ") && c != QLatin1String("ATCVER"))
-            out << c;
-    }
-    return out;
+    return m_rig->commandsSince(0);
 }
 
 void TestCsCalibrator::showReading(int channel, const QString& text)
@@ -313,7 +267,7 @@ void TestCsCalibrator::fullReadPerFirmware()
             expected << QStringLiteral("ATCCH%1").arg(n) + QLatin1String(suffix);
     expected << "ATCMODBR" << "ATCMODTO" << "ATCMODSW" << "ATCMODID" << tail;
     QCOMPARE(commands(), expected);
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
 
     // The master settings are shown from the firmware that reads them.
@@ -414,23 +368,23 @@ void TestCsCalibrator::badAnswersDuringRead()
     QFETCH(QString, answer);
     QFETCH(bool, fails);
     openDevice(47);
-    m_boxes.clear();
+    m_rig->clearBoxes();
     m_dev->clearCommands();
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
     // Torn answers too: the main window joins them.
     m_dev->injectFault("ATCCH1HI", SimDevice::Fault::Torn, 20);
     QVERIFY(reread({}));
     if (fails) {
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first().text, QStringLiteral("error! refresh calibration settings..."));
+        QCOMPARE(m_rig->boxes.size(), 1);
+        QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), "error! refresh calibration settings. - [" + m_dev->portName() + "]");
         QCOMPARE(commands().last(), command);
     } else {
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_rig->boxes.isEmpty());
         QCOMPARE(commands().last(), QStringLiteral("ATCSON"));
         QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
     }
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
 }
 
@@ -540,7 +494,7 @@ void TestCsCalibrator::writers()
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList {command});
     QCOMPARE(status(), "success! apply calibration settings. - [" + m_dev->portName() + "]");
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
     if (marked)
         QCOMPARE(edited->styleSheet(), kDeviceStyle);
@@ -587,8 +541,8 @@ void TestCsCalibrator::lastCalibrationDateNeedsPassword()
     QLineEdit* field = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_password"));
     QTest::keyClicks(field, QStringLiteral("wrong"));
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_COMPARE(m_boxes.last().text, QStringLiteral("The password is wrong."));
-    QCOMPARE(m_boxes.last().title, QStringLiteral("Error"));
+    QTRY_COMPARE(m_rig->boxes.last(), QStringLiteral("The password is wrong."));
+    QCOMPARE(m_rig->titles.last(), QStringLiteral("Error"));
     QTest::qWait(50);
     QVERIFY(commands().isEmpty());
 
@@ -621,18 +575,18 @@ void TestCsCalibrator::factoryReset()
     QVERIFY(reread({{"ATCOFF2", "1.50"}}));
     m_unit->setRefuseFactoryReset(refuse);
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     w<QPushButton>("pushButton_factoryreset")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Factory Reset"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Factory Reset"));
     QCOMPARE(commands().first(), QStringLiteral("ATCFTRST"));
     if (refuse) {
-        QCOMPARE(m_boxes.last().text, QStringLiteral("factory reset failed...!"));
+        QCOMPARE(m_rig->boxes.last(), QStringLiteral("factory reset failed...!"));
         QCOMPARE(commands().size(), 1);
         QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 1.5);
     } else {
-        QCOMPARE(m_boxes.last().text, QStringLiteral("the Factory Reset is completed."));
+        QCOMPARE(m_rig->boxes.last(), QStringLiteral("the Factory Reset is completed."));
         QCOMPARE(commands().at(1), QStringLiteral("ATSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 0.0);
         QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
@@ -676,11 +630,11 @@ void TestCsCalibrator::wrongAnswerToWriteEndsInError()
     w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->setValue(1);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
     QVERIFY(waitIdle());
-    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
+    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
     QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
     // A plain write that failed is not read back.
     QCOMPARE(commands(), QStringList {"ATCOFF1 1.00"});
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
 }
 
 // ---- zero/span wizard -------------------------------------------------------
@@ -689,12 +643,12 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
 {
     openDevice(47);
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QVERIFY(wizard);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Calibration"));
-    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to calibrate the \"Channel 1\" ?"));
+    QCOMPARE(m_rig->boxes.size(), 1);
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Calibration"));
+    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to calibrate the \"Channel 1\" ?"));
     QCOMPARE(wizard->currentId(), 1);
     QCOMPARE(wizard->currentPage()->title(), QStringLiteral("VE400V2-AZ CHANNEL 1 ZERO CALIBRATION"));
     // Navigation is locked while the preparation runs.
@@ -785,7 +739,7 @@ void TestCsCalibrator::zeroSpanWizardRefusesEqualReadings()
     wizard->next();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
     expectRefused();
 }
@@ -796,13 +750,13 @@ void TestCsCalibrator::wizardsNeedAnInputType()
     QVERIFY(reread({{"ATSINM2", "-1"}}));
     m_dev->clearCommands();
     for (const char* button : {"pushButton_wizard", "pushButton_scale"}) {
-        m_boxes.clear();
+        m_rig->clearBoxes();
         QVERIFY(!openWizard(button, 2));
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first().text, QStringLiteral("Please specify the sensor type."));
+        QCOMPARE(m_rig->boxes.size(), 1);
+        QCOMPARE(m_rig->boxes.first(), QStringLiteral("Please specify the sensor type."));
     }
     // Answering No opens nothing either.
-    m_answers << QMessageBox::No;
+    m_rig->answers << QMessageBox::No;
     QVERIFY(!openWizard("pushButton_wizard", 1));
     QTest::qWait(30);
     QVERIFY(commands().isEmpty());
@@ -824,11 +778,11 @@ void TestCsCalibrator::scaleWizard()
     openDevice(47);
     QVERIFY(reread({{"ATSINM3", "1"}}));
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_scale", 3);
     QVERIFY(wizard);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Scaler"));
-    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to scale the \"Channel 3\" ?"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Scaler"));
+    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to scale the \"Channel 3\" ?"));
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     QVERIFY(scaler);
     QCOMPARE(scaler->title(), QStringLiteral("VE400V2-AZ CHANNEL 3 SCALER"));
@@ -876,7 +830,7 @@ void TestCsCalibrator::scaleWizardRefusesEmptyRange()
     CalibWizard* wizard = openWizard("pushButton_scale", 1);
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(0);
-    m_boxes.clear();
+    m_rig->clearBoxes();
     wizard->button(QWizard::FinishButton)->click();
     expectRefused();
 }
@@ -891,8 +845,8 @@ void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
     m_dev->injectFault("ATCCH1M", SimDevice::Fault::Replace, 0, "ATCMODTO0");
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QPointer<CalibWizard> gone(wizard);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.isEmpty() && m_boxes.last().text.startsWith("error!"), 3000);
-    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->boxes.isEmpty() && m_rig->boxes.last().startsWith("error!"), 3000);
+    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
     QTRY_VERIFY(gone.isNull());
     QVERIFY(!page()->wizards()->isOpen());
     QVERIFY(waitIdle());
@@ -915,7 +869,7 @@ void TestCsCalibrator::unplugWhileWizardOpen()
     m_dev->injectFault("ATCCH1HI", SimDevice::Fault::NoAnswer);
     QTRY_COMPARE(m_dev->count("ATCCH1HI"), 1);
     m_dev->unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->page(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->window->page(), 3000);
     QTRY_VERIFY(gone.isNull());
 }
 
@@ -931,7 +885,8 @@ void TestCsCalibrator::unplugWhileErrorBoxOpen()
     m_dev->injectFault("ATCCH1HI", SimDevice::Fault::Replace, 0, "ATCMODTO0");
     bool unplugged = false;
     MessageBoxes::setResponder([&](QMessageBox* box) -> QMessageBox::StandardButton {
-        m_boxes.append({box->windowTitle(), box->text()});
+        m_rig->boxes << box->text();
+        m_rig->titles << box->windowTitle();
         if (box->text().startsWith("error!")) {
             m_dev->unplug();
             QTest::qWait(1500);
@@ -942,7 +897,7 @@ void TestCsCalibrator::unplugWhileErrorBoxOpen()
     wizard->next();
     wizard->button(QWizard::FinishButton)->click();
     QTRY_VERIFY_WITH_TIMEOUT(unplugged, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->page(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->window->page(), 3000);
     QTRY_VERIFY(gone.isNull());
 }
 

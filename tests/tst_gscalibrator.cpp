@@ -89,13 +89,13 @@ private:
     bool reread(const QList<QPair<QString, QString>>& settings) { return m_rig->reread(settings); }
     void quietPolls() { QVERIFY(m_rig->quietPolls()); }
     QStringList commands() const { return m_rig->commands(); }
-    QString status() const { return m_rig->status(); }
+    QString status() const { return m_rig->message(); }
     QString port() const { return m_rig->port(); }
     GsCalibrator* page() const { return dynamic_cast<GsCalibrator*>(m_rig->page()); }
     template <class T>
     T* w(const QString& name) const
     {
-        return m_rig->w<T>(name);
+        return m_rig->find<T>(name);
     }
     void sendPoll(int channel, const QString& fields);
 
@@ -123,7 +123,7 @@ void TestGsCalibrator::cleanup()
 void TestGsCalibrator::sendPoll(int channel, const QString& fields)
 {
     m_rig->unit->setReading(channel, fields);
-    m_rig->dev->sendLine(m_rig->unit->pollAnswer(channel));
+    m_rig->device.sendLine(m_rig->unit->pollAnswer(channel));
 }
 
 // ---- the full read ------------------------------------------------------------
@@ -282,7 +282,7 @@ void TestGsCalibrator::microVoltDisplay()
 {
     openDevice(58);
     quietPolls();
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     w<QRadioButton>("radioButton_microvolt_ch2")->click();
     QCOMPARE(w<QLabel>("label_unit_ch2")->text(), QStringLiteral("uV"));
     QCOMPARE(w<QLabel>("label_unit_ch1")->text(), QStringLiteral("ppm"));
@@ -344,7 +344,7 @@ void TestGsCalibrator::writers()
     QFETCH(QString, statusText);
     openDevice(58);
     QVERIFY(reread({{"ATCISMST", "1"}}));
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     QWidget* edited = w<QWidget>(widget);
     if (auto* combo = qobject_cast<QComboBox*>(edited))
         combo->setCurrentIndex(int(value));
@@ -361,7 +361,7 @@ void TestGsCalibrator::writers()
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{command});
     QCOMPARE(status(), statusText + port());
-    QCOMPARE(m_rig->dev->setting(command.section(' ', 0, 0)), command.section(' ', 1));
+    QCOMPARE(m_rig->device.setting(command.section(' ', 0, 0)), command.section(' ', 1));
     if (apply.isEmpty())
         QVERIFY(qobject_cast<QRadioButton*>(edited)->isChecked());
     else if (!qobject_cast<QComboBox*>(edited))
@@ -372,7 +372,7 @@ void TestGsCalibrator::writers()
 void TestGsCalibrator::sensorTypeWriteRereads()
 {
     openDevice(58);
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     QComboBox* combo = w<QComboBox>("comboBox_sensortype_ch1");
     combo->setCurrentIndex(2);
     QCOMPARE(combo->styleSheet(), kEditedStyle);
@@ -405,8 +405,8 @@ void TestGsCalibrator::sensorNameChecked()
     QFETCH(QString, name);
     QFETCH(bool, sent);
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     w<QLineEdit>("lineEdit_sensor_name_ch2")->setText(name);
     emit w<QToolButton>("toolButton_sensorname_apply_ch2")->pressed();
     QVERIFY(waitIdle());
@@ -417,16 +417,16 @@ void TestGsCalibrator::sensorNameChecked()
     } else {
         QVERIFY(commands().isEmpty());
         QCOMPARE(m_rig->boxes.size(), 1);
-        QCOMPARE(m_rig->boxes.first().title, QStringLiteral("ERROR"));
-        QVERIFY(m_rig->boxes.first().text.contains("without blanks or commas"));
+        QCOMPARE(m_rig->titles.first(), QStringLiteral("ERROR"));
+        QVERIFY(m_rig->boxes.first().contains("without blanks or commas"));
     }
 }
 
 void TestGsCalibrator::switchesOnlyWhenIdle()
 {
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->dev->injectFault("ATCOFFG1", SimDevice::Fault::Delay, 200);
+    m_rig->device.clearCommands();
+    m_rig->device.injectFault("ATCOFFG1", SimDevice::Fault::Delay, 200);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
     QTRY_VERIFY(!page()->engine()->isQueued());
     // Disabled while busy; a click that gets through writes nothing.
@@ -443,17 +443,17 @@ void TestGsCalibrator::switchesOnlyWhenIdle()
 void TestGsCalibrator::celsiusAfterReadGoesOnAfterRefusal()
 {
     openDevice(58);
-    m_rig->boxes.clear();
+    m_rig->clearBoxes();
     m_rig->unit->device()->setSetting("UNIT2", "F");
-    m_rig->dev->injectFault("ATCC1", SimDevice::Fault::Fail);
+    m_rig->device.injectFault("ATCC1", SimDevice::Fault::Fail);
     QVERIFY(reread({}));
     QCOMPARE(commands().mid(commands().size() - 2), (QStringList{"ATCC1", "ATCC2"}));
     QCOMPARE(m_rig->unit->unit(2), QStringLiteral("C"));
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->boxes.first().text, QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode..."));
+    QCOMPARE(m_rig->boxes.first(), QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode..."));
     QVERIFY(m_rig->window->isPollTimerActive());
     // Nothing of that chain is left: a change of channel 1 writes channel 1.
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     w<QRadioButton>("radioButton_fahrenheit_ch1")->click();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{"ATCF1"});
@@ -479,12 +479,12 @@ void TestGsCalibrator::unitChange()
     QFETCH(QString, answer);
     QFETCH(bool, ok);
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     if (answer == "torn")
-        m_rig->dev->injectFault("ATCF2", SimDevice::Fault::Torn, 30);
+        m_rig->device.injectFault("ATCF2", SimDevice::Fault::Torn, 30);
     else if (!answer.isEmpty())
-        m_rig->dev->injectFault("ATCF2", SimDevice::Fault::Replace, 0, answer);
+        m_rig->device.injectFault("ATCF2", SimDevice::Fault::Replace, 0, answer);
     w<QRadioButton>("radioButton_fahrenheit_ch2")->click();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{"ATCF2"});

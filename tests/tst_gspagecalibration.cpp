@@ -71,13 +71,13 @@ private:
     bool waitIdle() { return m_rig->waitIdle(); }
     bool reread(const QList<QPair<QString, QString>>& settings) { return m_rig->reread(settings); }
     QStringList commands() const { return m_rig->commands(); }
-    QString status() const { return m_rig->status(); }
+    QString status() const { return m_rig->message(); }
     QString port() const { return m_rig->port(); }
     GsCalibrator* page() const { return dynamic_cast<GsCalibrator*>(m_rig->page()); }
     template <class T>
     T* w(const QString& name) const
     {
-        return m_rig->w<T>(name);
+        return m_rig->find<T>(name);
     }
 
     QTemporaryDir m_dir;
@@ -130,10 +130,10 @@ void TestGsPageCalibration::zeroAndSpan()
     m_rig->unit->setSignal(1, 900);
     m_rig->unit->setSignal(2, 40);
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->setValue(250);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     if (!answer.isEmpty())
-        m_rig->dev->injectFault(command.section(' ', 0, 0), SimDevice::Fault::Replace, 0, answer);
+        m_rig->device.injectFault(command.section(' ', 0, 0), SimDevice::Fault::Replace, 0, answer);
     emit w<QToolButton>(button)->pressed();
     QVERIFY(waitIdle());
     QCOMPARE(commands().first(), command);
@@ -149,7 +149,7 @@ void TestGsPageCalibration::zeroAndSpan()
         QCOMPARE(commands().size(), 1);
         QCOMPARE(status(), "error! apply calibration settings." + port());
         QCOMPARE(m_rig->boxes.size(), 1);
-        QCOMPARE(m_rig->boxes.first().text, QStringLiteral("error! apply calibration settings..."));
+        QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! apply calibration settings..."));
     }
     QVERIFY(m_rig->window->isPollTimerActive());
 }
@@ -157,14 +157,14 @@ void TestGsPageCalibration::zeroAndSpan()
 void TestGsPageCalibration::spanRefusedAtZero()
 {
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch2")->setValue(0);
     emit w<QToolButton>("toolButton_spancal_apply_ch2")->pressed();
     QTest::qWait(30);
     QVERIFY(commands().isEmpty());
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->boxes.first().title, QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("ERROR"));
 }
 
 void TestGsPageCalibration::parameterWizard_data()
@@ -179,11 +179,11 @@ void TestGsPageCalibration::parameterWizard()
 {
     QFETCH(QString, how);
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     w<QPushButton>("pushButton_mannual_ch2")->click();
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->boxes.first().title, QStringLiteral("[Channel 2]Calibration"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("[Channel 2]Calibration"));
     QPointer<CalibWizard> wizard = page()->wizard();
     QVERIFY(wizard);
     CalibrateSpan* params = page()->wizards()->page<CalibrateSpan>(1);
@@ -237,14 +237,14 @@ void TestGsPageCalibration::faultsDuringRead()
     QFETCH(QString, answer);
     QFETCH(bool, fails);
     openDevice(58);
-    m_rig->boxes.clear();
-    m_rig->dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
+    m_rig->clearBoxes();
+    m_rig->device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     // Torn answers too: the main window joins them.
-    m_rig->dev->injectFault("ATCCSP1", SimDevice::Fault::Torn, 20);
+    m_rig->device.injectFault("ATCCSP1", SimDevice::Fault::Torn, 20);
     QVERIFY(reread({}));
     if (fails) {
         QCOMPARE(m_rig->boxes.size(), 1);
-        QCOMPARE(m_rig->boxes.first().text, QStringLiteral("error! refresh calibration settings..."));
+        QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), "error! refresh calibration settings." + port());
         QCOMPARE(commands().last(), command);
     } else {
@@ -259,11 +259,11 @@ void TestGsPageCalibration::faultsDuringRead()
 void TestGsPageCalibration::lastCalibrationDatePerChannel()
 {
     openDevice(58);
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     emit w<QToolButton>("toolButton_exec_datetime_ch2")->pressed();
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->boxes.first().title, QStringLiteral("[Channel 2]Last Calibration Time"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("[Channel 2]Last Calibration Time"));
     PasswordDlg* dlg = page()->gasChannels()->dates(2)->passwordDialog();
     QTRY_VERIFY(dlg->isVisible());
     QVERIFY(!page()->gasChannels()->dates(1)->passwordDialog()->isVisible());
@@ -295,20 +295,20 @@ void TestGsPageCalibration::factoryReset()
     QFETCH(bool, ok);
     openDevice(58);
     QVERIFY(reread({{"ATCOFFG1", "3.00"}}));
-    m_rig->dev->clearCommands();
-    m_rig->boxes.clear();
+    m_rig->device.clearCommands();
+    m_rig->clearBoxes();
     if (!answer.isEmpty())
-        m_rig->dev->injectFault("ATCFTRST", SimDevice::Fault::Replace, 0, answer);
+        m_rig->device.injectFault("ATCFTRST", SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_factoryreset")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(m_rig->boxes.first().title, QStringLiteral("Factory Reset"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Factory Reset"));
     QCOMPARE(commands().first(), QStringLiteral("ATCFTRST"));
     if (ok) {
-        QCOMPARE(m_rig->boxes.last().text, QStringLiteral("the Factory Reset is completed."));
+        QCOMPARE(m_rig->boxes.last(), QStringLiteral("the Factory Reset is completed."));
         QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
     } else {
-        QCOMPARE(m_rig->boxes.last().text, QStringLiteral("factory reset failed...!"));
+        QCOMPARE(m_rig->boxes.last(), QStringLiteral("factory reset failed...!"));
         QCOMPARE(commands().size(), 1);
         QCOMPARE(status(), "error! apply calibration settings." + port());
     }
@@ -321,11 +321,11 @@ void TestGsPageCalibration::unplugWhileWizardWaits()
     QPointer<CalibWizard> wizard = page()->wizard();
     QVERIFY(wizard);
     // The parameters go out and their answer never comes; then the cable.
-    m_rig->dev->injectFault("ATCCAL1", SimDevice::Fault::NoAnswer);
+    m_rig->device.injectFault("ATCCAL1", SimDevice::Fault::NoAnswer);
     wizard->accept();
-    QTRY_COMPARE(m_rig->dev->count("ATCCAL1"), 1);
+    QTRY_COMPARE(m_rig->device.count("ATCCAL1"), 1);
     QVERIFY(wizard->isNavigationLocked());
-    m_rig->dev->unplug();
+    m_rig->device.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!m_rig->window->page(), 3000);
     QTRY_VERIFY(wizard.isNull());
 }

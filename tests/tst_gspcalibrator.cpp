@@ -56,13 +56,13 @@ private:
     bool waitIdle() { return m_rig->waitIdle(); }
     bool reread(const QList<QPair<QString, QString>>& settings) { return m_rig->reread(settings); }
     QStringList commands() const { return m_rig->commands(); }
-    QString status() const { return m_rig->status(); }
+    QString status() const { return m_rig->message(); }
     QString port() const { return m_rig->port(); }
     GspCalibrator* page() const { return dynamic_cast<GspCalibrator*>(m_rig->page()); }
     template <class T>
     T* w(const QString& name) const
     {
-        return m_rig->w<T>(name);
+        return m_rig->find<T>(name);
     }
     // The boxes shown, as "title|text".
     QStringList boxes() const;
@@ -82,10 +82,7 @@ void TestGspCalibrator::cleanup()
 
 QStringList TestGspCalibrator::boxes() const
 {
-    QStringList out;
-    for (const GasPageRig::Box& b : m_rig->boxes)
-        out << b.title + QLatin1Char('|') + b.text;
-    return out;
+    return m_rig->titledBoxes();
 }
 
 void TestGspCalibrator::fullRead_data()
@@ -161,7 +158,7 @@ void TestGspCalibrator::writers()
     QFETCH(QString, apply);
     QFETCH(QString, command);
     openDevice(30);
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     QWidget* edited = w<QWidget>(widget);
     if (auto* combo = qobject_cast<QComboBox*>(edited))
         combo->setCurrentIndex(value);
@@ -174,7 +171,7 @@ void TestGspCalibrator::writers()
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{command});
     QCOMPARE(status(), "success! apply calibration settings." + port());
-    QCOMPARE(m_rig->dev->setting(command.section(' ', 0, 0)), command.section(' ', 1));
+    QCOMPARE(m_rig->device.setting(command.section(' ', 0, 0)), command.section(' ', 1));
     if (!apply.isEmpty())
         QCOMPARE(edited->styleSheet(), kDeviceStyle);
     QVERIFY(m_rig->boxes.isEmpty());
@@ -183,8 +180,8 @@ void TestGspCalibrator::writers()
 void TestGspCalibrator::pumpsHeldWhileBusy()
 {
     openDevice(30);
-    m_rig->dev->clearCommands();
-    m_rig->dev->injectFault("ATCCZR1", SimDevice::Fault::Delay, 300);
+    m_rig->device.clearCommands();
+    m_rig->device.injectFault("ATCCZR1", SimDevice::Fault::Delay, 300);
     emit w<QToolButton>("toolButton_zerocal_apply_ch1")->pressed();
     QTRY_VERIFY(!page()->engine()->isQueued());
     for (const char* b : {"pushButton_input_on", "pushButton_clean_off"}) {
@@ -214,7 +211,7 @@ void TestGspCalibrator::pumpRefused()
 {
     QFETCH(QString, answer);
     openDevice(30);
-    m_rig->dev->injectFault("ATCINPUT", SimDevice::Fault::Replace, 0, answer);
+    m_rig->device.injectFault("ATCINPUT", SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_input_on")->click();
     QVERIFY(waitIdle());
     QCOMPARE(status(), "error! apply calibration settings." + port());
@@ -233,7 +230,7 @@ void TestGspCalibrator::relayOutsideItsList()
     QVERIFY(box->toolTip().contains("9"));
     QCOMPARE(page()->inputRelay(), 1);
     // A write answered with a relay the list has not is an error.
-    m_rig->dev->injectFault("ATCIRLYNO", SimDevice::Fault::Replace, 0, "ATCIRLYNO 0");
+    m_rig->device.injectFault("ATCIRLYNO", SimDevice::Fault::Replace, 0, "ATCIRLYNO 0");
     box->setCurrentIndex(3);
     emit w<QToolButton>("toolButton_modbus_input_relay_no_apply")->pressed();
     QVERIFY(waitIdle());
@@ -255,9 +252,9 @@ void TestGspCalibrator::spanAndRecord()
     QFETCH(bool, ok);
     openDevice(30);
     m_rig->unit->setSignal(1, 512.5);
-    m_rig->dev->clearCommands();
+    m_rig->device.clearCommands();
     if (!answer.isEmpty())
-        m_rig->dev->injectFault("ATCCSP1", SimDevice::Fault::Replace, 0, answer);
+        m_rig->device.injectFault("ATCCSP1", SimDevice::Fault::Replace, 0, answer);
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->setValue(100);
     emit w<QToolButton>("toolButton_spancal_apply_ch1")->pressed();
     QVERIFY(waitIdle());
@@ -271,7 +268,7 @@ void TestGspCalibrator::spanAndRecord()
         QCOMPARE(boxes(), QStringList{"ERROR|error! apply calibration settings..."});
     }
     // A device whose record is short fails its read.
-    m_rig->boxes.clear();
+    m_rig->clearBoxes();
     QVERIFY(reread({{"ATCCSP1", "100,0.5,12.5,480"}}));
     QCOMPARE(commands().last(), QStringLiteral("ATCCSP1"));
     QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
@@ -282,7 +279,7 @@ void TestGspCalibrator::temperatureBoxFollowsLine()
     openDevice(30);
     m_rig->window->setPollTimer(false);
     m_rig->unit->setReading(1, "12.3,45,23.75,1500,0.00123,500");
-    m_rig->dev->sendLine(m_rig->unit->pollAnswer(1));
+    m_rig->device.sendLine(m_rig->unit->pollAnswer(1));
     QTRY_COMPARE(w<QDoubleSpinBox>("doubleSpinBox_temperature_ch1")->value(), 23.75);
     QCOMPARE(w<QLCDNumber>("lcdNumber_ch1")->value(), 45.0);
     QCOMPARE(w<QLCDNumber>("lcdNumber_ch1_temp")->value(), 23.75);

@@ -27,16 +27,6 @@ struct Rig : PageRig<LoraWveCalibrator> {
     {
         pollCommands << QStringLiteral("ATCD");
     }
-    // The boxes shown, once n of them have come (they open from the event loop).
-    QStringList boxesAfter(int n)
-    {
-        waitFor([this, n] { return boxes.size() >= n; }, 3000);
-        return boxes;
-    }
-    bool waitCommand(const QString& command)
-    {
-        return waitFor([this, command] { return device.commands().contains(command); });
-    }
 };
 
 namespace {

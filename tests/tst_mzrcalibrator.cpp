@@ -103,10 +103,7 @@ private:
     QStringList boxes(int n = 0) const
     {
         waitFor([this, n] { return m_rig->boxes.size() >= n; }, 3000);
-        QStringList out;
-        for (int i = 0; i < m_rig->boxes.size(); ++i)
-            out << m_rig->titles.value(i) + QLatin1Char('|') + m_rig->boxes.at(i);
-        return out;
+        return m_rig->titledBoxes();
     }
 
     QTemporaryDir m_dir;

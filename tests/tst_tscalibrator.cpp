@@ -11,6 +11,7 @@
 #include "calibrators/common/pagedisplay.h"
 #include "chartview.h"
 #include "mainwindow.h"
+#include "pagerig.h"
 #include "passworddlg.h"
 #include "sim_ts.h"
 #include "waitfor.h"
@@ -42,64 +43,12 @@ class tst_TsCalibrator : public QObject
 {
     Q_OBJECT
 
-    struct Rig {
-        std::shared_ptr<FixtureDeviceSource> source;
-        SimDevice device;
-        std::unique_ptr<MainWindow> window;
-        QPointer<TsCalibrator> page;
-        QStringList boxes;
-        QStringList statusHistory;
-        QMessageBox::StandardButton answer = QMessageBox::Yes;
-        std::function<void(QMessageBox*)> onBox;
-
+    struct Rig : PageRig<TsCalibrator> {
         explicit Rig(int fw)
         {
-            source = installFixtureSource();
             SimTs::load(device, fw);
-            device.plug();
-            source->addDevice(&device);
-            MessageBoxes::setResponder([this](QMessageBox* box) {
-                boxes << box->text();
-                const bool asks = box->standardButtons() & answer;
-                // The box may go with its page while onBox runs.
-                if (onBox)
-                    onBox(box);
-                return asks ? answer : QMessageBox::Ok;
-            });
-            window.reset(new MainWindow);
-            commandDelay = 2;
-            QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
-                             [this](const QString& m) { statusHistory << plain(m); });
-            window->checkConnection();
-            waitFor([this] { return window->page() != nullptr; }, 5000);
-            page = dynamic_cast<TsCalibrator*>(window->page());
-            if (!page)
-                qFatal("no thermocouple page");
-        }
-        ~Rig()
-        {
-            window.reset();
-            MessageBoxes::setResponder(nullptr);
-            installFixtureSource();
-        }
-        static QString plain(const QString& message) { return message.section(QStringLiteral(" - ["), 0, 0); }
-        QString status() const { return plain(window->statusBar()->currentMessage()); }
-        template <class T>
-        T* w(const QString& name) const
-        {
-            T* x = page->findChild<T*>(name);
-            if (!x)
-                qFatal("no widget %s", qPrintable(name));
-            return x;
-        }
-        bool idle() const { return page && page->engine()->isIdle() && window->isPollTimerActive(); }
-        bool waitIdle() { return waitFor([this] { return idle(); }, 10000); }
-        // The page's commands from index from on, without the poll.
-        QStringList commandsSince(int from) const
-        {
-            QStringList out = device.commands().mid(from);
-            out.removeAll(QStringLiteral("ATCQ"));
-            return out;
+            openPage();
+            pollCommands = {QStringLiteral("ATCQ")};
         }
     };
 

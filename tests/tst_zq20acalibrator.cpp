@@ -12,16 +12,14 @@
 #include "globals.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
-#include "selectdevice.h"
 #include "sim_zq20.h"
 #include "waitfor.h"
+#include "windowrig.h"
 
-#include <QAction>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLCDNumber>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -35,11 +33,6 @@ namespace {
 
 const QString kDeviceStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);");
 const QString kEditedStyle = QStringLiteral("color: rgb(255, 255, 255);background-color: rgb(170, 85, 0);");
-
-struct Box {
-    QString title;
-    QString text;
-};
 
 using Settings = QList<QPair<QString, QString>>;
 
@@ -85,16 +78,13 @@ private:
     void openDevice(int model, int firmware);
     bool waitIdle(int timeoutMs = 5000);
     bool reread(const Settings& settings);
-    QString status() const { return m_window->statusBar()->currentMessage(); }
-    QString statusText(const char* text) const { return QLatin1String(text) + " - [" + m_dev->portName() + "]"; }
-    Zq20ACalibrator* page() const { return dynamic_cast<Zq20ACalibrator*>(m_window->page()); }
+    QString status() const { return m_rig->message(); }
+    QString statusText(const char* text) const { return QLatin1String(text) + m_rig->port(); }
+    Zq20ACalibrator* page() const { return dynamic_cast<Zq20ACalibrator*>(m_rig->currentPage()); }
     template <class T>
     T* w(const QString& name) const
     {
-        T* widget = page() ? page()->findChild<T*>(name) : nullptr;
-        if (!widget)
-            qWarning("no widget %s", qPrintable(name));
-        return widget;
+        return m_rig->find<T>(name);
     }
     // Commands the device received since the last clearCommands(), without
     // the poll.
@@ -103,46 +93,31 @@ private:
     void showReading(int channel, const QString& text);
     static QStringList fullReadCommands(int model, int firmware);
 
-    std::shared_ptr<FixtureDeviceSource> m_source;
-    std::unique_ptr<SimDevice> m_dev;
+    std::unique_ptr<WindowRig> m_rig;
+    SimDevice* m_dev = nullptr;
     SimZq20Unit* m_unit = nullptr;
-    std::unique_ptr<MainWindow> m_window;
-    QList<Box> m_boxes;
 };
 
 void TestZq20ACalibrator::init()
 {
-    m_source = installFixtureSource();
-    m_boxes.clear();
-    MessageBoxes::setResponder([this](QMessageBox* box) {
-        m_boxes.append({box->windowTitle(), box->text()});
-        return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
+    m_rig = std::make_unique<WindowRig>();
+    m_rig->hideVersionRequest = true;
+    m_rig->pollCommands = {QStringLiteral("ATCD")};
+    m_dev = &m_rig->device;
 }
 
 void TestZq20ACalibrator::cleanup()
 {
-    m_window.reset();
-    m_dev.reset();
-    MessageBoxes::setResponder(nullptr);
-    m_source = installFixtureSource();
+    m_rig.reset();
+    m_dev = nullptr;
 }
 
 void TestZq20ACalibrator::openDevice(int model, int firmware)
 {
-    m_dev = std::make_unique<SimDevice>();
-    m_unit = new SimZq20Unit(m_dev.get(), model, firmware);
-    QVERIFY(m_dev->plug());
-    m_source->addDevice(m_dev.get());
-    m_window = std::make_unique<MainWindow>();
-    m_window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
-    m_window->checkConnection();
-    QListWidget* list = m_window->deviceList()->listWidget();
-    QCOMPARE(list->count(), 1);
-    commandDelay = 2;
-    emit list->itemActivated(list->item(0));
-    QVERIFY(waitFor([this] { return page() != nullptr; }, 3000));
-    QCOMPARE(m_window->modelCode(), unsigned(model));
+    m_unit = new SimZq20Unit(m_dev, model, firmware);
+    QVERIFY(m_rig->open(WindowRig::Open::FromList));
+    QVERIFY(page());
+    QCOMPARE(m_rig->window->modelCode(), unsigned(model));
     QCOMPARE(channelCount, model == 22 ? 1 : 2);
     QVERIFY(waitIdle());
     QCOMPARE(status(), statusText("success! refresh calibration settings."));
@@ -178,12 +153,7 @@ bool TestZq20ACalibrator::reread(const Settings& settings)
 
 QStringList TestZq20ACalibrator::commands() const
 {
-    QStringList out;
-    for (const QString& c : m_dev->commands()) {
-        if (c != QLatin1String("ATCD") && c != QLatin1String("ATCVER"))
-            out << c;
-    }
-    return out;
+    return m_rig->commandsSince(0);
 }
 
 CalibWizard* TestZq20ACalibrator::openWizard(const char* button, int channel)
@@ -252,7 +222,7 @@ void TestZq20ACalibrator::fullRead()
     const QStringList sent = commands();
     QCOMPARE(sent.size(), count);
     QCOMPARE(sent, fullReadCommands(model, fw));
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
     QCOMPARE(w<QLabel>("label_model")->text(), SimZq20Unit::versionFor(model, fw));
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch1")->text(), range);
@@ -403,7 +373,7 @@ void TestZq20ACalibrator::valueWriters()
     QCOMPARE(spin->value(), value);
     QCOMPARE(spin->styleSheet(), kDeviceStyle);
     QCOMPARE(status(), statusText("success! apply calibration settings."));
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
 }
 
 void TestZq20ACalibrator::triggerWriters_data()
@@ -446,7 +416,7 @@ void TestZq20ACalibrator::inputTypeWriteRereads()
 void TestZq20ACalibrator::eventModesStopAndResumePolling()
 {
     openDevice(21, 16);
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     struct Click {
         const char* radio;
         const char* command;
@@ -466,7 +436,7 @@ void TestZq20ACalibrator::eventModesStopAndResumePolling()
         QVERIFY(waitIdle());
         QCOMPARE(commands(), QStringList {QLatin1String(c.command)});
         QVERIFY(w<QRadioButton>(c.radio)->isChecked());
-        QCOMPARE(m_window->isPollTimerActive(), c.polling);
+        QCOMPARE(m_rig->window->isPollTimerActive(), c.polling);
         QCOMPARE(status(), statusText("success! apply calibration settings."));
     }
     QVERIFY(!page()->eventEnabled(1));
@@ -479,23 +449,23 @@ void TestZq20ACalibrator::eventModeReadKeepsPollingOff()
     QVERIFY(reread({{"ATC2EMO", "4"}}));
     QVERIFY(w<QRadioButton>("radioButton_event_edge_in_ch2")->isChecked());
     QVERIFY(page()->eventEnabled(2));
-    QVERIFY(!m_window->isPollTimerActive());
+    QVERIFY(!m_rig->window->isPollTimerActive());
     // An error ends a command the same way.
     m_dev->injectFault("ATCOFF1", SimDevice::Fault::Fail);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
     QVERIFY(waitIdle());
-    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
-    QVERIFY(!m_window->isPollTimerActive());
+    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
+    QVERIFY(!m_rig->window->isPollTimerActive());
     // A read that finds no event mode any more polls again.
     QVERIFY(reread({{"ATC2EMO", "1"}}));
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
 }
 
 void TestZq20ACalibrator::eventLinesShownAndCharted()
 {
     openDevice(21, 16);
     QVERIFY(reread({{"ATC1EMO", "2"}, {"ATC1ELO", "5"}, {"ATC1EHI", "15"}}));
-    QVERIFY(!m_window->isPollTimerActive());
+    QVERIFY(!m_rig->window->isPollTimerActive());
     const double lastPoll = page()->pollKey();
     // Events come while nothing is polled: each is charted when it came.
     QVERIFY(waitFor([lastPoll] { return double(QDateTime::currentSecsSinceEpoch()) > lastPoll; }, 3000));
@@ -550,21 +520,21 @@ void TestZq20ACalibrator::faultsDuringRead()
     QFETCH(QString, answer);
     QFETCH(bool, error);
     openDevice(21, 16);
-    m_boxes.clear();
+    m_rig->clearBoxes();
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_refresh")->click();
     QVERIFY(waitIdle());
     if (error) {
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes.first().text, QStringLiteral("error! refresh calibration settings..."));
+        QCOMPARE(m_rig->boxes.size(), 1);
+        QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), statusText("error! refresh calibration settings."));
         QCOMPARE(commands().last(), command);
     } else {
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(m_rig->boxes.isEmpty());
         QCOMPARE(status(), statusText("success! refresh calibration settings."));
         QCOMPARE(commands().last(), QStringLiteral("ATETGMO"));
     }
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
 }
 
@@ -606,12 +576,12 @@ void TestZq20ACalibrator::zeroSpanWizard()
     openDevice(model, 16);
     QVERIFY(reread(device));
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_wizard", channel);
     QVERIFY(wizard);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Calibration"));
-    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to calibrate the \"Channel %1\" ?").arg(channel));
+    QCOMPARE(m_rig->boxes.size(), 1);
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Calibration"));
+    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to calibrate the \"Channel %1\" ?").arg(channel));
     QCOMPARE(wizard->currentPage()->title(),
              QStringLiteral("%1 CHANNEL %2 ZERO CALIBRATION").arg(page()->modelName()).arg(channel));
     QVERIFY(waitIdle());
@@ -645,7 +615,7 @@ void TestZq20ACalibrator::zeroSpanWizard()
     QCOMPARE(commands(), writeBack);
     QTRY_VERIFY(gone.isNull());
     QCOMPARE(status(), statusText("success! apply calibration settings."));
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
 }
 
 void TestZq20ACalibrator::zeroSpanWizardClosedByTitleBar()
@@ -677,11 +647,11 @@ void TestZq20ACalibrator::zeroSpanWizardNeedsTheDeviceValues()
     w<QPushButton>("pushButton_refresh")->click();
     QVERIFY(waitIdle());
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     QVERIFY(!openWizard("pushButton_wizard", 1));
     QTest::qWait(30);
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.last().title, QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->boxes.size(), 2);
+    QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
     QVERIFY(commands().isEmpty());
 }
 
@@ -706,11 +676,11 @@ void TestZq20ACalibrator::scaleWizard()
     QFETCH(QString, maxLabel);
     openDevice(model, 16);
     m_dev->clearCommands();
-    m_boxes.clear();
+    m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_scale", 2);
     QVERIFY(wizard);
-    QCOMPARE(m_boxes.first().title, QStringLiteral("Scaler"));
-    QCOMPARE(m_boxes.first().text, QStringLiteral("Do you want to scale the \"Channel 2\" ?"));
+    QCOMPARE(m_rig->titles.first(), QStringLiteral("Scaler"));
+    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to scale the \"Channel 2\" ?"));
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     QVERIFY(scaler);
     QCOMPARE(scaler->title(), page()->modelName() + QStringLiteral(" CHANNEL 2 SCALER"));
@@ -768,8 +738,8 @@ void TestZq20ACalibrator::errorInsideWizardChain()
         m_dev->injectFault(command, SimDevice::Fault::Replace, 0, "ATCCH1LO 100.00");
         wizard->close();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.isEmpty() && m_boxes.last().text.startsWith("error!"), 3000);
-    QCOMPARE(m_boxes.last().text, QStringLiteral("error! apply calibration settings..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->boxes.isEmpty() && m_rig->boxes.last().startsWith("error!"), 3000);
+    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
     QTRY_VERIFY(gone.isNull());
     QVERIFY(waitIdle());
     // The device has had part of a chain: it is read again.
@@ -777,7 +747,7 @@ void TestZq20ACalibrator::errorInsideWizardChain()
     QCOMPARE(sent.mid(0, written.size()), written);
     QCOMPARE(sent.mid(written.size()), fullReadCommands(21, 16));
     QCOMPARE(status(), statusText("success! refresh calibration settings."));
-    QVERIFY(m_window->isPollTimerActive());
+    QVERIFY(m_rig->window->isPollTimerActive());
 }
 
 void TestZq20ACalibrator::unplugWhileWizardWrites()
@@ -789,7 +759,7 @@ void TestZq20ACalibrator::unplugWhileWizardWrites()
     m_dev->injectFault("ATCCH2HI", SimDevice::Fault::NoAnswer);
     QVERIFY(waitFor([this] { return m_dev->count("ATCCH2HI") == 1; }));
     m_dev->unplug();
-    QVERIFY(waitFor([this] { return !m_window->page(); }, 3000));
+    QVERIFY(waitFor([this] { return !m_rig->window->page(); }, 3000));
     QVERIFY(waitFor([&gone] { return gone.isNull(); }));
 }
 

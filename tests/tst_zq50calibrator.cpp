@@ -203,15 +203,15 @@ void TestZq50Calibrator::calibrations()
     EnvRig r(Model::Zq50, 11);
     QVERIFY(r.waitIdle());
     r.clearCommands();
-    r.boxes.clear();
+    r.clearBoxes();
     if (fails)
         r.device.injectFault(command, SimDevice::Fault::Fail);
     r.w<QPushButton>(button)->click();
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});
     QStringList shown;
-    for (const EnvRig::Box& b : r.boxes)
-        shown << b.title << b.text;
+    for (int i = 0; i < r.boxes.size(); ++i)
+        shown << r.titles.at(i) << r.boxes.at(i);
     QCOMPARE(shown, boxes);
     QCOMPARE(r.status(), status);
     QVERIFY(r.polling());
@@ -252,7 +252,7 @@ void TestZq50Calibrator::badAnswers()
     QFETCH(bool, fails);
     EnvRig r(Model::Zq50, 32);
     QVERIFY(r.waitIdle());
-    r.boxes.clear();
+    r.clearBoxes();
     r.clearCommands();
     r.device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     QVERIFY(r.reread());
@@ -265,7 +265,7 @@ void TestZq50Calibrator::badAnswers()
         return;
     }
     QCOMPARE(r.boxes.size(), 1);
-    QCOMPARE(r.boxes.first().text, QString("error! refresh calibration settings..."));
+    QCOMPARE(r.boxes.first(), QString("error! refresh calibration settings..."));
     QCOMPARE(r.status(), QString("error! refresh calibration settings."));
     QCOMPARE(r.commands().last(), command);
     // Nothing of the bad answer is shown as the device's.

@@ -205,7 +205,7 @@ void TestZq51Calibrator::temperatureUnit()
     EnvRig r(Model::Zq51, 25);
     QVERIFY(r.waitIdle());
     r.clearCommands();
-    r.boxes.clear();
+    r.clearBoxes();
     if (refused)
         r.device.injectFault("ATCF", SimDevice::Fault::Fail);
     r.w<QRadioButton>("radioButton_fahrenheit")->click();
@@ -270,7 +270,7 @@ void TestZq51Calibrator::badAnswers()
     QFETCH(bool, fails);
     EnvRig r(Model::Zq51, 25);
     QVERIFY(r.waitIdle());
-    r.boxes.clear();
+    r.clearBoxes();
     r.clearCommands();
     if (QString(QTest::currentDataTag()) == "torn")
         r.device.injectFault(command, SimDevice::Fault::Torn, 20);

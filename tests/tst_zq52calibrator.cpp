@@ -172,7 +172,7 @@ void TestZq52Calibrator::badSensorMode()
     EnvRig r(Model::Zq52, 20);
     QVERIFY(r.waitIdle());
     QVERIFY(r.reread({{"ATCMODE", "2"}}));
-    r.boxes.clear();
+    r.clearBoxes();
     r.clearCommands();
     r.device.injectFault("ATCMODE", SimDevice::Fault::Replace, 0, answer);
     if (inRead) {

@@ -66,10 +66,7 @@ private:
     // The boxes shown, as "title|text".
     QStringList boxes() const
     {
-        QStringList out;
-        for (int i = 0; i < m_rig->boxes.size(); ++i)
-            out << m_rig->titles.value(i) + QLatin1Char('|') + m_rig->boxes.at(i);
-        return out;
+        return m_rig->titledBoxes();
     }
 
     std::unique_ptr<PageRig<Zq58Calibrator>> m_rig;

@@ -177,13 +177,13 @@ void TestZq59Calibrator::refusedWrite()
 {
     EnvRig r(Model::Zq59N, 25);
     QVERIFY(r.waitIdle());
-    r.boxes.clear();
+    r.clearBoxes();
     r.device.injectFault("ATCCU", SimDevice::Fault::Fail);
     r.w<QRadioButton>("radioButton_percent_ch1")->click();
     QVERIFY(r.waitIdle());
     QCOMPARE(r.status(), QString("error! apply calibration settings."));
     QCOMPARE(r.boxes.size(), 1);
-    QCOMPARE(r.boxes.first().text, QString("error! apply calibration settings..."));
+    QCOMPARE(r.boxes.first(), QString("error! apply calibration settings..."));
     // The radios show the unit still in force.
     QVERIFY(r.w<QRadioButton>("radioButton_ppm_ch1")->isChecked());
     QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString("ppm"));

@@ -233,7 +233,7 @@ void TestZq60Calibrator::badAnswers()
     QFETCH(bool, fails);
     EnvRig r(Model::Zq60, 10);
     QVERIFY(r.waitIdle());
-    r.boxes.clear();
+    r.clearBoxes();
     r.clearCommands();
     r.device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     QVERIFY(r.reread());

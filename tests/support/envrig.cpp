@@ -1,89 +1,39 @@
 #include "envrig.h"
 
-#include "calibrators/common/calibratorpage.h"
-#include "globals.h"
 #include "mainwindow.h"
-#include "messageboxes.h"
-#include "selectdevice.h"
-#include "waitfor.h"
 
-#include <QAction>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QElapsedTimer>
-#include <QListWidget>
-#include <QStatusBar>
-#include <QTest>
 
 EnvRig::EnvRig(SimEnv::Model model, int firmware)
     : m_model(model)
 {
     SimEnv::load(device, model, firmware);
-    MessageBoxes::setResponder([this](QMessageBox* box) {
-        boxes.append({box->windowTitle(), box->text()});
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
-    m_source = installFixtureSource();
-    if (!device.plug())
-        return;
-    m_source->addDevice(&device);
-    m_window = std::make_unique<MainWindow>();
-    // After the window, which starts with its menu's default.
-    commandDelay = 2;
-    m_window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
-    m_window->checkConnection();
-    QListWidget* list = m_window->deviceList()->listWidget();
-    if (list->count() != 1)
-        return;
-    emit list->itemActivated(list->item(0));
-    waitFor([this] { return page() != nullptr; }, 3000);
-}
-
-EnvRig::~EnvRig()
-{
-    m_window.reset();
-    MessageBoxes::setResponder(nullptr);
-    m_source = installFixtureSource();
+    hideVersionRequest = true;
+    pollCommands = {SimEnv::pollKey(model)};
+    open(Open::FromList);
 }
 
 bool EnvRig::opened() const
 {
-    return page() && int(m_window->modelCode()) == SimEnv::modelCode(m_model);
+    return page() && int(window->modelCode()) == SimEnv::modelCode(m_model);
 }
 
 CalibratorPage* EnvRig::page() const
 {
-    return m_window ? dynamic_cast<CalibratorPage*>(m_window->page()) : nullptr;
+    return currentPage();
 }
 
 QWidget* EnvRig::findWidget(const QString& name) const
 {
-    CalibratorPage* p = page();
-    QWidget* widget = p ? p->findChild<QWidget*>(name) : nullptr;
-    if (!widget)
-        qWarning("no widget %s", qPrintable(name));
-    return widget;
+    return find<QWidget>(name);
 }
 
 bool EnvRig::waitIdle(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    int quiet = 0;
-    while (t.elapsed() < timeoutMs) {
-        QTest::qWait(10);
-        if (page() && page()->engine()->isIdle())
-            ++quiet;
-        else
-            quiet = 0;
-        if (quiet >= 8)
-            return true;
-    }
-    return false;
+    return waitSettled(8, 10, timeoutMs);
 }
 
 bool EnvRig::reread(const QList<QPair<QString, QString>>& settings)
@@ -96,13 +46,7 @@ bool EnvRig::reread(const QList<QPair<QString, QString>>& settings)
 
 QStringList EnvRig::commands() const
 {
-    QStringList out;
-    const QString poll = SimEnv::pollKey(m_model);
-    for (const QString& c : device.commands()) {
-        if (c != poll && c != QLatin1String("ATCVER"))
-            out << c;
-    }
-    return out;
+    return commandsSince(0);
 }
 
 void EnvRig::clearCommands()
@@ -112,16 +56,15 @@ void EnvRig::clearCommands()
 
 QString EnvRig::status() const
 {
-    QString s = m_window->statusBar()->currentMessage();
-    const QString port = QStringLiteral(" - [") + device.portName() + QLatin1Char(']');
-    if (s.endsWith(port))
-        s.chop(port.size());
+    QString s = message();
+    if (s.endsWith(port()))
+        s.chop(port().size());
     return s;
 }
 
 bool EnvRig::polling() const
 {
-    return m_window->isPollTimerActive();
+    return window->isPollTimerActive();
 }
 
 void EnvRig::sendPoll(const QString& values)

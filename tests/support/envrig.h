@@ -1,34 +1,23 @@
 #pragma once
 
 #include "sim_env.h"
+#include "windowrig.h"
 
 #include <QList>
-#include <QMessageBox>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class CalibratorPage;
-class FixtureDeviceSource;
-class MainWindow;
 class QWidget;
 
 // An environment sensor on a pseudo-terminal, opened by a real main window
 // the way a technician opens it: listed, picked, its version read and its
 // page built. Message boxes are answered at once and recorded.
-class EnvRig
+class EnvRig : public WindowRig
 {
 public:
-    struct Box {
-        QString title;
-        QString text;
-    };
-
     // Plugs the model in and opens it; the first full read runs.
     EnvRig(SimEnv::Model model, int firmware);
-    ~EnvRig();
 
     bool opened() const;
     // Idle, and no read about to start (a re-read follows some answers).
@@ -57,13 +46,6 @@ public:
     // it on the first LCD (text as the LCD shows a number).
     void sendPoll(const QString& values);
 
-    SimDevice device;
-    QList<Box> boxes;
-    // Answers for the next boxes; Ok (or Yes for a question) when none.
-    QList<QMessageBox::StandardButton> answers;
-
 private:
     SimEnv::Model m_model;
-    std::shared_ptr<FixtureDeviceSource> m_source;
-    std::unique_ptr<MainWindow> m_window;
 };

@@ -1,0 +1,163 @@
+#include "windowrig.h"
+
+#include "globals.h"
+#include "mainwindow.h"
+#include "messageboxes.h"
+#include "selectdevice.h"
+#include "waitfor.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTest>
+
+WindowRig::WindowRig()
+{
+    source = installFixtureSource();
+    MessageBoxes::setResponder([this](QMessageBox* box) {
+        boxes << box->text();
+        titles << box->windowTitle();
+        QMessageBox::StandardButton reply = QMessageBox::Ok;
+        if (!answers.isEmpty())
+            reply = answers.takeFirst();
+        else if (box->standardButtons() & answer)
+            reply = answer;
+        if (onBox)
+            onBox(box);
+        return reply;
+    });
+}
+
+WindowRig::~WindowRig()
+{
+    window.reset();
+    MessageBoxes::setResponder(nullptr);
+    installFixtureSource();
+}
+
+bool WindowRig::open(Open how)
+{
+    if (!device.plug())
+        return false;
+    source->addDevice(&device);
+    window = std::make_unique<MainWindow>();
+    // After the window, which starts with its menu's default.
+    commandDelay = 2;
+    QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
+                     [this](const QString& m) { statusHistory << plain(m); });
+    if (how == Open::AutoStart) {
+        window->checkConnection();
+        waitFor([this] { return window->page() != nullptr; }, 5000);
+    } else {
+        window->findChild<QAction*>(QStringLiteral("actionAuto_Start_the_first_device"))->setChecked(false);
+        window->checkConnection();
+        QListWidget* list = window->deviceList()->listWidget();
+        if (list->count() != 1)
+            return false;
+        emit list->itemActivated(list->item(0));
+        waitFor([this] { return window->page() != nullptr; }, 3000);
+    }
+    m_opened = currentPage();
+    return m_opened;
+}
+
+CalibratorPage* WindowRig::currentPage() const
+{
+    return window ? dynamic_cast<CalibratorPage*>(window->page()) : nullptr;
+}
+
+void WindowRig::missing(const QString& name, bool fatal)
+{
+    if (fatal)
+        qFatal("no widget %s", qPrintable(name));
+    qWarning("no widget %s", qPrintable(name));
+}
+
+QString WindowRig::plain(const QString& message)
+{
+    return message.section(QStringLiteral(" - ["), 0, 0);
+}
+
+QString WindowRig::status() const
+{
+    return plain(message());
+}
+
+QString WindowRig::message() const
+{
+    return window->statusBar()->currentMessage();
+}
+
+QString WindowRig::port() const
+{
+    return QStringLiteral(" - [") + device.portName() + QLatin1Char(']');
+}
+
+bool WindowRig::idle() const
+{
+    return m_opened && m_opened->engine()->isIdle() && window->isPollTimerActive();
+}
+
+bool WindowRig::waitIdle(int timeoutMs)
+{
+    return waitFor([this] { return idle(); }, timeoutMs);
+}
+
+bool WindowRig::waitSettled(int rounds, int stepMs, int timeoutMs, bool queue)
+{
+    QElapsedTimer t;
+    t.start();
+    int quiet = 0;
+    while (t.elapsed() < timeoutMs) {
+        QTest::qWait(stepMs);
+        CalibratorPage* p = currentPage();
+        if (p && p->engine()->isIdle() && !(queue && p->engine()->isQueued()))
+            ++quiet;
+        else
+            quiet = 0;
+        if (quiet >= rounds)
+            return true;
+    }
+    return false;
+}
+
+QStringList WindowRig::commandsSince(int from) const
+{
+    QStringList out = device.commands().mid(from);
+    if (hideVersionRequest)
+        out.removeAll(QStringLiteral("ATCVER"));
+    for (const QString& c : pollCommands)
+        out.removeAll(c);
+    return out;
+}
+
+int WindowRig::mark() const
+{
+    return device.commands().size();
+}
+
+bool WindowRig::waitCommand(const QString& command, int from, int timeoutMs)
+{
+    return waitFor([&] { return device.commands().mid(from).contains(command); }, timeoutMs);
+}
+
+QStringList WindowRig::boxesAfter(int n)
+{
+    waitFor([this, n] { return boxes.size() >= n; }, 3000);
+    return boxes;
+}
+
+void WindowRig::clearBoxes()
+{
+    boxes.clear();
+    titles.clear();
+}
+
+QStringList WindowRig::titledBoxes() const
+{
+    QStringList out;
+    for (int i = 0; i < boxes.size(); ++i)
+        out << titles.value(i) + QLatin1Char('|') + boxes.at(i);
+    return out;
+}

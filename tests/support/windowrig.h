@@ -1,0 +1,114 @@
+#pragma once
+
+#include "calibrators/common/calibratorpage.h"
+#include "simdevice.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+
+// A simulated device on a pseudo-terminal, opened by the real main window,
+// which builds the page for its model: the common ground of the end-to-end
+// page tests. Every message box is answered at once (a queued answer, else
+// answer where the box offers it, else OK) and its text and title recorded;
+// every status bar message is recorded without the port. The caller loads
+// the device's model before open().
+class WindowRig
+{
+public:
+    // How the device is opened: started by the window on its own (the
+    // default setting), or picked from the device list by hand.
+    enum class Open { AutoStart, FromList };
+
+    WindowRig();
+    virtual ~WindowRig();
+    WindowRig(const WindowRig&) = delete;
+    WindowRig& operator=(const WindowRig&) = delete;
+
+    // Plugs the device in, builds the main window (a short command delay
+    // after it: the window starts with its menu's default) and opens the
+    // device; true once the page is built.
+    bool open(Open how = Open::AutoStart);
+
+    // The page built by open(); null once it is gone.
+    CalibratorPage* openedPage() const { return m_opened.data(); }
+    // The window's page now (a page opened again is another page).
+    CalibratorPage* currentPage() const;
+
+    // A status bar message without its " - [port]".
+    static QString plain(const QString& message);
+    // The status bar's text without the port, and as it stands.
+    QString status() const;
+    QString message() const;
+    // " - [port]", as the status bar ends while the port is open.
+    QString port() const;
+
+    // A widget of the opened page; a missing one ends the test program.
+    template <class T>
+    T* w(const QString& name) const
+    {
+        return pageChild<T>(openedPage(), name, true);
+    }
+    // A widget of the current page, or null with a warning.
+    template <class T>
+    T* find(const QString& name) const
+    {
+        return pageChild<T>(currentPage(), name, false);
+    }
+
+    // The opened page idle and the poll running.
+    bool idle() const;
+    bool waitIdle(int timeoutMs = 10000);
+    // The current page's engine idle (and, with queue, nothing queued) at
+    // rounds samples in a row, stepMs apart: a read about to start (a
+    // re-read follows some answers) is not missed.
+    bool waitSettled(int rounds, int stepMs, int timeoutMs, bool queue = false);
+
+    // The commands from index from on, without pollCommands (and the
+    // version request, with hideVersionRequest).
+    QStringList commandsSince(int from = 0) const;
+    int mark() const;
+    // Waits until the device has received command (counted from index from).
+    bool waitCommand(const QString& command, int from = 0, int timeoutMs = 5000);
+    // The boxes shown, once n of them have come (they open from the event loop).
+    QStringList boxesAfter(int n);
+    void clearBoxes();
+    // The boxes shown, as "title|text".
+    QStringList titledBoxes() const;
+
+    std::shared_ptr<FixtureDeviceSource> source;
+    SimDevice device;
+    std::unique_ptr<MainWindow> window;
+    QStringList boxes;
+    QStringList titles;
+    QStringList statusHistory;
+    // The answer to boxes that offer it (a question's Yes or No).
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    // Answers for the next boxes, taken before answer.
+    QList<QMessageBox::StandardButton> answers;
+    // Called with each box after its answer is chosen (the box may go with
+    // its page while this runs).
+    std::function<void(QMessageBox*)> onBox;
+    // Poll commands, left out of commandsSince().
+    QStringList pollCommands;
+    bool hideVersionRequest = false;
+
+private:
+    template <class T>
+    static T* pageChild(CalibratorPage* page, const QString& name, bool fatal)
+    {
+        T* x = page ? page->findChild<T*>(name) : nullptr;
+        if (!x)
+            missing(name, fatal);
+        return x;
+    }
+    static void missing(const QString& name, bool fatal);
+
+    QPointer<CalibratorPage> m_opened;
+};
