@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(points(page.display()->chart(2)), chart2);
     }
 
+    // A line that lacks a field its table shows: the display goes empty and
+    // its chart gets a gap, never the older line's value.
+    void missingFieldIsAGap()
+    {
+        FakeHost host;
+        TestPage page(&host);
+        page.readData(QStringLiteral("ATCDX1,2,7.5"));
+        QCOMPARE(page.lcds.at(2)->value(), 7.5);
+        page.readData(QStringLiteral("ATCDX1,2"));
+        QCOMPARE(page.lcds.at(2)->value(), 0.0);
+        // Both lines answer the same poll: the second replaces the point.
+        QCOMPARE(points(page.display()->chart(1)), 1);
+        QVERIFY(std::isnan((page.display()->chart(1)->graph(0)->data()->constEnd() - 1)->value));
+    }
+
     // Event lines come by themselves: charted at their arrival, not at the
     // time of the last poll write.
     void arrivalTimeForLinesOfTheirOwn()

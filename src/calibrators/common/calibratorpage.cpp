@@ -87,9 +87,11 @@ void CalibratorPage::showMeasurement(const Measurement& m, const QString& line)
     if (fields.size() < m.minFields)
         return;
     const double key = m.atArrival ? double(QDateTime::currentSecsSinceEpoch()) : pollKey();
-    for (int i = 0; i < m.displays.size() && i < fields.size(); ++i) {
+    // A field the line lacks is shown empty and leaves a gap: the slot never
+    // keeps an older value as if it were this line's.
+    for (int i = 0; i < m.displays.size(); ++i) {
         if (m.displays.at(i) > 0)
-            m_panel.showField(m.displays.at(i), fields.at(i), key);
+            m_panel.showField(m.displays.at(i), fields.value(i), key);
     }
     if (m.handle)
         m.handle(line, fields, key);

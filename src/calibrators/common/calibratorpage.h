@@ -50,6 +50,7 @@ public:
         QString key;
         int minFields = 0;
         // Field i goes to display slot displays[i] (1-based); 0: not shown.
+        // A slot whose field the line lacks shows nothing (a gap).
         QVector<int> displays;
         // Chart points at the line's arrival; otherwise at the time of the
         // last poll write, which the line answers.

@@ -62,11 +62,6 @@ void EnvPage::setUpTwoChannels(const QString& pollKey)
     Measurement m;
     m.key = pollKey;
     m.displays = {1, 2};
-    m.handle = [this](const QString&, const QStringList& fields, double key) {
-        // A short line leaves the second value empty: a gap, not a zero.
-        if (fields.size() < 2)
-            m_panel.showField(2, QString(), key);
-    };
     setMeasurements({m});
 }
 

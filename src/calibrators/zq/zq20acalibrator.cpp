@@ -307,8 +307,6 @@ void Zq20ACalibrator::showEventMode(int channel, int mode)
 // empty display, a gap in the chart). An event is highlighted for a moment.
 void Zq20ACalibrator::showLive(const QStringList& fields, double key, bool event)
 {
-    for (int slot = int(fields.size()) + 1; slot <= kFormChannels; ++slot)
-        m_panel.showField(slot, QString(), key);
     for (QLCDNumber* lcd : {ui->lcdNumber_ch1, ui->lcdNumber_ch2}) {
         if (event)
             ValueStyle::markEdited(lcd);

@@ -52,15 +52,10 @@ void ZqThermoPage::setUpBlocks(const ChannelBlock::Config& config, const QList<Q
         connect(wizards.at(i), &QPushButton::clicked, this, [this, ch] { m_range->open(ch); });
     }
 
-    // The poll's line: one field per channel; a field the line lacks is
-    // shown empty and leaves a gap.
+    // The poll's line: one field per channel.
     Measurement poll;
     poll.key = QStringLiteral("ATCD");
     poll.displays = {1, 2};
-    poll.handle = [this](const QString&, const QStringList& fields, double key) {
-        for (int slot = fields.size() + 1; slot <= kFormChannels; ++slot)
-            m_panel.showField(slot, QString(), key);
-    };
     setMeasurements({poll});
 
     CommandEngine::Hooks hooks;
