@@ -71,6 +71,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_resetTimer = new QTimer(this);
     m_resetTimer->setSingleShot(true);
     m_resetTimer->setInterval(500);
+    // The device gets its full half second (a coarse timer may fire early).
+    m_resetTimer->setTimerType(Qt::PreciseTimer);
     connect(m_resetTimer, &QTimer::timeout, this, &MainWindow::slotResetCommand);
 
     showDeviceSelector();
