@@ -2,14 +2,9 @@
 
 namespace {
 
-struct Default {
-    const char* key;
-    const char* value;
-};
-
 // Factory state of the unit: every channel 4~20mA, scaled 0..100, neutral
 // corrections, slave 54 at 19200 baud.
-const Default kDefaults[] = {
+const SimSetting kDefaults[] = {
     {"ATCMODBR", "3"},   {"ATCMODTO", "0"},    {"ATCMODSW", "0"},   {"ATCMODID", "54"},
     {"ATCISMST", "0"},   {"ATCMODCH", "0"},    {"ATCMSTID", "1"},   {"ATCRLYNO", "1"},
     {"ATCPPMMAX", "10"}, {"ATCRLYDLY", "1"},   {"ATCSON", "1"},     {"ATCEXTM", "0"},
@@ -33,7 +28,7 @@ const QStringList& SimCsUnit::settingKeys()
             for (const char* s : {"LO", "HI", "CLO", "CHI", "M"})
                 k << QStringLiteral("ATCCH") + c + QLatin1String(s);
         }
-        for (const Default& d : kDefaults)
+        for (const SimSetting& d : kDefaults)
             k << QLatin1String(d.key);
         return k;
     }();
@@ -84,6 +79,6 @@ void SimCsUnit::factoryDefaults()
         m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("CHI"), QStringLiteral("20.00"));
         m_dev->setSetting(QStringLiteral("ATCCH") + c + QLatin1String("M"), QStringLiteral("1.00"));
     }
-    for (const Default& d : kDefaults)
+    for (const SimSetting& d : kDefaults)
         m_dev->setSetting(QLatin1String(d.key), QLatin1String(d.value));
 }

@@ -2,12 +2,7 @@
 
 namespace {
 
-struct Default {
-    const char* key;
-    const char* value;
-};
-
-const Default kCommon[] = {
+const SimSetting kCommon[] = {
     {"ATCMODE", "1"},         {"ATCOFF1", "0.25"},    {"ATCOFF2", "-0.50"},  {"ATCEXTM", "1700000000"},
     {"ATCUSED", "1234"},      {"ATCTCMP", "1"},       {"ATCWIN", "7"},       {"ATCBLDTM", "1690000000"},
     {"ATACEN", "1"},          {"ATACZSR", "1.50,2.50"}, {"ATACZSF", "12.30,0.40,3"}, {"ATACZR", "5.00"},
@@ -41,7 +36,7 @@ SimZqGasUnit::SimZqGasUnit(SimDevice* dev, const QString& model, int firmware)
 
 void SimZqGasUnit::factoryDefaults()
 {
-    for (const Default& d : kCommon)
+    for (const SimSetting& d : kCommon)
         m_dev->setSetting(QLatin1String(d.key), QLatin1String(d.value));
     if (m_zq53) {
         m_dev->setSetting(QStringLiteral("ATCCSP"), QStringLiteral("1234.50,3.20,25.00"));

@@ -4,19 +4,14 @@
 
 namespace {
 
-struct Default {
-    const char* key;
-    const char* value;
-};
-
-const Default kGsDefaults[] = {
+const SimSetting kGsDefaults[] = {
     {"ATCMODBR", "3"},   {"ATCMODTO", "1"},   {"ATCMODSW", "0"},      {"ATCMODID", "54"},
     {"ATCBLDTM", "1690000000"},               {"ATCISMST", "0"},      {"ATCMODCH", "1"},
     {"ATCMSTID", "10"},  {"ATCRLYNO", "3"},   {"ATCPPMMAX", "150"},   {"ATCRLYDLY", "5"},
     {"ATCSON", "1"},
 };
 
-const Default kGspDefaults[] = {
+const SimSetting kGspDefaults[] = {
     {"ATCMODBR", "3"},  {"ATCMODTO", "2"},  {"ATCBLDTM", "1690000000"}, {"ATCMSTID", "10"},
     {"ATCIRLYNO", "2"}, {"ATCORLYNO", "5"}, {"ATCTMOUT", "30"},         {"ATCINTVL", "60"},
     {"ATCINDLY", "3"},  {"ATCCLDLY", "4"},  {"ATCINPUT", "0"},          {"ATCCLEAN", "0"},
@@ -69,10 +64,10 @@ void SimGasUnit::factoryDefaults()
         m_dev->setSetting("UNIT" + c, "F");
     }
     if (m_model == 404) {
-        for (const Default& d : kGsDefaults)
+        for (const SimSetting& d : kGsDefaults)
             m_dev->setSetting(QLatin1String(d.key), QLatin1String(d.value));
     } else {
-        for (const Default& d : kGspDefaults)
+        for (const SimSetting& d : kGspDefaults)
             m_dev->setSetting(QLatin1String(d.key), QLatin1String(d.value));
     }
 }
@@ -181,10 +176,10 @@ QStringList SimGasUnit::settingKeys() const
             keys << QLatin1String(k) + QString::number(n);
     }
     if (m_model == 404) {
-        for (const Default& d : kGsDefaults)
+        for (const SimSetting& d : kGsDefaults)
             keys << QLatin1String(d.key);
     } else {
-        for (const Default& d : kGspDefaults)
+        for (const SimSetting& d : kGspDefaults)
             keys << QLatin1String(d.key);
     }
     return keys;

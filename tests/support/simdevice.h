@@ -15,6 +15,12 @@
 
 class QSocketNotifier;
 
+// A setting and the value a simulated unit starts with.
+struct SimSetting {
+    const char* key;
+    const char* value;
+};
+
 // A sensor device simulated on a pseudo-terminal inside the test process.
 //
 // The test opens the slave side with the real SerialPort; the device reads

@@ -12,8 +12,8 @@
 namespace {
 
 const int kHumidityModeId = 200;
-const int kPpmId = 300;
-const int kPercentId = 400;
+const int kVocPpmId = 300;
+const int kVocPercentId = 400;
 
 bool knownUnit(int code)
 {
@@ -45,11 +45,11 @@ Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QStri
     m_sensorTypeGroup->addButton(ui->radioButton_voc_humi, kHumidityModeId);
     m_sensorTypeGroup->addButton(ui->radioButton_voc_co2, kHumidityModeId + 1);
     m_vocUnitGroup = new QButtonGroup(this);
-    m_vocUnitGroup->addButton(ui->radioButton_ppm_ch1, kPpmId);
-    m_vocUnitGroup->addButton(ui->radioButton_ppb_ch1, kPpmId + 1);
+    m_vocUnitGroup->addButton(ui->radioButton_ppm_ch1, kVocPpmId);
+    m_vocUnitGroup->addButton(ui->radioButton_ppb_ch1, kVocPpmId + 1);
     m_co2UnitGroup = new QButtonGroup(this);
-    m_co2UnitGroup->addButton(ui->radioButton_percent_ch2, kPercentId);
-    m_co2UnitGroup->addButton(ui->radioButton_ppm_ch2, kPercentId + 1);
+    m_co2UnitGroup->addButton(ui->radioButton_percent_ch2, kVocPercentId);
+    m_co2UnitGroup->addButton(ui->radioButton_ppm_ch2, kVocPercentId + 1);
     ui->radioButton_ppm_ch1->setChecked(true);
     ui->radioButton_ppm_ch2->setChecked(true);
 
@@ -59,12 +59,12 @@ Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QStri
                     tr("change the sensor type to the Mode ") + QString::number(mode) + QLatin1String("..."));
     });
     connect(m_vocUnitGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        const int unit = id - kPpmId;
+        const int unit = id - kVocPpmId;
         writeChoice(VocUnitStep, QStringLiteral("ATCVOCU"), unit,
                     tr("change the sensor unit to ") + QString::number(unit) + QLatin1String("..."));
     });
     connect(m_co2UnitGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        const int unit = id - kPercentId;
+        const int unit = id - kVocPercentId;
         writeChoice(Co2UnitStep, QStringLiteral("ATCCU"), unit,
                     tr("change the sensor unit to ") + QString::number(unit) + QLatin1String("..."));
     });

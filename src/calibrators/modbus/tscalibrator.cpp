@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kChannels = 4;
+const int kTsChannels = 4;
 
 } // namespace
 
@@ -39,7 +39,7 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
         blocks.channels.types.append({types.at(t), t});
     blocks.channels.typeStep = TypeStep;
     blocks.channels.offsetStep = OffsetStep;
-    blocks.channels.channels = kChannels;
+    blocks.channels.channels = kTsChannels;
     blocks.modbus.modeStep = ModbusModeStep;
     blocks.modbus.rs485Step = Rs485Step;
     blocks.modbus.masterFromFirmware = 33;
@@ -66,7 +66,7 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
     resetUi();
     showDevice(version);
 
-    for (int ch = 1; ch <= kChannels; ++ch)
+    for (int ch = 1; ch <= kTsChannels; ++ch)
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { m_range->open(ch); });
 

@@ -9,7 +9,7 @@
 #include <QLCDNumber>
 
 namespace {
-const int kChannels = 2;
+const int kZq10Channels = 2;
 const QString kPollKey = QStringLiteral("ATCD");
 } // namespace
 
@@ -23,12 +23,12 @@ Zq10Page::~Zq10Page() = default;
 
 void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterReads)
 {
-    setUpDisplay(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kChannels),
-                 channelWidgets<QWidget>(this, "label_chart_ch%1", kChannels));
+    setUpDisplay(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kZq10Channels),
+                 channelWidgets<QWidget>(this, "label_chart_ch%1", kZq10Channels));
     setGroups({formWidget<QGroupBox>(this, "groupBox_tempoutput"), formWidget<QGroupBox>(this, "groupBox_ch1"),
                formWidget<QGroupBox>(this, "groupBox_ch2")});
 
-    for (int ch = 1; ch <= kChannels; ++ch) {
+    for (int ch = 1; ch <= kZq10Channels; ++ch) {
         SettingRow::Config c;
         c.command = QStringLiteral("ATCOFF%1").arg(ch);
         c.step = offsetStep;
@@ -48,7 +48,7 @@ void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterRead
     Measurement poll;
     poll.key = kPollKey;
     poll.handle = [this](const QString& line, const QStringList&, double key) {
-        m_panel.show(MeasurementPanel::fields(line, kPollKey, kChannels), key);
+        m_panel.show(MeasurementPanel::fields(line, kPollKey, kZq10Channels), key);
     };
     setMeasurements({poll});
 
@@ -80,7 +80,7 @@ void Zq10Page::resetUi()
     m_unit->reset();
     m_unit->showUnit();
     m_panel.clear();
-    for (int ch = 1; ch <= kChannels; ++ch)
+    for (int ch = 1; ch <= kZq10Channels; ++ch)
         formWidget<ResizeLabel>(this, qPrintable(QStringLiteral("label_unit_ch%1").arg(ch)))->setText(QString());
     for (SettingRow* row : qAsConst(m_spinOffset))
         row->reset();
