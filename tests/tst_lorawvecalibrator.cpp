@@ -42,14 +42,10 @@ const QString kDevEui = QString::fromLatin1(SimWve::devEui);
 const QStringList kRead{"ATCOFF1", "ATCOFF2", "ATCDEVEUI", "ATCAPPEUI", "ATCAPPKEY"};
 const QString kPassword = QStringLiteral("Lab-2024!");
 
-// A piece of the key that a log line must never hold.
+// A piece of the key that a text must never hold.
 bool holdsKeyPiece(const QString& text)
 {
-    for (int i = 0; i + 8 <= kKey.size(); ++i) {
-        if (text.contains(kKey.mid(i, 8)))
-            return true;
-    }
-    return false;
+    return LogCapture::holdsPieceOf(text, kKey);
 }
 
 } // namespace

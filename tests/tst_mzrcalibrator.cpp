@@ -50,11 +50,7 @@ const QString kReadDone = QStringLiteral("success! apply the device's temperatur
 // A piece of the key that a text must never hold.
 bool holdsKeyPiece(const QString& text)
 {
-    for (int i = 0; i + 8 <= kKey.size(); ++i) {
-        if (text.contains(kKey.mid(i, 8)))
-            return true;
-    }
-    return false;
+    return LogCapture::holdsPieceOf(text, kKey);
 }
 
 } // namespace

@@ -45,4 +45,13 @@ void clear()
         logWindow->view()->clear();
 }
 
+bool holdsPieceOf(const QString& text, const QString& secret, int length)
+{
+    for (int i = 0; i + length <= secret.size(); ++i) {
+        if (text.contains(secret.mid(i, length)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace LogCapture

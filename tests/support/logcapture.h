@@ -17,5 +17,8 @@ QString text();
 QStringList lines();
 // Empties the view.
 void clear();
+// Whether text holds any piece of `length` characters of a secret (a key
+// that must never reach a log line, a status text or a box).
+bool holdsPieceOf(const QString& text, const QString& secret, int length = 8);
 
 } // namespace LogCapture
