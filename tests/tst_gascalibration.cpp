@@ -12,6 +12,7 @@
 #include "messageboxes.h"
 #include "valuestyle.h"
 #include "waitfor.h"
+#include "spanparameters.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -155,9 +156,7 @@ struct Rig {
     void setWizardValues(double zero, double span, double ppm)
     {
         CalibWizard* wizard = wizards->wizard();
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(zero);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(span);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(ppm);
+        fillSpanParameters(wizard, zero, span, ppm);
     }
 };
 

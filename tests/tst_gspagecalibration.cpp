@@ -16,6 +16,7 @@
 #include "gaspagerig.h"
 #include "sim_gs.h"
 #include "waitfor.h"
+#include "spanparameters.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -191,9 +192,7 @@ void TestGsPageCalibration::parameterWizard()
     QCOMPARE(params->zero(), -3.5);
     QCOMPARE(params->span(), 812.75);
     QCOMPARE(params->ppm(), 50.0);
-    wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(-12.5);
-    wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(480.25);
-    wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(100);
+    fillSpanParameters(wizard, -12.5, 480.25, 100);
     if (how == "finish") {
         wizard->accept();
         wizard->accept();

@@ -16,6 +16,7 @@
 #include "pagerig.h"
 #include "sim_mzr.h"
 #include "valuestyle.h"
+#include "spanparameters.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -532,9 +533,7 @@ void TestMzrCalibrator::channelCalibration()
         QCOMPARE(boxes().value(0), titles.at(channel - 1) + "|Do you want to change the parameters?");
         QPointer<CalibWizard> wizard = page()->wizard();
         QVERIFY(wizard);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(12.5);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(456);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(20.9);
+        fillSpanParameters(wizard, 12.5, 456, 20.9);
         wizard->accept();
         // A second Finish writes nothing more.
         wizard->accept();

@@ -6,6 +6,7 @@
 #include "calibwizard.h"
 #include "gasrig.h"
 #include "valuestyle.h"
+#include "spanparameters.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -240,9 +241,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->title(), QString("Calibration parameters"));
         QCOMPARE(page->zero(), 150.0);
-        page->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(12.5);
-        page->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(how == "equal" ? 12.5 : 250.0);
-        page->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(50);
+        fillSpanParameters(page, 12.5, how == "equal" ? 12.5 : 250.0, 50);
         const int from = r.device.commands().size();
         if (how == "escape")
             QTest::keyClick(wizard, Qt::Key_Escape);

@@ -13,6 +13,7 @@
 #include "sim_zq58.h"
 #include "valuestyle.h"
 #include "waitfor.h"
+#include "spanparameters.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -296,9 +297,7 @@ void TestZq58Calibrator::channelCalibration()
         QCOMPARE(boxes().value(0), titles.at(channel - 1) + "|Do you want to change the parameters?");
         QPointer<CalibWizard> wizard = page()->wizard();
         QVERIFY(wizard);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_zero")->setValue(12.5);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_span")->setValue(1500);
-        wizard->findChild<QDoubleSpinBox*>("doubleSpinBox_ppm")->setValue(50);
+        fillSpanParameters(wizard, 12.5, 1500, 50);
         wizard->accept();
         wizard->accept();
         QTRY_VERIFY(wizard.isNull());
