@@ -47,6 +47,22 @@ public:
         // Whether a channel can be calibrated at all (an input type is set);
         // none: always.
         std::function<bool(int channel)> hasInput;
+
+        // The steps of a page that names them alike in its StepNo.
+        template <class Page>
+        static Config stepsOf(int channels, const QString& modelName)
+        {
+            Config c;
+            c.offsetStep = Page::OffsetStep;
+            c.scaledLowStep = Page::ScaledLowStep;
+            c.scaledHighStep = Page::ScaledHighStep;
+            c.correctionLowStep = Page::CorrectionLowStep;
+            c.correctionHighStep = Page::CorrectionHighStep;
+            c.multiplyStep = Page::MultiplyStep;
+            c.channels = channels;
+            c.modelName = modelName;
+            return c;
+        }
     };
 
     // page: the form and the calibrator the wizard pages read live values from.

@@ -42,15 +42,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     blocks.buildTimeFirmware = kBuildTimeFirmware;
     setUpBlocks(blocks, {ui->groupBox_build_time, ui->groupBox_last_calib_timestamp, ui->groupBox_factoryreset,
                          ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3, ui->groupBox_ch4});
-    ScaledInputWizards::Config scaled;
-    scaled.offsetStep = OffsetStep;
-    scaled.scaledLowStep = ScaledLowStep;
-    scaled.scaledHighStep = ScaledHighStep;
-    scaled.correctionLowStep = CorrectionLowStep;
-    scaled.correctionHighStep = CorrectionHighStep;
-    scaled.multiplyStep = MultiplyStep;
-    scaled.channels = kChannels;
-    scaled.modelName = m_modelName;
+    ScaledInputWizards::Config scaled = ScaledInputWizards::Config::stepsOf<CsCalibrator>(kChannels, m_modelName);
     scaled.hasInput = [this](int channel) { return m_channels->hasType(channel); };
     m_scaled = new ScaledInputWizards(this, this, m_engine, m_wizards, scaled);
 

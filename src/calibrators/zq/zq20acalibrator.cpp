@@ -62,15 +62,7 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
             ValueStyle::markDevice(lcd);
     });
 
-    ScaledInputWizards::Config scaled;
-    scaled.offsetStep = OffsetStep;
-    scaled.scaledLowStep = ScaledLowStep;
-    scaled.scaledHighStep = ScaledHighStep;
-    scaled.correctionLowStep = CorrectionLowStep;
-    scaled.correctionHighStep = CorrectionHighStep;
-    scaled.multiplyStep = MultiplyStep;
-    scaled.channels = kFormChannels;
-    scaled.modelName = m_modelName;
+    ScaledInputWizards::Config scaled = ScaledInputWizards::Config::stepsOf<Zq20ACalibrator>(kFormChannels, m_modelName);
     m_scaled = new ScaledInputWizards(this, this, m_engine, m_wizards, scaled);
 
     m_spinEventLo = channelWidgets<QDoubleSpinBox>(this, "doubleSpinBox_event_min_ch%1", kFormChannels);
