@@ -16,7 +16,7 @@
 #include "pagerig.h"
 #include "sim_mzr.h"
 #include "valuestyle.h"
-#include "spanparameters.h"
+#include "multigasrig.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -525,20 +525,8 @@ void TestMzrCalibrator::channelCalibration()
     if (!answer.isEmpty())
         m_dev->injectFault(command.left(7), SimDevice::Fault::Replace, 0, answer);
     const QString ch = QString::number(channel);
-    if (how == QLatin1String("zero")) {
-        emit w<QToolButton>("toolButton_zerocal_apply_ch" + ch)->pressed();
-    } else {
-        emit w<QPushButton>("pushButton_mannual_ch" + ch)->pressed();
-        const QStringList titles{"[CO]Calibration", "[O2]Calibration", "[H2S]Calibration"};
-        QCOMPARE(boxes().value(0), titles.at(channel - 1) + "|Do you want to change the parameters?");
-        QPointer<CalibWizard> wizard = page()->wizard();
-        QVERIFY(wizard);
-        fillSpanParameters(wizard, 12.5, 456, 20.9);
-        wizard->accept();
-        // A second Finish writes nothing more.
-        wizard->accept();
-        QTRY_VERIFY(wizard.isNull());
-    }
+    const QString problem = startChannelCalibration(*m_rig, channel, how, 12.5, 456, 20.9);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(waitIdle());
     QCOMPARE(commands().value(0), command);
     QCOMPARE(commands().value(1), after);
