@@ -2,4 +2,5 @@
 
 int commandDelay = 100;
 int channelCount = 0;
-const int pollInterval = 1000;
+int pollInterval = 1000;
+int connectionCheckInterval = 1000;

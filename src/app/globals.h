@@ -8,5 +8,8 @@ extern int commandDelay;
 // Measuring channels of the connected model (1, 2, 4 or 6); 0 until the first
 // version answer is accepted.
 extern int channelCount;
-// The poll interval in milliseconds.
-extern const int pollInterval;
+// The poll interval in milliseconds (1000; tests shorten it).
+extern int pollInterval;
+// Milliseconds between two checks of the device connection (1000; tests
+// shorten it). Read when the main window is built.
+extern int connectionCheckInterval;

@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_checkTimer = new QTimer(this);
     connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkConnection);
-    m_checkTimer->start(1000);
+    m_checkTimer->start(connectionCheckInterval);
 
     m_pollTimer = new QTimer(this);
     connect(m_pollTimer, &QTimer::timeout, this, &MainWindow::writeATCDCommand);

@@ -51,10 +51,24 @@ QString SerialPort::fullPortName(const QString& port)
 #endif
 }
 
+namespace {
+int g_writeSlackMs = 1000;
+}
+
+int SerialPort::writeSlackMs()
+{
+    return g_writeSlackMs;
+}
+
+void SerialPort::setWriteSlackMs(int ms)
+{
+    g_writeSlackMs = ms;
+}
+
 int SerialPort::writeTimeoutMs(int bytes)
 {
-    // 10 bits per byte on the wire at 19200 baud, plus one second of slack.
-    return 1000 + (bytes * 10 * 1000) / 19200 + 1;
+    // 10 bits per byte on the wire at 19200 baud, plus the slack (one second).
+    return g_writeSlackMs + (bytes * 10 * 1000) / 19200 + 1;
 }
 
 bool SerialPort::open(const QString& port)

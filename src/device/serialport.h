@@ -35,8 +35,13 @@ public:
     // The name the operating system opens: "\\.\COM5" on Windows, "/dev/ttyACM0"
     // or "/dev/pts/3" elsewhere.
     static QString fullPortName(const QString& port);
-    // Milliseconds a write of n bytes may take before it counts as failed.
+    // Milliseconds a write of n bytes may take before it counts as failed:
+    // the slack plus the bytes' time on the wire.
     static int writeTimeoutMs(int bytes);
+    // The slack of that bound (1000 ms; tests that do not time the bound
+    // itself shorten it).
+    static int writeSlackMs();
+    static void setWriteSlackMs(int ms);
 
     QSerialPort* m_port = nullptr;
     QString m_portName;

@@ -265,6 +265,7 @@ void SimDevice::handleCommand(const QString& command)
 
 QList<UsbDeviceRecord> FixtureDeviceSource::records()
 {
+    ++m_listings;
     QList<UsbDeviceRecord> out = m_records;
     for (const QPointer<SimDevice>& d : m_devices) {
         if (d && d->isPresent())

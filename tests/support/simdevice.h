@@ -147,10 +147,13 @@ public:
         m_records.clear();
     }
     QList<UsbDeviceRecord> records() override;
+    // How many times the devices were listed (once per connection check).
+    int listings() const { return m_listings; }
 
 private:
     QList<QPointer<SimDevice>> m_devices;
     QList<UsbDeviceRecord> m_records;
+    int m_listings = 0;
 };
 
 // Installs a fixture source for enumerateDevices() for the life of the object.

@@ -24,3 +24,10 @@ inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000)
     }
     return true;
 }
+
+// Runs the event loop for ms milliseconds without sleeping: for a test that
+// shows something does not happen within a span.
+inline void pumpFor(int ms)
+{
+    waitFor([] { return false; }, ms);
+}

@@ -10,7 +10,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QStatusBar>
-#include <QTest>
+#include <QDeadlineTimer>
+#include <QTimer>
 
 WindowRig::WindowRig()
 {
@@ -104,22 +105,38 @@ bool WindowRig::waitIdle(int timeoutMs)
     return waitFor([this] { return idle(); }, timeoutMs);
 }
 
+bool WindowRig::settled(bool queue) const
+{
+    CalibratorPage* p = currentPage();
+    if (!p)
+        return false;
+    const CommandEngine* e = p->engine();
+    return e->isIdle() && !e->isRefreshDue() && !(queue && e->isQueued());
+}
+
 bool WindowRig::waitSettled(int rounds, int stepMs, int timeoutMs, bool queue)
 {
-    QElapsedTimer t;
-    t.start();
-    int quiet = 0;
-    while (t.elapsed() < timeoutMs) {
-        QTest::qWait(stepMs);
-        CalibratorPage* p = currentPage();
-        if (p && p->engine()->isIdle() && !(queue && p->engine()->isQueued()))
-            ++quiet;
-        else
-            quiet = 0;
-        if (quiet >= rounds)
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (!waitFor([&] { return settled(queue); }, int(qMax<qint64>(0, deadline.remainingTime()))))
+            return false;
+        // The events already due (a box opened from the event loop, an answer
+        // on its way) may start something: the state must hold through them.
+        QElapsedTimer held;
+        held.start();
+        QTimer tick;
+        tick.start(1);
+        int passes = 0;
+        while (settled(queue) && (passes < rounds || held.elapsed() < stepMs) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ++passes;
+        }
+        if (settled(queue) && passes >= rounds && held.elapsed() >= stepMs)
             return true;
+        if (deadline.hasExpired())
+            return false;
     }
-    return false;
 }
 
 QStringList WindowRig::commandsSince(int from) const

@@ -65,10 +65,14 @@ public:
     // The opened page idle and the poll running.
     bool idle() const;
     bool waitIdle(int timeoutMs = 10000);
-    // The current page's engine idle (and, with queue, nothing queued) at
-    // rounds samples in a row, stepMs apart: a read about to start (a
-    // re-read follows some answers) is not missed.
+    // The current page settled: its engine idle, no full read due (a re-read
+    // follows some answers), with queue nothing queued, and that holding
+    // unbroken for at least rounds passes of the event loop and stepMs
+    // milliseconds (a box or an answer already on its way is handled first).
+    // Pumps events without sleeping; false after timeoutMs.
     bool waitSettled(int rounds, int stepMs, int timeoutMs, bool queue = false);
+    // The current page settled as above, without the hold.
+    bool settled(bool queue = false) const;
 
     // The commands from index from on, without pollCommands (and the
     // version request, with hideVersionRequest).

@@ -189,6 +189,8 @@ public:
     bool isIdle() const { return m_mode == DEFAULT; }
     // A command or action waits for the command delay.
     bool isQueued() const { return m_delay.isActive(); }
+    // A full read is due shortly (refreshLater).
+    bool isRefreshDue() const { return m_refreshTimer.isActive(); }
     QString pendingCommand() const { return m_command; }
     QDateTime lastWriteTime() const { return m_lastWriteTime; }
 
