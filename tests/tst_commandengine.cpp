@@ -96,7 +96,7 @@ private slots:
         channelCount = 2;
     }
 
-    // ---- rule 6: one pending command -----------------------------------
+    // ---- one pending command: a new one replaces the one still waiting ---
     void onePendingCommand_data()
     {
         QTest::addColumn<QStringList>("queued");
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(r.handled.at(2), QString("8:1:5"));
     }
 
-    // ---- rule 7: channel digits ------------------------------------------
+    // ---- channel digits must match the command sent ----------------------
     void channelDigits_data()
     {
         QTest::addColumn<QString>("line");
@@ -209,7 +209,7 @@ private slots:
         }
     }
 
-    // ---- key filters, wrong keys, refused answers (rules 9) --------------
+    // ---- an answer counts only under its mode's keys; FAIL/ERR refuse ----
     void answersByMode_data()
     {
         QTest::addColumn<int>("mode");
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(r.handled, QStringList{"measure:ATCQ1.0,2.0"});
     }
 
-    // ---- rule 8: idle before the box, follow-up read after it ------------
+    // ---- a failed write: idle before the box, follow-up read after it ----
     void writeFailure_data()
     {
         QTest::addColumn<int>("mode");
