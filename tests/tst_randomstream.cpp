@@ -4,8 +4,11 @@
 // digits, huge and non-finite numbers, FAIL/ERR, NUL bytes, over-long lines,
 // binary garbage, unsolicited lines), mixed with REFRESH clicks and
 // unplugging. The program must never crash (the sanitizer build runs this
-// too), never block the window, and leave each page idle or waiting for an
-// answer that REFRESH replaces.
+// too), never block the window, and leave each page idle or waiting for the
+// answer to a command the device received, which REFRESH replaces.
+//
+// With ZQ_STREAM_GROUP=i/n in the environment only every n-th model from
+// the i-th on runs (ctest runs the groups side by side).
 #include "calibrators/common/calibratorpage.h"
 #include "globals.h"
 #include "mainwindow.h"
@@ -13,6 +16,7 @@
 #include "modeltable.h"
 #include "selectdevice.h"
 #include "simdevice.h"
+#include "waitfor.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -57,6 +61,8 @@ public:
     {
         if (command == QLatin1String("ATCVER") || command == QLatin1String("ATCRST"))
             return std::nullopt;
+        if (m_quiet)
+            return QStringList();
         const QString name = command.section(QLatin1Char(' '), 0, 0);
         const QString arg = command.section(QLatin1Char(' '), 1);
         QString line = name + QLatin1Char(' ') + (arg.isEmpty() ? pick(kValues) : arg);
@@ -106,6 +112,8 @@ public:
     }
 
     quint32 bounded(quint32 n) { return m_rng.bounded(n); }
+    // The device answers nothing from now on (but its version).
+    void quiet() { m_quiet = true; }
     int linesFed() const { return m_lines; }
 
 private:
@@ -165,7 +173,18 @@ private:
     SimDevice* m_dev;
     QRandomGenerator m_rng;
     int m_lines = 0;
+    bool m_quiet = false;
 };
+
+// The group of models this run takes: ZQ_STREAM_GROUP=i/n, else all.
+bool inGroup(int index)
+{
+    const QStringList g = qEnvironmentVariable("ZQ_STREAM_GROUP").split(QLatin1Char('/'));
+    if (g.size() != 2)
+        return true;
+    const int n = g.at(1).toInt();
+    return n <= 0 || index % n == g.at(0).toInt();
+}
 
 } // namespace
 
@@ -184,11 +203,14 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<unsigned>("code");
         int pages = 0;
+        int index = 0;
         for (const auto& v : kVersions) {
             const ModelTable::Row* row = ModelTable::find(v.second);
             if (row && row->factory) {
-                QTest::newRow(qPrintable(v.first)) << v.first << v.second;
+                if (inGroup(index))
+                    QTest::newRow(qPrintable(v.first)) << v.first << v.second;
                 ++pages;
+                ++index;
             }
         }
         QVERIFY(pages > 0);
@@ -257,13 +279,28 @@ private slots:
         std::fflush(stdout);
         QVERIFY2(worst < 3000, qPrintable(QStringLiteral("window blocked for %1 ms").arg(worst)));
 
-        // Quiet now: the page is idle, or waits for an answer; REFRESH then
-        // still starts a read.
+        // The device falls silent. The page comes to rest: no command left
+        // waiting for its delay and no read due; then it is idle, or it waits
+        // for the answer to the command the device received last, with the
+        // poll off. REFRESH then still starts a read.
+        stream.quiet();
         QTest::qWait(100);
         auto* page = dynamic_cast<CalibratorPage*>(w.page());
         if (page) {
             CommandEngine* engine = page->engine();
-            QVERIFY(engine->isIdle() || !engine->isQueued() || engine->mode() != DEFAULT);
+            QVERIFY(waitFor([&] { return !engine->isQueued() && !engine->isRefreshDue(); }, 3000));
+            if (!engine->isIdle()) {
+                const QString pending = engine->pendingCommand().trimmed();
+                auto lastCommand = [&] {
+                    QStringList sent = dev.commands();
+                    while (!sent.isEmpty() && polls.contains(sent.last()))
+                        sent.removeLast();
+                    return sent.isEmpty() ? QString() : sent.last();
+                };
+                QVERIFY2(waitFor([&] { return lastCommand() == pending; }, 3000),
+                         qPrintable(QStringLiteral("waits for %1, the device got %2").arg(pending, lastCommand())));
+                QVERIFY(!w.isPollTimerActive());
+            }
             dev.clearCommands();
             QPushButton* refresh = w.findChild<QPushButton*>(QStringLiteral("pushButton_refresh"));
             QVERIFY(refresh);
