@@ -1,7 +1,7 @@
 // The full read of the thermocouple page against the simulated unit at the
 // 50 ms command delay, through the real main window and serial port: prints
 // the time each command takes beyond the delay (writing, the device's answer,
-// parsing and showing the value).
+// parsing and showing the value). Fails when a read never ends.
 #include "calibrators/modbus/tscalibrator.h"
 #include "globals.h"
 #include "mainwindow.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     auto idle = [&] { return page && page->engine()->isIdle() && window->isPollTimerActive(); };
     if (!page || !waitFor(idle, 20000)) {
         std::printf("full read: the first read did not end\n");
-        return 0;
+        return 1;
     }
 
     const int rounds = 3;
@@ -47,7 +47,10 @@ int main(int argc, char** argv)
         const int before = int(device.commands().size());
         timer.start();
         page->writeRefresh();
-        waitFor(idle, 20000);
+        if (!waitFor(idle, 20000)) {
+            std::printf("full read: read %d did not end\n", i + 2);
+            return 1;
+        }
         total += timer.nsecsElapsed();
         commands += int(device.commands().size()) - before;
     }
