@@ -3,6 +3,7 @@
 // reads per firmware, every writer, the input-type write and its re-read,
 // the zero/span and scale wizards with their chains, and errors inside them.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrateapply.h"
 #include "calibratescaler.h"
 #include "calibrators/common/wizardsession.h"
@@ -113,7 +114,7 @@ void TestCsCalibrator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(QString::fromLatin1(kPassword)));
+    QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
 }
 
 void TestCsCalibrator::init()

@@ -3,6 +3,7 @@
 // on a pseudo-terminal that stops reading, sends stray lines and goes away.
 #include "calibrators/modbus/tscalibrator.h"
 #include "globals.h"
+#include "scopedwaits.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
 #include "selectdevice.h"
@@ -122,6 +123,8 @@ private slots:
     void initTestCase()
     {
         commandDelay = 2;
+        // Polls come quickly: the tests wait for live values and polls.
+        pollInterval = 100;
     }
 
     // A line that arrives while a command waits to be taken is handled after
@@ -129,6 +132,8 @@ private slots:
     // error box is open takes the page away without a crash.
     void strayLineDuringWriteThenUnplugWhileBoxOpen()
     {
+        // The write runs into its bound; how long that is is not tested here.
+        ScopedWriteSlack slack(200);
         Rig r;
         QVERIFY(r.waitIdle());
         QPointer<TsCalibrator> page = r.page();
@@ -152,6 +157,7 @@ private slots:
     // again, it gets the next command whole and nothing of the failed one.
     void failedCommandNeverReachesTheDevice()
     {
+        ScopedWriteSlack slack(200);
         Rig r;
         QVERIFY(r.waitIdle());
         r.device.setTakingNothing(true);
@@ -177,6 +183,9 @@ private slots:
     // waits on it; the status bar says so, and polling resumes by itself.
     void pollsWaitForADeviceThatTakesNothing()
     {
+        // The write keeps its own bound (a poll that waited would block for
+        // all of it); the polls come three times a second.
+        ScopedWait interval(pollInterval, 300);
         Rig r;
         QVERIFY(r.waitIdle());
         QVERIFY(waitFor([&] { return r.device.count("ATCQ") > 0; }, 3000));

@@ -4,6 +4,7 @@
 // writer, the temperature unit of each channel with the Celsius writes after
 // a read, the gas calibration and the faults a device can bring.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibratespan.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/wizardsession.h"
@@ -107,7 +108,7 @@ void TestGsCalibrator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(QString::fromLatin1(kPassword)));
+    QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
 }
 
 void TestGsCalibrator::init()

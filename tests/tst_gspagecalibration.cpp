@@ -3,6 +3,7 @@
 // last-calibration time of each channel, the factory reset, and the faults a
 // device can bring into a full read.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibratespan.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/wizardsession.h"
@@ -89,7 +90,7 @@ void TestGsPageCalibration::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(QString::fromLatin1(kPassword)));
+    QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
 }
 
 void TestGsPageCalibration::init()

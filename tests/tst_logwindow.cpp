@@ -1,4 +1,5 @@
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "logcapture.h"
 #include "logstream.h"
 #include "logwindow.h"
@@ -71,7 +72,7 @@ void TestLogWindow::init()
 {
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
     if (!AccessPassword::isSet())
-        QVERIFY(AccessPassword::set(kPassword));
+        QVERIFY(storeQuickPassword(kPassword));
     m_boxes.clear();
     MessageBoxes::setResponder([this](QMessageBox* box) {
         m_boxes.append({box->windowTitle(), box->text()});

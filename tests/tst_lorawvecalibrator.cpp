@@ -2,6 +2,7 @@
 // the LoRaWAN identifiers, with the application key kept out of sight and
 // out of the log.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/zq/lorawvecalibrator.h"
 #include "logcapture.h"
@@ -73,7 +74,7 @@ void TestLoraWveCalibrator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(kPassword));
+    QVERIFY(storeQuickPassword(kPassword));
     commandDelay = 2;
 }
 

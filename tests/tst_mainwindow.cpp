@@ -1,4 +1,5 @@
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "fakepage.h"
 #include "globals.h"
 #include "logcapture.h"
@@ -7,9 +8,11 @@
 #include "messageboxes.h"
 #include "messagehandler.h"
 #include "modeltable.h"
+#include "scopedwaits.h"
 #include "selectdevice.h"
 #include "serialport.h"
 #include "simdevice.h"
+#include "waitfor.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -45,6 +48,10 @@ void listDevices(MainWindow& w)
     action(w, "actionAuto_Start_the_first_device")->setChecked(false);
     w.checkConnection();
 }
+
+// The connection check is quick here; the test of its own interval sets
+// it back to the program's 1000 ms.
+const int kQuickCheckMs = 100;
 
 bool pick(MainWindow& w, int row = 0)
 {
@@ -98,11 +105,20 @@ private:
     QList<Box> m_boxes;
 };
 
+// Waits until the window's own connection check has listed the devices n
+// more times (the first of them may have begun before the call).
+bool waitChecks(const FixtureDeviceSource& source, int n = 2)
+{
+    const int from = source.listings();
+    return waitFor([&] { return source.listings() >= from + n; }, 20 * n * connectionCheckInterval);
+}
+
 void TestMainWindow::initTestCase()
 {
+    connectionCheckInterval = kQuickCheckMs;
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(QString::fromLatin1(kPassword)));
+    QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
 }
 
 void TestMainWindow::init()
@@ -141,7 +157,7 @@ void TestMainWindow::startsWithoutDevice()
     QVERIFY(logWindow->isVisible());
     QVERIFY(!logWindow->isUnlocked());
     QVERIFY(w.deviceList()->isVisible());
-    QTest::qWait(1200);
+    QVERIFY(waitChecks(*m_source));
     QCOMPARE(w.deviceList()->listWidget()->count(), 0);
     QVERIFY(!w.serialPort());
     QVERIFY(!w.page());
@@ -159,6 +175,9 @@ void TestMainWindow::autoStartOpensFirstDeviceAndAsksVersion()
     m_source->addDevice(&first);
     m_source->addDevice(&second);
 
+    // The program's own interval: the device opens at the first check, a
+    // second after the window starts.
+    ScopedWait interval(connectionCheckInterval, 1000);
     QElapsedTimer t;
     t.start();
     MainWindow w;
@@ -375,13 +394,13 @@ void TestMainWindow::closeFromMenuBlocksAutoStartUntilPick()
     QCOMPARE(status(w), "Timer Stop. - [" + dev.portName() + "]");
     QVERIFY(w.deviceList()->isVisible());
 
-    QTest::qWait(1300);
+    QVERIFY(waitChecks(*m_source));
     QVERIFY(!w.serialPort());
     // Not even when the device is unplugged and plugged in again.
     dev.unplug();
-    QTest::qWait(1100);
+    QVERIFY(waitChecks(*m_source));
     QVERIFY(dev.plug());
-    QTest::qWait(1300);
+    QVERIFY(waitChecks(*m_source));
     QVERIFY(!w.serialPort());
     QCOMPARE(dev.count("ATCVER"), 1);
 
@@ -792,7 +811,8 @@ void TestMainWindow::unplugWhileUnsupportedBoxOpen()
     MessageBoxes::setResponder([&](QMessageBox* box) {
         m_boxes.append({box->windowTitle(), box->text()});
         dev.unplug();
-        QTest::qWait(1500); // the connection check closes the device meanwhile
+        // The connection check closes the device meanwhile.
+        waitFor([&] { return !w.serialPort(); }, 3000);
         return QMessageBox::Ok;
     });
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, 3000);
@@ -838,7 +858,8 @@ void TestMainWindow::unplugWhilePageBoxOpen()
     };
     MessageBoxes::setResponder([&](QMessageBox*) {
         dev.unplug();
-        QTest::qWait(1500); // the device is closed and the page removed meanwhile
+        // The device is closed and the page removed meanwhile.
+        waitFor([&] { return !w.serialPort() && !w.page(); }, 3000);
         return QMessageBox::Ok;
     });
     dev.sendLine("ATCERR 1");
@@ -856,6 +877,7 @@ void TestMainWindow::closingWindowStopsEverything()
     dev.setVersion("ZQ60-0v1");
     QVERIFY(dev.plug());
     m_source->addDevice(&dev);
+    ScopedWait interval(pollInterval, 100);
     auto* w = new MainWindow;
     w->show();
     listDevices(*w);
@@ -870,9 +892,11 @@ void TestMainWindow::closingWindowStopsEverything()
     QTRY_VERIFY(!log);
     QVERIFY(!w->serialPort());
     QVERIFY(!w->isPollTimerActive());
+    const int listings = m_source->listings();
     dev.unplug(); // nothing notices: the check timer is stopped too
     QVERIFY(dev.plug());
-    QTest::qWait(1200);
+    pumpFor(3 * connectionCheckInterval);
+    QCOMPARE(m_source->listings(), listings);
     QCOMPARE(dev.count("ATCH"), 1);
     qDebug("after the log window is gone");
     delete w;

@@ -4,6 +4,7 @@
 // calibrations, the ppm/uV poll, the live values and faulty answers; the
 // application key is never logged.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/common/wizardsession.h"
@@ -11,9 +12,11 @@
 #include "calibwizard.h"
 #include "chartview.h"
 #include "calibrators/common/pagedisplay.h"
+#include "globals.h"
 #include "logcapture.h"
 #include "passworddlg.h"
 #include "pagerig.h"
+#include "scopedwaits.h"
 #include "sim_mzr.h"
 #include "valuestyle.h"
 #include "multigasrig.h"
@@ -113,7 +116,7 @@ void TestMzrCalibrator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(AccessPassword::set(kPassword));
+    QVERIFY(storeQuickPassword(kPassword));
 }
 
 void TestMzrCalibrator::cleanup()
@@ -606,6 +609,8 @@ void TestMzrCalibrator::measurementLines()
 
 void TestMzrCalibrator::microVoltPoll()
 {
+    // Polls come quickly: the test waits for several of them.
+    ScopedWait interval(pollInterval, 100);
     QVERIFY(open());
     QVERIFY(!page()->isMicroVoltMode());
     QTRY_VERIFY(m_dev->count("ATCH") > 0);

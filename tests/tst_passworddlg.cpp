@@ -1,9 +1,11 @@
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "messageboxes.h"
 #include "passworddlg.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +26,7 @@ private slots:
     void showEmptiesField();
     void pageDeletesDialogInItsSlot();
     void doubleReturnChecksOnce();
+    void storedHashHasTheFullRoundCount();
 
 private:
     QLineEdit* field(PasswordDlg& d) { return d.findChild<QLineEdit*>("lineEdit_password"); }
@@ -44,7 +47,7 @@ void TestPasswordDlg::initTestCase()
 void TestPasswordDlg::init()
 {
     m_boxes.clear();
-    QVERIFY(AccessPassword::set("Secret-14chars"));
+    QVERIFY(storeQuickPassword("Secret-14chars"));
 }
 
 void TestPasswordDlg::cleanup()
@@ -187,8 +190,8 @@ void TestPasswordDlg::showEmptiesField()
 
 void TestPasswordDlg::pageDeletesDialogInItsSlot()
 {
-    // A page that goes away while it handles the answer (rule of the house:
-    // nothing may touch the dialog afterwards).
+    // A page that goes away while it handles the answer: nothing may touch
+    // the dialog afterwards.
     auto* d = new PasswordDlg;
     QPointer<PasswordDlg> guard(d);
     connect(d, &PasswordDlg::pwdFail, this, [d] { delete d; });
@@ -213,6 +216,22 @@ void TestPasswordDlg::doubleReturnChecksOnce()
     QTest::qWait(20);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(fail.count(), 0);
+}
+
+void TestPasswordDlg::storedHashHasTheFullRoundCount()
+{
+    // The program stores its hashes with 120000 rounds (the other tests
+    // store a quick one; the check takes the count from the file).
+    QVERIFY(AccessPassword::set("Lab-2024!"));
+    QSettings s(AccessPassword::storePath(), QSettings::IniFormat);
+    QCOMPARE(s.value("access/iterations").toInt(), 120000);
+    QVERIFY(AccessPassword::verify("Lab-2024!"));
+    // A hash of a few rounds is checked with its own count.
+    QVERIFY(storeQuickPassword("Lab-2024!"));
+    QSettings quick(AccessPassword::storePath(), QSettings::IniFormat);
+    QCOMPARE(quick.value("access/iterations").toInt(), 2);
+    QVERIFY(AccessPassword::verify("Lab-2024!"));
+    QVERIFY(!AccessPassword::verify("Lab-2024"));
 }
 
 QTEST_MAIN(TestPasswordDlg)

@@ -1,6 +1,7 @@
 // The particulate page against the simulated unit on a pseudo-terminal.
 #include "calibrators/modbus/pmcalibrator.h"
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/pagedisplay.h"
@@ -93,8 +94,10 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
+        QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
         commandDelay = 2;
+        // Polls come quickly: several tests wait for live values.
+        pollInterval = 100;
     }
 
     // ---- the form ----------------------------------------------------------------

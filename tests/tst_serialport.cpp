@@ -1,4 +1,5 @@
 #include "linesplitter.h"
+#include "scopedwaits.h"
 #include "serialport.h"
 #include "simdevice.h"
 
@@ -186,6 +187,9 @@ void TestSerialPort::writeTimeoutIsBounded()
 
 void TestSerialPort::writeToStalledDeviceFails()
 {
+    // The bound is timed with a short slack (failedWriteLeavesNothingBehind
+    // times the program's own).
+    ScopedWriteSlack slack(200);
     SimDevice dev;
     QVERIFY(dev.plug());
     dev.setStalled(true);
@@ -203,7 +207,7 @@ void TestSerialPort::writeToStalledDeviceFails()
     // The pseudo-terminal's buffer fills up; the write that no longer fits
     // fails after the bounded wait instead of blocking the program.
     QVERIFY(failed);
-    QVERIFY2(slowest < 3000, qPrintable(QString::number(slowest)));
+    QVERIFY2(slowest < SerialPort::writeTimeoutMs(int(line.size())) + 500, qPrintable(QString::number(slowest)));
 }
 
 void TestSerialPort::bytesArrivingDuringWriteAreHandedOnAfterIt()
@@ -220,8 +224,10 @@ void TestSerialPort::bytesArrivingDuringWriteAreHandedOnAfterIt()
         handedOnInsideWrite = handedOnInsideWrite || writing;
         lines += splitter.feed(p.takeReceived());
     });
-    // The device takes nothing, so the write waits; a line it sends is
-    // there to be read during that wait.
+    // The device takes nothing, so the write waits (a short while: the
+    // bound is not what is tested here); a line it sends is there to be
+    // read during that wait.
+    ScopedWriteSlack slack(200);
     dev.setTakingNothing(true);
     dev.sendLine("ATCEXTM 0");
     writing = true;

@@ -2,8 +2,10 @@
 #include "calibrators/modbus/tscalibrator.h"
 #include "valuestyle.h"
 #include "globals.h"
+#include "scopedwaits.h"
 #include "messageboxes.h"
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrateapply.h"
 #include "calibratetemprange.h"
 #include "calibwizard.h"
@@ -65,7 +67,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
+        QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
         commandDelay = 2;
         channelCount = 4;
     }
@@ -695,6 +697,8 @@ private slots:
     // take the page away first).
     void writeFailureDuringRead()
     {
+        // A short bound: its length is not what is tested here.
+        ScopedWriteSlack slack(200);
         Rig r(38);
         QVERIFY(r.waitIdle());
         r.device.setTakingNothing(true);

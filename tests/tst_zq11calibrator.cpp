@@ -2,6 +2,7 @@
 // simulated units: what each model and firmware reads and shows, the writers,
 // the date behind the password, and bad answers.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/zq/zq11calibrator.h"
 #include "passworddlg.h"
@@ -53,7 +54,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
+        QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
         qputenv("TZ", "Europe/Berlin");
     }
 

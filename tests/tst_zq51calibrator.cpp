@@ -3,6 +3,7 @@
 // firmware 10, every writer, the temperature unit, the last-calibration date
 // and bad answers.
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/env/zq51calibrator.h"
 #include "envrig.h"
@@ -58,7 +59,7 @@ void TestZq51Calibrator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     AccessPassword::setStorePath(m_dir.filePath("settings.ini"));
-    QVERIFY(AccessPassword::set("Lab-51"));
+    QVERIFY(storeQuickPassword("Lab-51"));
 }
 
 void TestZq51Calibrator::fullReadPerFirmware_data()

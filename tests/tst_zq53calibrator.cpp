@@ -2,6 +2,7 @@
 #include "calibrators/gas/zq53calibrator.h"
 #include "calibrators/gas/autocalibration.h"
 #include "accesspassword.h"
+#include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/pagedisplay.h"
 #include "passworddlg.h"
@@ -48,7 +49,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
-        QVERIFY(AccessPassword::set(QStringLiteral("Lab-2024!")));
+        QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
         commandDelay = 2;
     }
     void cleanup() { AutoCalibration::setRunTimeForTesting(0); }
