@@ -1,11 +1,14 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include "translations.h"
 
 // The Korean translation is built next to the program as ZQ_Zedizozeri_ko.qm.
 // Its catalogue must hold a finished Korean text for every text the sources
@@ -16,6 +19,7 @@ class TestTranslation : public QObject
 private slots:
     void koreanFileLoads();
     void koreanFileLoads_data();
+    void translationsFollowTheLanguage();
     void catalogueHasNoUnfinishedEntry();
     void catalogueListsEverySourceText();
     void catalogueFinderCatchesEveryFault();
@@ -162,6 +166,30 @@ void TestTranslation::koreanFileLoads()
     const QString buildDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     QVERIFY(translator.load(QStringLiteral("ZQ_Zedizozeri_ko"), buildDir));
     QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), korean);
+}
+
+// Under Korean the program's texts and Qt's own (box and wizard buttons) are
+// Korean; under any other language nothing is installed.
+void TestTranslation::translationsFollowTheLanguage()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString buildDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    const bool qtKorean =
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ko.qm"));
+
+    QCOMPARE(installTranslations(app, QStringLiteral("de"), buildDir), 0);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Timer Stop."), QStringLiteral("Timer Stop."));
+
+    QCOMPARE(installTranslations(app, QStringLiteral("ko"), buildDir), qtKorean ? 2 : 1);
+    const QString own = QCoreApplication::translate("MainWindow", "Timer Stop.");
+    const QString done = QCoreApplication::translate("QWizard", "Done");
+    const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    qDeleteAll(app->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+    QCOMPARE(own, QString::fromUtf8("타이머 정지."));
+    if (!qtKorean)
+        QSKIP("Qt's own Korean texts (Debian: qt6-translations-l10n) are not installed");
+    QCOMPARE(done, QString::fromUtf8("완료"));
+    QCOMPARE(yes, QString::fromUtf8("예(&Y)"));
 }
 
 void TestTranslation::catalogueHasNoUnfinishedEntry()

@@ -751,6 +751,14 @@ the previous correction values will be removed</source>
         <source>Channel 2</source>
         <translation>채널 2</translation>
     </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
+    </message>
 </context>
 <context>
     <name>GspCalibrator</name>
@@ -772,19 +780,19 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Input On</source>
-        <translation>흡입 켜짐</translation>
+        <translation>흡입 켜기</translation>
     </message>
     <message>
         <source>Input Off</source>
-        <translation>흡입 꺼짐</translation>
+        <translation>흡입 끄기</translation>
     </message>
     <message>
         <source>Clean On</source>
-        <translation>세정 켜짐</translation>
+        <translation>세정 켜기</translation>
     </message>
     <message>
         <source>Clean Off</source>
-        <translation>세정 꺼짐</translation>
+        <translation>세정 끄기</translation>
     </message>
     <message>
         <source>Factory Reset</source>
@@ -933,6 +941,14 @@ the previous correction values will be removed</source>
     <message>
         <source>The device reports this time; it cannot be changed from here.</source>
         <translation>장치가 알려 주는 시간이며 여기서는 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
@@ -1674,7 +1690,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>pm0.5 , particle size</source>
-        <translation>pm0.5 , particle size</translation>
+        <translation>pm0.5 , 입자 크기</translation>
     </message>
     <message>
         <source>TVOC , eCO2</source>
@@ -3043,6 +3059,10 @@ Normal operation after 12 hours.</source>
         <source>Do you want to change the parameters?</source>
         <translation>파라미터를 변경하시겠습니까?</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
+    </message>
 </context>
 <context>
     <name>Zq54Calibrator</name>
@@ -3181,6 +3201,10 @@ Normal operation after 12 hours.</source>
     <message>
         <source>Fahrenheit</source>
         <translation>화씨</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
