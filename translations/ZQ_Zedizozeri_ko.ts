@@ -22,177 +22,180 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     <name>AutoCalibration</name>
     <message>
         <source>change auto calibration mode </source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 모드 변경: </translation>
     </message>
     <message>
         <source>success! apply the device&apos;s auto calibration slop range mode during 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>성공! 장치에 10분 동안 자동 교정 기울기 범위 모드를 적용했습니다.</translation>
     </message>
     <message>
         <source>fail! apply the device&apos;s auto calibration slop range mode during 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>실패! 장치에 10분 동안 자동 교정 기울기 범위 모드를 적용하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CalibrateApply</name>
     <message>
         <source>AdjustValues</source>
-        <translation type="unfinished"></translation>
+        <translation>값 보정</translation>
     </message>
     <message>
         <source>Please apply CRM</source>
-        <translation type="unfinished"></translation>
+        <translation>CRM 값</translation>
     </message>
     <message>
         <source>on input.</source>
-        <translation type="unfinished"></translation>
+        <translation>을(를) 입력에 가하십시오.</translation>
     </message>
     <message>
         <source>Actual Reading Value : </source>
-        <translation type="unfinished"></translation>
+        <translation>실제 측정값 : </translation>
     </message>
     <message>
         <source>Error(Difference) : </source>
-        <translation type="unfinished"></translation>
+        <translation>오차(차이) : </translation>
     </message>
     <message>
         <source>  READ  </source>
-        <translation type="unfinished"></translation>
+        <translation>  읽기  </translation>
     </message>
     <message>
         <source>Current +/- Correction Value in Device : </source>
-        <translation type="unfinished"></translation>
+        <translation>장치의 현재 +/- 보정값 : </translation>
     </message>
     <message>
         <source>*CRM : Certified Reference Material</source>
-        <translation type="unfinished"></translation>
+        <translation>*CRM : 인증 표준 물질</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
 </context>
 <context>
     <name>CalibrateScaler</name>
     <message>
         <source>Scaler</source>
-        <translation type="unfinished"></translation>
+        <translation>환산 설정</translation>
     </message>
     <message>
         <source>Please enter the scale value</source>
-        <translation type="unfinished"></translation>
+        <translation>환산 값을 입력하십시오</translation>
     </message>
     <message>
         <source>4mA</source>
-        <translation type="unfinished"></translation>
+        <translation>4mA</translation>
     </message>
     <message>
         <source> means the value : </source>
-        <translation type="unfinished"></translation>
+        <translation> 에 해당하는 값 : </translation>
     </message>
     <message>
         <source>--&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt;</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>20mA</translation>
     </message>
     <message>
         <source>means the value : </source>
-        <translation type="unfinished"></translation>
+        <translation>에 해당하는 값 : </translation>
     </message>
     <message>
         <source>The output value multiplied by</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 값에 곱하는 배율</translation>
     </message>
     <message>
         <source>.  </source>
-        <translation type="unfinished"></translation>
+        <translation>.  </translation>
     </message>
 </context>
 <context>
     <name>CalibrateSlop</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>please enter the calibration parameters you know.
 if you have no information, please close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>알고 있는 교정 파라미터를 입력하십시오.
+정보가 없으면 이 창을 닫으십시오.</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>영점</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>nA/ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>nA/ppm</translation>
     </message>
     <message>
         <source>The sensitivity must not be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>감도는 0이 아니어야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>CalibrateSpan</name>
     <message>
         <source>Mannual Span Values</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 스팬 값</translation>
     </message>
     <message>
         <source>please enter the calibration parameters you know.
 if you have no information, please close this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>알고 있는 교정 파라미터를 입력하십시오.
+정보가 없으면 이 창을 닫으십시오.</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>영점</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>span</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬</translation>
     </message>
     <message>
         <source>Calibration gas ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>교정 가스 ppm</translation>
     </message>
 </context>
 <context>
     <name>CalibrateTempRange</name>
     <message>
         <source>AdjustTempRange</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 범위 조정</translation>
     </message>
     <message>
         <source>Enter the sensor range to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>측정할 센서 범위를 입력하십시오</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>Once you begin this process,
 the previous correction values will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 시작하면
+이전 보정값이 삭제됩니다</translation>
     </message>
 </context>
 <context>
@@ -230,7 +233,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>A calibration point has no reading: press READ on every point first.</source>
-        <translation>측정값이 없는 교정점이 있습니다. 먼저 모든 교정점에서 READ를 누르십시오.</translation>
+        <translation>측정값이 없는 교정점이 있습니다. 먼저 모든 교정점에서 [읽기]를 누르십시오.</translation>
     </message>
     <message>
         <source>Two calibration points have the same reading: they must be two different numbers.</source>
@@ -238,7 +241,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>The two scaled values must differ and the factor must not be 0.</source>
-        <translation>두 환산 값은 서로 달라야 하며 계수는 0이 아니어야 합니다.</translation>
+        <translation>두 환산 값은 서로 달라야 하며 배율은 0이 아니어야 합니다.</translation>
     </message>
     <message>
         <source>The calibration gas concentration must be greater than 0 ppm.</source>
@@ -246,14 +249,14 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>The span must differ from the zero.</source>
-        <translation>스팬 값은 제로 값과 달라야 합니다.</translation>
+        <translation>스팬 값은 영점 값과 달라야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>Co2Page</name>
     <message>
         <source>change the sensor unit to </source>
-        <translation type="unfinished"></translation>
+        <translation>센서 단위 변경: </translation>
     </message>
 </context>
 <context>
@@ -299,159 +302,159 @@ the previous correction values will be removed</source>
     <name>CsCalibrator</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last Calibrate DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>RS485 - MODBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485 - MODBUS</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished">공장 초기화</translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>MODBUS Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 모드</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>슬레이브</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>마스터</translation>
     </message>
     <message>
         <source>MODBUS BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 통신 속도</translation>
     </message>
     <message>
         <source>MODBUS Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 타임아웃</translation>
     </message>
     <message>
         <source>32bit Float ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>32비트 Float 바이트 스왑</translation>
     </message>
     <message>
         <source>MODBUS ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 바이트 스왑</translation>
     </message>
     <message>
         <source>ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>바이트 스왑</translation>
     </message>
     <message>
         <source>MODBUS Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 슬레이브 ID</translation>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>임계 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
-        <translation type="unfinished"></translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>Holding Times</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 시간</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> 분</translation>
     </message>
     <message>
         <source>Relay Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 슬레이브 ID</translation>
     </message>
     <message>
         <source>Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 번호</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>SCALE</source>
-        <translation type="unfinished"></translation>
+        <translation>환산</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 범위 (최소/최대)</translation>
     </message>
     <message>
         <source>Error Correction (Zero/Span)</source>
-        <translation type="unfinished"></translation>
+        <translation>오차 보정 (영점/스팬)</translation>
     </message>
     <message>
         <source>Scaled Value (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>환산 값 (최소/최대)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>배율</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 4</translation>
     </message>
 </context>
 <context>
@@ -507,429 +510,445 @@ the previous correction values will be removed</source>
     <name>GasChannels</name>
     <message>
         <source>change the sensor to the digital filter mode </source>
-        <translation type="unfinished"></translation>
+        <translation>센서 디지털 필터 모드 변경: </translation>
     </message>
     <message>
         <source>change the sensor to temperature compensation mode </source>
-        <translation type="unfinished">센서 온도 보상 모드를 다음으로 변경: </translation>
+        <translation>센서 온도 보상 모드 변경: </translation>
     </message>
     <message>
         <source>The sensor name cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 이름을 보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>change the device&apos;s temperature mode to the celsius mode...</source>
-        <translation type="unfinished">장치의 온도 모드를 섭씨로 변경하는 중...</translation>
+        <translation>장치의 온도 모드를 섭씨로 변경하는 중...</translation>
     </message>
     <message>
         <source>change the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation type="unfinished">장치의 온도 모드를 화씨로 변경하는 중...</translation>
+        <translation>장치의 온도 모드를 화씨로 변경하는 중...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation type="unfinished">오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation type="unfinished">오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode...</source>
-        <translation type="unfinished">오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation type="unfinished">오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다...</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation type="unfinished">성공! 장치의 온도 모드를 섭씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 모드를 섭씨로 적용했습니다.</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation type="unfinished">성공! 장치의 온도 모드를 화씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 모드를 화씨로 적용했습니다.</translation>
     </message>
     <message>
         <source>FAIL! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>실패! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
     </message>
     <message>
         <source>FAIL! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>실패! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>GsCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>RS485 - MODBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485 - MODBUS</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished">공장 초기화</translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>MODBUS Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 모드</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>슬레이브</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>마스터</translation>
     </message>
     <message>
         <source>MODBUS BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 통신 속도</translation>
     </message>
     <message>
         <source>MODBUS Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 타임아웃</translation>
     </message>
     <message>
         <source>MODBUS ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 바이트 스왑</translation>
     </message>
     <message>
         <source>32bit Float ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>32비트 Float 바이트 스왑</translation>
     </message>
     <message>
         <source>ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>바이트 스왑</translation>
     </message>
     <message>
         <source>MODBUS Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 슬레이브 ID</translation>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>임계 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
-        <translation type="unfinished"></translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>Holding Times</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 시간</translation>
     </message>
     <message>
         <source>Relay Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 슬레이브 ID</translation>
     </message>
     <message>
         <source>Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 번호</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>ppm offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm 오프셋</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source>Span calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬 교정</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>Sensor name</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 이름</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Zero drift adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 드리프트 조정</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
     <name>GspCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>Input On</source>
-        <translation type="unfinished"></translation>
+        <translation>흡입 켜기</translation>
     </message>
     <message>
         <source>Input Off</source>
-        <translation type="unfinished"></translation>
+        <translation>흡입 끄기</translation>
     </message>
     <message>
         <source>Clean On</source>
-        <translation type="unfinished"></translation>
+        <translation>세정 켜기</translation>
     </message>
     <message>
         <source>Clean Off</source>
-        <translation type="unfinished"></translation>
+        <translation>세정 끄기</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished">공장 초기화</translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>MODBUS BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 통신 속도</translation>
     </message>
     <message>
         <source>MODBUS Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 타임아웃</translation>
     </message>
     <message>
         <source>Holding Input Pump</source>
-        <translation type="unfinished"></translation>
+        <translation>흡입 펌프 유지 시간</translation>
     </message>
     <message>
         <source>Holding Clean Pump</source>
-        <translation type="unfinished"></translation>
+        <translation>세정 펌프 유지 시간</translation>
     </message>
     <message>
         <source>Holding Times</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 시간</translation>
     </message>
     <message>
         <source>Sensing Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 주기</translation>
     </message>
     <message>
         <source>Relay Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 슬레이브 ID</translation>
     </message>
     <message>
         <source>Input Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>흡입 릴레이 번호</translation>
     </message>
     <message>
         <source>Clean Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>세정 릴레이 번호</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>ppm offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm 오프셋</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source>Span calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬 교정</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>Sensor name</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 이름</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Zero drift adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 드리프트 조정</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>The device reports this time; it cannot be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 알려 주는 시간이며 여기서는 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
@@ -990,134 +1009,134 @@ the previous correction values will be removed</source>
     <name>LoraWveCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>LORA On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 켜기/끄기</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>LORA BAND</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 주파수 대역</translation>
     </message>
     <message>
         <source>LORA ADR</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA ADR</translation>
     </message>
     <message>
         <source>32bit Float ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>32비트 Float 바이트 스왑</translation>
     </message>
     <message>
         <source>LORA LBT</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA LBT</translation>
     </message>
     <message>
         <source>LORA TX POWER</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 송신 출력</translation>
     </message>
     <message>
         <source>LORA Retrans</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 재전송</translation>
     </message>
     <message>
         <source>LORA Port</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 포트</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 주기</translation>
     </message>
     <message>
         <source>DEVEUI</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVEUI</translation>
     </message>
     <message>
         <source>APPEUI</source>
-        <translation type="unfinished"></translation>
+        <translation>APPEUI</translation>
     </message>
     <message>
         <source>APPKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPKEY</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">보기</translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>LORA Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>LORA 수신 확인</translation>
     </message>
     <message>
         <source>TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>시</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>Local DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>현지 일시</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>습도</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>DA Ridoziroru</source>
-        <translation type="unfinished"></translation>
+        <translation>DA Ridoziroru</translation>
     </message>
     <message>
         <source>File</source>
@@ -1141,19 +1160,19 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>50ms</source>
-        <translation type="unfinished"></translation>
+        <translation>50ms</translation>
     </message>
     <message>
         <source>100ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100ms</translation>
     </message>
     <message>
         <source>300ms</source>
-        <translation type="unfinished"></translation>
+        <translation>300ms</translation>
     </message>
     <message>
         <source>500ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500ms</translation>
     </message>
     <message>
         <source>Close ZQ Device</source>
@@ -1169,31 +1188,31 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1s</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>200ms</source>
-        <translation type="unfinished"></translation>
+        <translation>200ms</translation>
     </message>
     <message>
         <source>400ms</source>
-        <translation type="unfinished"></translation>
+        <translation>400ms</translation>
     </message>
     <message>
         <source>1sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1sec</translation>
     </message>
     <message>
         <source>Ferrowind Zedizozeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrowind Zedizozeri</translation>
     </message>
     <message>
         <source>the ZQ Series Devices were found.</source>
@@ -1225,26 +1244,26 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>the device takes no data: polling waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 데이터를 받지 않습니다. 폴링이 대기합니다.</translation>
     </message>
     <message>
         <source>the device takes data again.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 다시 데이터를 받습니다.</translation>
     </message>
 </context>
 <context>
     <name>MultiGasPage</name>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation>센서 종류를 다음 모드로 변경: </translation>
+        <translation>센서 종류 변경, 모드 </translation>
     </message>
     <message>
         <source>change the sensor to temperature compensation mode </source>
-        <translation>센서 온도 보상 모드를 다음으로 변경: </translation>
+        <translation>센서 온도 보상 모드 변경: </translation>
     </message>
     <message>
         <source>Zero Calibration All</source>
-        <translation>전체 제로 교정</translation>
+        <translation>전체 영점 교정</translation>
     </message>
     <message>
         <source>Your work will be erased. Would you like to continue?</source>
@@ -1259,187 +1278,187 @@ the previous correction values will be removed</source>
     <name>MzrCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>Zero Calibration All</source>
-        <translation type="unfinished">전체 제로 교정</translation>
+        <translation>전체 영점 교정</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Lorawan DEVEUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorawan DEVEUI</translation>
     </message>
     <message>
         <source>Lorawan APPEUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorawan APPEUI</translation>
     </message>
     <message>
         <source>Lorawan APPKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorawan APPKEY</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">보기</translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>Temperature &amp;&amp; offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 &amp;&amp; 오프셋</translation>
     </message>
     <message>
         <source>&apos;C</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;C</translation>
     </message>
     <message>
         <source>Humidity &amp;&amp; offset</source>
-        <translation type="unfinished"></translation>
+        <translation>습도 &amp;&amp; 오프셋</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>오프셋</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source> uV</source>
-        <translation type="unfinished"></translation>
+        <translation> uV</translation>
     </message>
     <message>
         <source>Span calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬 교정</translation>
     </message>
     <message>
         <source> ppm</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source> ppm/uV</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm/uV</translation>
     </message>
     <message>
         <source>@</source>
-        <translation type="unfinished"></translation>
+        <translation>@</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>H2S</source>
-        <translation type="unfinished"></translation>
+        <translation>H2S</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
 </context>
 <context>
@@ -1457,303 +1476,304 @@ the previous correction values will be removed</source>
     <name>PairSelector</name>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
 </context>
 <context>
     <name>PasswordDlg</name>
     <message>
         <source>DA Ridoziroru Passwod</source>
-        <translation type="unfinished"></translation>
+        <translation>DA Ridoziroru 비밀번호</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 입력</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
 </context>
 <context>
     <name>PmCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>RS485 - MODBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485 - MODBUS</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>MODBUS Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 모드</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>슬레이브</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>마스터</translation>
     </message>
     <message>
         <source>MODBUS BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 통신 속도</translation>
     </message>
     <message>
         <source>MODBUS Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 타임아웃</translation>
     </message>
     <message>
         <source>MODBUS ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 바이트 스왑</translation>
     </message>
     <message>
         <source>ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>바이트 스왑</translation>
     </message>
     <message>
         <source>MODBUS Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 슬레이브 ID</translation>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>임계 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
-        <translation type="unfinished"></translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>Holding Times</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 시간</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> 분</translation>
     </message>
     <message>
         <source>Relay Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 슬레이브 ID</translation>
     </message>
     <message>
         <source>0x0</source>
-        <translation type="unfinished"></translation>
+        <translation>0x0</translation>
     </message>
     <message>
         <source>Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 번호</translation>
     </message>
     <message>
         <source>Sensor output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 출력 모드</translation>
     </message>
     <message>
         <source>ug/m3</source>
-        <translation type="unfinished"></translation>
+        <translation>ug/m3</translation>
     </message>
     <message>
         <source>#/cm3</source>
-        <translation type="unfinished"></translation>
+        <translation>#/cm3</translation>
     </message>
     <message>
         <source>#/m3</source>
-        <translation type="unfinished"></translation>
+        <translation>#/m3</translation>
     </message>
     <message>
         <source>#/ft3</source>
-        <translation type="unfinished"></translation>
+        <translation>#/ft3</translation>
     </message>
     <message>
         <source>Counter mode</source>
-        <translation type="unfinished"></translation>
+        <translation>카운터 모드</translation>
     </message>
     <message>
         <source>Cumulative</source>
-        <translation type="unfinished"></translation>
+        <translation>누적</translation>
     </message>
     <message>
         <source>Differential</source>
-        <translation type="unfinished"></translation>
+        <translation>구간</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>VOC</source>
-        <translation type="unfinished"></translation>
+        <translation>VOC</translation>
     </message>
     <message>
         <source>ZeroCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source>pm2.5 , pm10.0</source>
-        <translation type="unfinished"></translation>
+        <translation>pm2.5 , pm10.0</translation>
     </message>
     <message>
         <source>pm1.0 , pm4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>pm1.0 , pm4.0</translation>
     </message>
     <message>
         <source>pm0.5 , particle size</source>
-        <translation type="unfinished"></translation>
+        <translation>pm0.5 , 입자 크기</translation>
     </message>
     <message>
         <source>TVOC , eCO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC , eCO2</translation>
     </message>
     <message>
         <source>Temp , Humi</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 , 습도</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Full Range Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 오프셋</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>the Factory Reset is failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기화에 실패했습니다!</translation>
     </message>
     <message>
         <source>Zero Calibration mode is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정 모드가 시작되었습니다.</translation>
     </message>
     <message>
         <source>change the sensor output mode to &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 출력 모드 변경: &apos;</translation>
     </message>
     <message>
         <source>change the counter mode to &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>카운터 모드 변경: &apos;</translation>
     </message>
     <message>
         <source>Zero Calibrate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정 모드</translation>
     </message>
     <message>
         <source>Would you like to change to zero calibrate mode?
 You have to wait for 4 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정 모드로 변경하시겠습니까?
+4시간 동안 기다려야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>RangeCalibration</name>
     <message>
         <source>Do you want to calibrate the &quot;Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
     </message>
 </context>
 <context>
     <name>ScaledInputWizards</name>
     <message>
         <source>Do you want to calibrate the &quot;Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>The channel&apos;s settings have not been read from the device. Press REFRESH first.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 설정을 아직 장치에서 읽지 않았습니다. 먼저 [새로 고침]을 누르십시오.</translation>
     </message>
     <message>
         <source>Do you want to scale the &quot;Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>다음 채널의 환산 값을 설정하시겠습니까? &quot;채널 </translation>
     </message>
 </context>
 <context>
     <name>SelectDevice</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>ZQ Devices</source>
@@ -1764,27 +1784,27 @@ You have to wait for 4 hours.</source>
     <name>SingleGasPage</name>
     <message>
         <source>success! apply sensor output mode settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>성공! 센서 출력 모드 설정을 적용했습니다.</translation>
     </message>
     <message>
         <source>error! apply sensor output mode settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>오류! 센서 출력 모드 설정을 적용하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply sensor output mode settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>오류! 센서 출력 모드 설정을 적용하지 못했습니다...</translation>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation type="unfinished">센서 종류를 다음 모드로 변경: </translation>
+        <translation>센서 종류 변경, 모드 </translation>
     </message>
     <message>
         <source>change the Lower explosive level to the Output Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>폭발 하한계(LEL) 출력 모드 변경: </translation>
     </message>
     <message>
         <source>change the sensor to temperature compensation mode </source>
-        <translation type="unfinished">센서 온도 보상 모드를 다음으로 변경: </translation>
+        <translation>센서 온도 보상 모드 변경: </translation>
     </message>
 </context>
 <context>
@@ -1826,1662 +1846,1671 @@ You have to wait for 4 hours.</source>
     <name>TsCalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last Calibrate DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>RS485 - MODBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485 - MODBUS</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished">공장 초기화</translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>MODBUS Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 모드</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>슬레이브</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>마스터</translation>
     </message>
     <message>
         <source>MODBUS BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 통신 속도</translation>
     </message>
     <message>
         <source>MODBUS Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 타임아웃</translation>
     </message>
     <message>
         <source>MODBUS ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 바이트 스왑</translation>
     </message>
     <message>
         <source>32bit Float ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>32비트 Float 바이트 스왑</translation>
     </message>
     <message>
         <source>ByteSwap</source>
-        <translation type="unfinished"></translation>
+        <translation>바이트 스왑</translation>
     </message>
     <message>
         <source>MODBUS Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>MODBUS 슬레이브 ID</translation>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>임계 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
-        <translation type="unfinished"></translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>Holding Times</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 시간</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> 분</translation>
     </message>
     <message>
         <source>Relay Slave ID</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 슬레이브 ID</translation>
     </message>
     <message>
         <source>0x0</source>
-        <translation type="unfinished"></translation>
+        <translation>0x0</translation>
     </message>
     <message>
         <source>Relay NO</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이 번호</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 범위 (최소/최대)</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>Error Correction (Zero/Span)</source>
-        <translation type="unfinished"></translation>
+        <translation>오차 보정 (영점/스팬)</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 4</translation>
     </message>
 </context>
 <context>
     <name>ValueStyle</name>
     <message>
         <source>The device sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 보낸 값: %1</translation>
     </message>
 </context>
 <context>
     <name>WizardSession</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Please specify the sensor type.</source>
-        <translation type="unfinished">센서 종류를 지정하십시오.</translation>
+        <translation>센서 종류를 지정하십시오.</translation>
     </message>
     <message>
         <source>CHANNEL </source>
-        <translation type="unfinished"></translation>
+        <translation>채널 </translation>
     </message>
 </context>
 <context>
     <name>ZQ60Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Sensor output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 출력 모드</translation>
     </message>
     <message>
         <source>ug/m3</source>
-        <translation type="unfinished"></translation>
+        <translation>ug/m3</translation>
     </message>
     <message>
         <source>#/cm3</source>
-        <translation type="unfinished"></translation>
+        <translation>#/cm3</translation>
     </message>
     <message>
         <source>VOC Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>VOC 단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>ppb</source>
-        <translation type="unfinished"></translation>
+        <translation>ppb</translation>
     </message>
     <message>
         <source>pm2.5 , pm1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>pm2.5 , pm1.0</translation>
     </message>
     <message>
         <source>pm0.5 , VOC</source>
-        <translation type="unfinished"></translation>
+        <translation>pm0.5 , VOC</translation>
     </message>
     <message>
         <source>Temp , Humi</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 , 습도</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Full Range Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 오프셋</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>change the sensor output mode to &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 출력 모드 변경: &apos;</translation>
     </message>
     <message>
         <source>change the tvoc sensor unit to </source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC 센서 단위 변경: </translation>
     </message>
 </context>
 <context>
     <name>Zq10Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>습도</translation>
     </message>
 </context>
 <context>
     <name>Zq11Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 범위 (최소/최대)</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>Error Correction (Zero/Span)</source>
-        <translation type="unfinished"></translation>
+        <translation>오차 보정 (영점/스팬)</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
 </context>
 <context>
     <name>Zq20ACalibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 종류</translation>
     </message>
     <message>
         <source>4~20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>4~20mA</translation>
     </message>
     <message>
         <source>0~20mA</source>
-        <translation type="unfinished"></translation>
+        <translation>0~20mA</translation>
     </message>
     <message>
         <source>0~1000mV</source>
-        <translation type="unfinished"></translation>
+        <translation>0~1000mV</translation>
     </message>
     <message>
         <source>Event Trigger Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 발생 조건</translation>
     </message>
     <message>
         <source>CH1 OR CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>CH1 또는 CH2</translation>
     </message>
     <message>
         <source>CH1 AND CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>CH1 및 CH2</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>SCALE</source>
-        <translation type="unfinished"></translation>
+        <translation>환산</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 범위 (최소/최대)</translation>
     </message>
     <message>
         <source>Error Correction (Zero/Span)</source>
-        <translation type="unfinished"></translation>
+        <translation>오차 보정 (영점/스팬)</translation>
     </message>
     <message>
         <source>Scaled Value (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>환산 값 (최소/최대)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>배율</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>Event Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 모드</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>LO/HI Edge OutBound</source>
-        <translation type="unfinished"></translation>
+        <translation>LO/HI 경계 벗어남</translation>
     </message>
     <message>
         <source>Change Event</source>
-        <translation type="unfinished"></translation>
+        <translation>변화 이벤트</translation>
     </message>
     <message>
         <source>LO/HI Edge InBound</source>
-        <translation type="unfinished"></translation>
+        <translation>LO/HI 경계 진입</translation>
     </message>
     <message>
         <source>Event LO Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 LO 경계</translation>
     </message>
     <message>
         <source>Event HI Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트 HI 경계</translation>
     </message>
     <message>
         <source>Change Event Diff. Value</source>
-        <translation type="unfinished"></translation>
+        <translation>변화 이벤트 차이값</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
 </context>
 <context>
     <name>Zq40Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 종류</translation>
     </message>
     <message>
         <source>PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100</translation>
     </message>
     <message>
         <source>TC-K</source>
-        <translation type="unfinished"></translation>
+        <translation>TC-K</translation>
     </message>
     <message>
         <source>TC-T</source>
-        <translation type="unfinished"></translation>
+        <translation>TC-T</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 범위 (최소/최대)</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>Error Correction (Zero/Span)</source>
-        <translation type="unfinished"></translation>
+        <translation>오차 보정 (영점/스팬)</translation>
     </message>
     <message>
         <source>Full Range Input Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 입력 오프셋</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
 </context>
 <context>
     <name>Zq50Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 모드</translation>
     </message>
     <message>
         <source>TVOC,Humi</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC,습도</translation>
     </message>
     <message>
         <source>TVOC,CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC,CO2</translation>
     </message>
     <message>
         <source>VOC Calibration (In clean air)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOC 교정 (깨끗한 공기에서)</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>background-color: rgb(0, 170, 127);</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: rgb(0, 170, 127);</translation>
     </message>
     <message>
         <source>Factory Calibration (For 12 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 교정 (12시간)</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 교정</translation>
     </message>
     <message>
         <source>background-color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: rgb(255, 0, 0);</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>TVOC</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC</translation>
     </message>
     <message>
         <source>TVOC offset</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC 오프셋</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>ppb</source>
-        <translation type="unfinished"></translation>
+        <translation>ppb</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>Full Range Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 오프셋</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation type="unfinished">센서 종류를 다음 모드로 변경: </translation>
+        <translation>센서 종류 변경, 모드 </translation>
     </message>
     <message>
         <source>change the sensor unit to </source>
-        <translation type="unfinished"></translation>
+        <translation>센서 단위 변경: </translation>
     </message>
     <message>
         <source>Success...</source>
-        <translation type="unfinished"></translation>
+        <translation>성공...</translation>
     </message>
     <message>
         <source>Unplug the sensor and plug it in again.
 Normal operation after 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>센서를 뽑았다가 다시 꽂으십시오.
+12시간 후에 정상 동작합니다.</translation>
     </message>
     <message>
         <source>Please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도하십시오...</translation>
     </message>
     <message>
         <source>Do you want to calibrate for 12 hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>12시간 동안 교정하시겠습니까?</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
 </context>
 <context>
     <name>Zq51Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>CO2 offset</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 오프셋</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>CO2 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 교정</translation>
     </message>
     <message>
         <source> ppm</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm</translation>
     </message>
     <message>
         <source>Barometric Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>대기압</translation>
     </message>
     <message>
         <source>default value is 1013mbar at 0m alititude. minimum value is 843mbar(1524m). maximum value is 1050(-305m).</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값은 고도 0m에서 1013mbar입니다. 최솟값은 843mbar(1524m), 최댓값은 1050(-305m)입니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;default value is 1013mbar at 0m alititude. minimum value is 843mbar(1524m). maximum value is 1050(-305m).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;기본값은 고도 0m에서 1013mbar입니다. 최솟값은 843mbar(1524m), 최댓값은 1050(-305m)입니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source> mbar</source>
-        <translation type="unfinished"></translation>
+        <translation> mbar</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>zero is a smart filter mode. For most applications, a filter setting of 32 is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 값 32를 권장합니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;For most applications, a filter setting of 32 is recommended.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;If the filter is set to zero, &lt;span style=&quot; font-size:10pt;&quot;&gt;a smart filter mode&lt;/span&gt;will be used in which the filter response is altered to suit the prevailing conditions. This is useful if there is a combination of steady state conditions, with some periods of rapidly changing concentrations.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CO2 Version Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 버전 정보</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
 </context>
 <context>
     <name>Zq52Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 모드</translation>
     </message>
     <message>
         <source>%,&apos;C</source>
-        <translation type="unfinished"></translation>
+        <translation>%,&apos;C</translation>
     </message>
     <message>
         <source>mbar,mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar,mbar</translation>
     </message>
     <message>
         <source>ppm,mmh2o</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm,mmh2o</translation>
     </message>
     <message>
         <source>%,mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>%,mbar</translation>
     </message>
     <message>
         <source>%,NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>%,NULL</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Full Range Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>전 범위 오프셋</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>O2 Version Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 버전 정보</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation type="unfinished">센서 종류를 다음 모드로 변경: </translation>
+        <translation>센서 종류 변경, 모드 </translation>
     </message>
 </context>
 <context>
     <name>Zq53Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Zero drift adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 드리프트 조정</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>가스</translation>
     </message>
     <message>
         <source>ppm offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm 오프셋</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정</translation>
     </message>
     <message>
         <source>Auto Calibrate Slope Range</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 기울기 범위</translation>
     </message>
     <message>
         <source>Auto Calibrate Current Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 현재 기울기</translation>
     </message>
     <message>
         <source>Auto Calibrate Zero Range Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 영점 범위 적용</translation>
     </message>
     <message>
         <source>Auto Calibrate Zero Shift Values</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 영점 이동 값</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 읽기</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>Do you want to change the parameters?</source>
-        <translation type="unfinished">파라미터를 변경하시겠습니까?</translation>
+        <translation>파라미터를 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
     <name>Zq54Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>%LEL</source>
-        <translation type="unfinished"></translation>
+        <translation>%LEL</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Zero drift adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 드리프트 조정</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>가스</translation>
     </message>
     <message>
         <source>ppm offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm 오프셋</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source>Span calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬 교정</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정</translation>
     </message>
     <message>
         <source>Auto Calibrate Slope Range</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 기울기 범위</translation>
     </message>
     <message>
         <source>Auto Calibrate Current Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 현재 기울기</translation>
     </message>
     <message>
         <source>Auto Calibrate Zero Range Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 영점 범위 적용</translation>
     </message>
     <message>
         <source>Auto Calibrate Zero Shift Values</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 교정 영점 이동 값</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 읽기</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
     </message>
 </context>
 <context>
     <name>Zq58Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>Zero Calibration All</source>
-        <translation type="unfinished">전체 제로 교정</translation>
+        <translation>전체 영점 교정</translation>
     </message>
     <message>
         <source>CAL</source>
-        <translation type="unfinished"></translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>uV</source>
-        <translation type="unfinished"></translation>
+        <translation>uV</translation>
     </message>
     <message>
         <source>Digital filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Temp. Compensate</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 보상</translation>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 출력 모드</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
     <message>
         <source>CO2 ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 ABC</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>오프셋</translation>
     </message>
     <message>
         <source>Zero calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>영점 교정</translation>
     </message>
     <message>
         <source> uV</source>
-        <translation type="unfinished"></translation>
+        <translation> uV</translation>
     </message>
     <message>
         <source>Span calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스팬 교정</translation>
     </message>
     <message>
         <source> ppm</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>계수</translation>
     </message>
     <message>
         <source> ppm/uV</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm/uV</translation>
     </message>
     <message>
         <source>@</source>
-        <translation type="unfinished"></translation>
+        <translation>@</translation>
     </message>
     <message>
         <source>Change parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터 변경</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>H2S</source>
-        <translation type="unfinished"></translation>
+        <translation>H2S</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>CO2 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 교정</translation>
     </message>
     <message>
         <source>change the CO2 sensor to auto background Calibration mode </source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 센서 자동 배경 교정 모드 변경: </translation>
     </message>
 </context>
 <context>
     <name>Zq59Calibrator</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(0, 0, 0);background-color: rgb(240, 240, 240);</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 번호</translation>
     </message>
     <message>
         <source>Build date time</source>
-        <translation type="unfinished"></translation>
+        <translation>빌드 일시</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Last calibration date time</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Used hours</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 시간</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <source>TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX/RX</translation>
     </message>
     <message>
         <source>REFRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>Set Binary Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>이성분 가스 설정</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
     </message>
     <message>
         <source>CO2 offset</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 오프셋</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>단위</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>감도</translation>
     </message>
     <message>
         <source>CO2 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 교정</translation>
     </message>
     <message>
         <source> ppm</source>
-        <translation type="unfinished"></translation>
+        <translation> ppm</translation>
     </message>
     <message>
         <source>Barometric Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>대기압</translation>
     </message>
     <message>
         <source>default value is 1013mbar at 0m alititude. minimum value is 843mbar(1524m). maximum value is 1050(-305m).</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값은 고도 0m에서 1013mbar입니다. 최솟값은 843mbar(1524m), 최댓값은 1050(-305m)입니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;default value is 1013mbar at 0m alititude. minimum value is 843mbar(1524m). maximum value is 1050(-305m).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;기본값은 고도 0m에서 1013mbar입니다. 최솟값은 843mbar(1524m), 최댓값은 1050(-305m)입니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source> mbar</source>
-        <translation type="unfinished"></translation>
+        <translation> mbar</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 필터</translation>
     </message>
     <message>
         <source>zero is a smart filter mode. For most applications, a filter setting of 32 is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 값 32를 권장합니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;For most applications, a filter setting of 32 is recommended.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;If the filter is set to zero, &lt;span style=&quot; font-size:10pt;&quot;&gt;a smart filter mode&lt;/span&gt;will be used in which the filter response is altered to suit the prevailing conditions. This is useful if there is a combination of steady state conditions, with some periods of rapidly changing concentrations.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CO2 Version Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 버전 정보</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>온도</translation>
     </message>
     <message>
         <source>Temperature offset</source>
-        <translation type="unfinished"></translation>
+        <translation>온도 오프셋</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>섭씨</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>화씨</translation>
     </message>
 </context>
 </TS>

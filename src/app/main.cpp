@@ -1,19 +1,14 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    const QString language = QLocale::system().name().left(2);
-    QTranslator translator;
-    if (language == QLatin1String("ko"))
-        (void)translator.load(QStringLiteral("ZQ_Zedizozeri_ko"), QStringLiteral("."));
-
     QApplication app(argc, argv);
-    app.installTranslator(&translator);
+    installTranslations(&app, QLocale::system().name().left(2), QStringLiteral("."));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("fusion")))
         QApplication::setStyle(style);
 
