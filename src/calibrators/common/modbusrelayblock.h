@@ -66,6 +66,11 @@ public:
         int modeStep = 12;
         int rs485Step = 5;
         int masterFromFirmware = 33;  // mode and master settings read and shown
+        // Mode and master settings shown (the master ones in master mode)
+        // from this firmware on, where the device has them before the page
+        // reads them (slave until a write says otherwise); -1: from
+        // masterFromFirmware.
+        int masterShownFromFirmware = -1;
         int rs485FromFirmware = 38;   // RS485 switch read and shown
         int modeBaseId = 200;         // radio ids: slave, master
         int rs485BaseId = 300;        // radio ids: off, on
@@ -114,8 +119,9 @@ private:
     CommandEngine::Step makeStep(const Row& row);
     void connectWriter(Setting setting, const char* button, std::function<QString()> value);
     void writeRadio(Setting setting, int value);
-    CommandEngine::Outcome showCombo(QComboBox* box, int* member, int stored, bool accepted,
+    CommandEngine::Outcome showCombo(QComboBox* box, int* member, bool* confirmed, int stored, bool accepted,
                                      const CommandEngine::Answer& a);
+    int masterShownFromFirmware() const;
     bool thresholdAccepts(int code) const;
 
     Config m_config;
@@ -146,6 +152,12 @@ private:
     int m_timeout = 0;
     int m_channel = 0;
     int m_relayIndex = 0;
+    // Whether the device confirmed the combo's value above: only then does
+    // choosing that entry again show the device-value style.
+    bool m_baudrateConfirmed = false;
+    bool m_timeoutConfirmed = false;
+    bool m_channelConfirmed = false;
+    bool m_relayIndexConfirmed = false;
     bool m_isMaster = false;
     bool m_rs485On = false;
 };
