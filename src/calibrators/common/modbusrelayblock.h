@@ -20,7 +20,8 @@ class QSpinBox;
 // mode with the master settings that drive a relay by a threshold, and later
 // the RS485 switch. The block finds its widgets on the page's form by their
 // names, keeps what the device last reported, marks edited values, writes each
-// setting through the engine and gives the engine its read and answer steps.
+// setting through the engine and gives the engine its read and answer steps
+// (the answer to a write must echo the value written, or the write failed).
 //
 // A page describes its block by a table: the settings it has, each with its
 // step number, in the order the page reads them. Settings a page does not
