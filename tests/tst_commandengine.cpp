@@ -5,6 +5,7 @@
 #include "fakehost.h"
 #include "globals.h"
 #include "messageboxes.h"
+#include "waitfor.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -395,6 +396,59 @@ private slots:
         QCOMPARE(r.boxes.size(), 1);
         QTRY_COMPARE(r.host.writes.size(), 2);
         QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
+    }
+
+    // ---- a settings write whose echo is not what was written ---------------
+    void echoOfAWrite_data()
+    {
+        QTest::addColumn<int>("seq");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("whole, same") << 21 << "ATCMODID 12" << 0 << "ATCMODID12" << true << false;
+        QTest::newRow("whole, other") << 21 << "ATCMODID 12" << 0 << "ATCMODID16" << false << true;
+        QTest::newRow("whole, as a number") << 21 << "ATCMODID 12" << 0 << "ATCMODID 012" << true << false;
+        QTest::newRow("refused: no re-read") << 21 << "ATCMODID 12" << 0 << "ATCMODIDFAIL" << false << false;
+        QTest::newRow("six digits, same") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.12345678" << true
+                                          << false;
+        QTest::newRow("six digits, other") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.1234" << false << true;
+        QTest::newRow("channel and suffix, same") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO-1.50" << true << false;
+        QTest::newRow("channel and suffix, other") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO1.5" << false << true;
+        QTest::newRow("text, same") << 30 << "ATCNAME ABC" << 0 << "ATCNAME ABC" << true << false;
+        QTest::newRow("text, other") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEABD" << false << true;
+        // A calibration answer carries a result, not an echo.
+        QTest::newRow("not an echo") << 7 << "ATCOFF1 0" << 1 << "ATCOFF1 0.37" << true << false;
+    }
+    void echoOfAWrite()
+    {
+        QFETCH(int, seq);
+        QFETCH(QString, command);
+        QFETCH(int, channel);
+        QFETCH(QString, answer);
+        QFETCH(bool, success);
+        QFETCH(bool, reread);
+        Rig r;
+        auto done = [](const Answer&) { return Outcome::Done; };
+        r.engine->setSteps(APPLY, {
+            CommandEngine::valueStep(21, "ATCMODID", done).as(CommandEngine::Value::Whole).echoed(),
+            CommandEngine::valueStep(16, "ATCPPMMAX", done).echoed(6),
+            CommandEngine::channelStep(8, "ATCCH", "LO", done).echoed(),
+            CommandEngine::valueStep(30, "ATCNAME", done).as(CommandEngine::Value::Text).echoed(),
+            CommandEngine::channelStep(7, "ATCOFF", QString(), done),
+        });
+        r.engine->queue(APPLY, seq, command + "\r\n", channel);
+        QVERIFY(r.waitWrites(1));
+        r.answer(answer);
+        QVERIFY(r.engine->isIdle());
+        QCOMPARE(r.host.status, success ? CommandEngine::applySuccessText() : CommandEngine::applyErrorText());
+        QCOMPARE(r.boxes.size(), success ? 0 : 1);
+        QCOMPARE(r.writesDone, success ? 1 : 0);
+        // The re-read starts once the box is closed.
+        QCOMPARE(waitFor([&] { return r.host.writes.size() > 1; }, reread ? 2000 : 150), reread);
+        if (reread)
+            QCOMPARE(r.host.writes.at(1), QString("ATCCTS1"));
     }
 
     // ---- lost answer: the page waits, REFRESH starts over ----------------

@@ -69,6 +69,8 @@ private slots:
     void factoryReset();
     void inputTypeWriteRereads();
     void wrongAnswerToWriteEndsInError();
+    void echoOtherThanWrittenRereads_data();
+    void echoOtherThanWrittenRereads();
     void zeroSpanWizardFromPreparationToWriteBack();
     void zeroSpanWizardClosedWritesBack_data();
     void zeroSpanWizardClosedWritesBack();
@@ -239,13 +241,15 @@ void TestCsCalibrator::fullReadPerFirmware_data()
 {
     QTest::addColumn<int>("fw");
     QTest::addColumn<QStringList>("tail");      // the read after the slave id
-    QTest::addColumn<bool>("masterShown");
+    QTest::addColumn<bool>("modeShown");
     QTest::addColumn<bool>("rs485Shown");
     const QStringList dates {"ATCEXTM", "ATCBLDTM"};
     const QStringList master {"ATCISMST", "ATCMODCH", "ATCMSTID", "ATCRLYNO", "ATCPPMMAX", "ATCRLYDLY"};
     QTest::newRow("19") << 19 << QStringList {"ATCEXTM"} << false << false;
     QTest::newRow("20") << 20 << dates << false << false;
-    QTest::newRow("40") << 40 << dates << false << false;
+    QTest::newRow("32") << 32 << dates << false << false;
+    QTest::newRow("33") << 33 << dates << true << false;
+    QTest::newRow("40") << 40 << dates << true << false;
     QTest::newRow("41") << 41 << dates + master << true << false;
     QTest::newRow("46") << 46 << dates + master << true << false;
     QTest::newRow("47") << 47 << dates + master + QStringList {"ATCSON"} << true << true;
@@ -255,7 +259,7 @@ void TestCsCalibrator::fullReadPerFirmware()
 {
     QFETCH(int, fw);
     QFETCH(QStringList, tail);
-    QFETCH(bool, masterShown);
+    QFETCH(bool, modeShown);
     QFETCH(bool, rs485Shown);
     openDevice(fw);
 
@@ -271,9 +275,9 @@ void TestCsCalibrator::fullReadPerFirmware()
     QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
 
-    // The master settings are shown from the firmware that reads them.
-    // The device's factory state is slave mode.
-    QCOMPARE(w<QGroupBox>("groupBox_modbus_mode")->isVisibleTo(page()), masterShown);
+    // The MODBUS mode is shown from firmware 33, before the firmware that
+    // reads it. The device's factory state is slave mode.
+    QCOMPARE(w<QGroupBox>("groupBox_modbus_mode")->isVisibleTo(page()), modeShown);
     QVERIFY(!w<QGroupBox>("groupBox_modbus_relay_no")->isVisibleTo(page()));
     QCOMPARE(w<QGroupBox>("groupBox_485onoff")->isVisibleTo(page()), rs485Shown);
     QVERIFY(w<QGroupBox>("groupBox_modbus_addr")->isVisibleTo(page()));
@@ -636,6 +640,71 @@ void TestCsCalibrator::wrongAnswerToWriteEndsInError()
     // A plain write that failed is not read back.
     QCOMPARE(commands(), QStringList {"ATCOFF1 1.00"});
     QVERIFY(m_rig->window->isPollTimerActive());
+}
+
+void TestCsCalibrator::echoOtherThanWrittenRereads_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<double>("value");   // index or value
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("stored");  // what the device keeps and echoes
+    QTest::addColumn<double>("shown");   // index or value after the re-read
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("relay id 12, echo 16") << "spinBox_modbus_relay_addr" << 12.0 << "ATCMSTID 12" << "16" << 15.0
+                                          << false;
+    QTest::newRow("slave id 12, echo 16") << "spinBox_modbus_addr" << 12.0 << "ATCMODID 12" << "16" << 16.0 << true;
+    QTest::newRow("baud 4, echo 3") << "comboBox_modbus_baudrate" << 4.0 << "ATCMODBR 4" << "3" << 3.0 << true;
+    QTest::newRow("threshold 12.5, echo 12.51") << "doubleSpinBox_modbus_max" << 12.5 << "ATCPPMMAX 12.5" << "12.51"
+                                                << 12.51 << true;
+}
+
+// The device keeps and echoes another value than it was sent: the write
+// fails with its box, and the page then shows what the device holds.
+void TestCsCalibrator::echoOtherThanWrittenRereads()
+{
+    QFETCH(QString, widget);
+    QFETCH(double, value);
+    QFETCH(QString, command);
+    QFETCH(QString, stored);
+    QFETCH(double, shown);
+    QFETCH(bool, fits);
+    openDevice(47);
+    QVERIFY(reread({{"ATCISMST", "1"}}));
+    m_dev->clearCommands();
+    m_rig->clearBoxes();
+    const QString key = command.section(' ', 0, 0);
+    m_dev->injectFault(key + ' ', SimDevice::Fault::Replace, 0, key + stored);
+    connect(m_dev, &SimDevice::commandReceived, this, [this, command, key, stored](const QString& c) {
+        if (c == command)
+            QTimer::singleShot(0, m_dev, [this, key, stored] { m_dev->setSetting(key, stored); });
+    });
+
+    QWidget* edited = w<QWidget>(widget);
+    auto* combo = qobject_cast<QComboBox*>(edited);
+    auto* spin = qobject_cast<QSpinBox*>(edited);
+    auto* dspin = qobject_cast<QDoubleSpinBox*>(edited);
+    if (combo)
+        combo->setCurrentIndex(int(value));
+    else if (spin)
+        spin->setValue(int(value));
+    else if (dspin)
+        dspin->setValue(value);
+    emit w<QToolButton>("toolButton_" + widget.section('_', 1) + "_apply")->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(m_rig->boxes, QStringList {"error! apply calibration settings..."});
+    const QStringList sent = commands();
+    QVERIFY(sent.size() > 2);
+    QCOMPARE(sent.first(), command);
+    QCOMPARE(sent.at(1), QStringLiteral("ATSINM1"));
+    QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
+    if (combo)
+        QCOMPARE(combo->currentIndex(), int(shown));
+    else if (spin)
+        QCOMPARE(spin->value(), int(shown));
+    else if (dspin)
+        QCOMPARE(dspin->value(), shown);
+    QCOMPARE(edited->styleSheet(), fits ? kDeviceStyle : QString());
+    QCOMPARE(edited->toolTip().contains(stored), !fits);
 }
 
 // ---- zero/span wizard -------------------------------------------------------

@@ -75,6 +75,12 @@ private slots:
     void readOutOfRangeShownUnstyled();
     void echoes_data();
     void echoes();
+    void echoOtherThanWrittenFailsAndRereads_data();
+    void echoOtherThanWrittenFailsAndRereads();
+    void refusedCodeNeverShownAsDevice_data();
+    void refusedCodeNeverShownAsDevice();
+    void masterShownBeforeItIsRead_data();
+    void masterShownBeforeItIsRead();
     void notANumberEndsTheRead();
     void rs485SwitchLocksTheSettings();
     void subsetTouchesOnlyItsWidgets();
@@ -345,6 +351,205 @@ void TestModbusRelayBlock::echoes()
     QCOMPARE(m_boxes.isEmpty(), success);
 }
 
+void TestModbusRelayBlock::echoOtherThanWrittenFailsAndRereads_data()
+{
+    QTest::addColumn<QString>("widget");   // set to value, then applied (a radio: clicked)
+    QTest::addColumn<QString>("value");    // a combo: the entry's item data
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("echo");
+    QTest::addColumn<bool>("success");
+    const QString relay = "spinBox_modbus_relay_addr";
+    QTest::newRow("relay id 12, echo 16") << relay << "12" << "ATCMSTID 12" << "ATCMSTID16" << false;
+    QTest::newRow("relay id 12, echo 12") << relay << "12" << "ATCMSTID 12" << "ATCMSTID12" << true;
+    QTest::newRow("relay id 12, echo with a blank") << relay << "12" << "ATCMSTID 12" << "ATCMSTID 12" << true;
+    QTest::newRow("relay id 12, echo 012") << relay << "12" << "ATCMSTID 12" << "ATCMSTID012" << true;
+    QTest::newRow("slave id 12, echo 16") << "spinBox_modbus_addr" << "12" << "ATCMODID 12" << "ATCMODID 16" << false;
+    QTest::newRow("holding time 30, echo 31") << "spinBox_modbus_hold_min" << "30" << "ATCRLYDLY 30" << "ATCRLYDLY31"
+                                              << false;
+    const QString max = "doubleSpinBox_modbus_max";
+    QTest::newRow("threshold 12.5, echo 12.5000") << max << "12.5" << "ATCPPMMAX 12.5" << "ATCPPMMAX12.5000" << true;
+    QTest::newRow("threshold 12.5, echo 12.51") << max << "12.5" << "ATCPPMMAX 12.5" << "ATCPPMMAX12.51" << false;
+    QTest::newRow("threshold 1234.57, echo as a float") << max << "1234.57" << "ATCPPMMAX 1234.57"
+                                                        << "ATCPPMMAX1234.569946" << true;
+    QTest::newRow("threshold 1234.57, echo 1234.56") << max << "1234.57" << "ATCPPMMAX 1234.57"
+                                                     << "ATCPPMMAX1234.56" << false;
+    QTest::newRow("threshold 1e+06, echo 1000000") << max << "1000000" << "ATCPPMMAX 1e+06" << "ATCPPMMAX1000000"
+                                                   << true;
+    QTest::newRow("threshold 1e+06, echo 999999") << max << "1000000" << "ATCPPMMAX 1e+06" << "ATCPPMMAX999999"
+                                                  << false;
+    // Combos: a code of the list, but not the one written.
+    QTest::newRow("baud 4, echo 3") << "comboBox_modbus_baudrate" << "4" << "ATCMODBR 4" << "ATCMODBR3" << false;
+    QTest::newRow("baud 4, echo 4") << "comboBox_modbus_baudrate" << "4" << "ATCMODBR 4" << "ATCMODBR4" << true;
+    QTest::newRow("time-out 2, echo 1") << "comboBox_modbus_timeout" << "2" << "ATCMODTO 2" << "ATCMODTO1" << false;
+    QTest::newRow("channel 3, echo 2") << "comboBox_modbus_channel" << "3" << "ATCMODCH 3" << "ATCMODCH2" << false;
+    QTest::newRow("channel 3, echo 3") << "comboBox_modbus_channel" << "3" << "ATCMODCH 3" << "ATCMODCH3" << true;
+    QTest::newRow("relay no 3, echo 5") << "comboBox_modbus_relay_no" << "3" << "ATCRLYNO 3" << "ATCRLYNO5" << false;
+    QTest::newRow("byte swap on, echo 0") << "checkBox_modbus_byteswap" << "1" << "ATCMODSW 1" << "ATCMODSW0"
+                                          << false;
+    QTest::newRow("byte swap on, echo 1") << "checkBox_modbus_byteswap" << "1" << "ATCMODSW 1" << "ATCMODSW1"
+                                          << true;
+    QTest::newRow("master, echo 0") << "radioButton_Master" << "" << "ATCISMST 1" << "ATCISMST0" << false;
+    QTest::newRow("RS485 on, echo 0") << "radioButton_485_on" << "" << "ATCSON 1" << "ATCSON0" << false;
+    QTest::newRow("RS485 on, echo 1") << "radioButton_485_on" << "" << "ATCSON 1" << "ATCSON1" << true;
+}
+
+// The device stored something other than it was sent: the error text and box,
+// the widget not shown as the device's, and then the device is read again.
+void TestModbusRelayBlock::echoOtherThanWrittenFailsAndRereads()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, value);
+    QFETCH(QString, command);
+    QFETCH(QString, echo);
+    QFETCH(bool, success);
+    Rig rig(25, particulateConfig(58));
+    QWidget* edited = rig.form.findChild<QWidget*>(widget);
+    QVERIFY(edited);
+    rig.host.clear();
+    if (auto* radio = qobject_cast<QRadioButton*>(edited)) {
+        radio->click();
+        QVERIFY(waitFor([&] { return !rig.host.writes.isEmpty(); }));
+        rig.engine->readData(echo);
+        QCoreApplication::sendPostedEvents(rig.engine, QEvent::MetaCall);
+    } else {
+        if (auto* combo = qobject_cast<QComboBox*>(edited))
+            combo->setCurrentIndex(combo->findData(value.toInt()));
+        else if (auto* spin = qobject_cast<QSpinBox*>(edited))
+            spin->setValue(value.toInt());
+        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(edited))
+            dspin->setValue(value.toDouble());
+        else if (auto* check = qobject_cast<QCheckBox*>(edited))
+            check->setChecked(value == "1");
+        const QString apply = "toolButton_" + widget.section('_', 1) + "_apply";
+        QVERIFY(rig.write(apply.toLatin1().constData(), echo));
+    }
+    QCOMPARE(rig.host.writes, QStringList{command});
+    QVERIFY(rig.engine->isIdle());
+    if (success) {
+        QCOMPARE(rig.host.status, CommandEngine::applySuccessText());
+        QVERIFY(m_boxes.isEmpty());
+        // An echo equal at the precision written that the box cannot hold
+        // (the threshold's float) is shown plain, with its text in the tip.
+        const QString sent = echo.mid(command.indexOf(' ')).trimmed();
+        const bool exact = sent.toDouble() == command.section(' ', 1).toDouble();
+        if (!qobject_cast<QAbstractButton*>(edited)) {
+            QCOMPARE(ValueStyle::isDevice(edited), exact);
+            QCOMPARE(edited->toolTip().contains(sent), !exact);
+        }
+        return;
+    }
+    QCOMPARE(rig.host.status, CommandEngine::applyErrorText());
+    QCOMPARE(m_boxes, QStringList{"error! apply calibration settings..."});
+    QVERIFY(!ValueStyle::isDevice(edited));
+    if (widget == "radioButton_Master")
+        QVERIFY(!rig.block->isMaster());
+    if (widget == "radioButton_485_on")
+        QVERIFY(!rig.block->rs485On());
+    // Once the box is closed the page reads what the device holds.
+    QVERIFY(waitFor([&] { return rig.host.writes.size() > 1; }));
+    QCOMPARE(rig.host.writes.at(1), QStringLiteral("ATCMODID"));
+    QCOMPARE(rig.engine->mode(), int(REFRESH));
+}
+
+void TestModbusRelayBlock::refusedCodeNeverShownAsDevice_data()
+{
+    QTest::addColumn<QString>("key");     // empty: nothing read
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("confirmed");
+    const QString baud = "comboBox_modbus_baudrate";
+    const QString timeout = "comboBox_modbus_timeout";
+    const QString channel = "comboBox_modbus_channel";
+    const QString relay = "comboBox_modbus_relay_no";
+    QTest::newRow("baud 7") << "ATCMODBR" << "7" << baud << false;
+    QTest::newRow("time-out 5") << "ATCMODTO" << "5" << timeout << false;
+    QTest::newRow("channel 8") << "ATCMODCH" << "8" << channel << false;
+    QTest::newRow("relay 9") << "ATCRLYNO" << "9" << relay << false;
+    QTest::newRow("relay 0") << "ATCRLYNO" << "0" << relay << false;
+    QTest::newRow("baud 0 taken") << "ATCMODBR" << "0" << baud << true;
+    QTest::newRow("time-out 0 taken") << "ATCMODTO" << "0" << timeout << true;
+    QTest::newRow("channel 0 taken") << "ATCMODCH" << "0" << channel << true;
+    QTest::newRow("relay 1 taken") << "ATCRLYNO" << "1" << relay << true;
+    QTest::newRow("baud, nothing read") << "" << "" << baud << false;
+    QTest::newRow("relay, nothing read") << "" << "" << relay << false;
+}
+
+// Picking another entry and going back to the one shown: the device style
+// only when the device sent that entry's code.
+void TestModbusRelayBlock::refusedCodeNeverShownAsDevice()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, widget);
+    QFETCH(bool, confirmed);
+    Rig rig(25, particulateConfig(58));
+    if (!key.isEmpty()) {
+        rig.device[key] = value;
+        rig.read();
+        QCOMPARE(rig.host.status, CommandEngine::refreshSuccessText());
+    }
+    auto* box = rig.w<QComboBox>(widget.toLatin1().constData());
+    const int shown = box->currentIndex();
+    QCOMPARE(ValueStyle::isDevice(box), confirmed);
+    box->setCurrentIndex(shown == 0 ? 1 : 0);
+    QVERIFY(ValueStyle::isEdited(box));
+    box->setCurrentIndex(shown);
+    QCOMPARE(ValueStyle::isDevice(box), confirmed);
+    if (!value.isEmpty())
+        QCOMPARE(box->toolTip().contains(value), !confirmed);
+}
+
+void TestModbusRelayBlock::masterShownBeforeItIsRead_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("32") << 32 << false << false;
+    QTest::newRow("33") << 33 << false << true;
+    QTest::newRow("40") << 40 << false << true;
+    QTest::newRow("41") << 41 << true << true;
+}
+
+// A table may show the mode from an earlier firmware than it reads it: the
+// device then counts as slave, and a click on master writes the mode.
+void TestModbusRelayBlock::masterShownBeforeItIsRead()
+{
+    QFETCH(int, firmware);
+    QFETCH(bool, read);
+    QFETCH(bool, shown);
+    Block::Config c;
+    c.rows = {{Block::BaudRate, 18},   {Block::Timeout, 19},          {Block::ByteSwap, 20},
+              {Block::SlaveAddress, 21}, {Block::MasterMode, 12},     {Block::ThresholdChannel, 13},
+              {Block::RelayAddress, 14}, {Block::RelayNo, 15},        {Block::Threshold, 16},
+              {Block::HoldingTime, 17},  {Block::Rs485, 5}};
+    c.masterFromFirmware = 41;
+    c.masterShownFromFirmware = 33;
+    c.rs485FromFirmware = 47;
+    Rig rig(firmware, c);
+    rig.device["ATCISMST"] = "0";
+    const QStringList queries = rig.read();
+    QCOMPARE(queries.contains("ATCISMST"), read);
+    QCOMPARE(queries.contains("ATCRLYNO"), read);
+    QVERIFY(!queries.contains("ATCSON"));
+    QCOMPARE(rig.host.status, CommandEngine::refreshSuccessText());
+    QCOMPARE(!rig.w<QGroupBox>("groupBox_modbus_mode")->isHidden(), shown);
+    QVERIFY(rig.w<QGroupBox>("groupBox_modbus_relay_no")->isHidden());
+    QVERIFY(rig.w<QGroupBox>("groupBox_485onoff")->isHidden());
+    QVERIFY(!rig.w<QGroupBox>("groupBox_modbus_addr")->isHidden());
+    if (!shown)
+        return;
+    QVERIFY(rig.w<QRadioButton>("radioButton_Slave")->isChecked());
+    rig.host.clear();
+    rig.w<QRadioButton>("radioButton_Master")->click();
+    QVERIFY(waitFor([&] { return !rig.host.writes.isEmpty(); }));
+    QCOMPARE(rig.host.writes, QStringList{"ATCISMST 1"});
+    rig.engine->readData("ATCISMST1");
+    QCOMPARE(rig.host.status, CommandEngine::applySuccessText());
+    QVERIFY(rig.block->isMaster());
+    QVERIFY(!rig.w<QGroupBox>("groupBox_modbus_relay_no")->isHidden());
+    QVERIFY(rig.w<QGroupBox>("groupBox_modbus_addr")->isHidden());
+}
+
 void TestModbusRelayBlock::notANumberEndsTheRead()
 {
     Rig rig(25, particulateConfig(25));
@@ -393,10 +598,12 @@ void TestModbusRelayBlock::subsetTouchesOnlyItsWidgets()
     QVERIFY(rig.w<QGroupBox>("groupBox_modbus_timeout")->isEnabled());
     QVERIFY(!rig.block->has(Block::SlaveAddress));
     QCOMPARE(rig.block->step(Block::RelayAddress), 17);
+    rig.w<QSpinBox>("spinBox_modbus_relay_addr")->setValue(5);
     QVERIFY(rig.write("toolButton_modbus_relay_addr_apply", "ATCMSTID5"));
-    QCOMPARE(rig.host.writes, QStringList{"ATCMSTID 10"});
+    QCOMPARE(rig.host.writes, QStringList{"ATCMSTID 5"});
     QCOMPARE(rig.host.status, CommandEngine::applySuccessText());
     QCOMPARE(rig.w<QSpinBox>("spinBox_modbus_relay_addr")->value(), 5);
+    QVERIFY(ValueStyle::isDevice(rig.w<QSpinBox>("spinBox_modbus_relay_addr")));
 }
 
 QTEST_MAIN(TestModbusRelayBlock)

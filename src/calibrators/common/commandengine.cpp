@@ -583,6 +583,36 @@ bool CommandEngine::valueAccepted(const Step& step, const Answer& answer) const
     return true;
 }
 
+// The value the running write sent (what follows the step's command name,
+// channel digit and suffix) against the one its answer carries.
+bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
+{
+    QString written = m_command;
+    while (written.endsWith(QLatin1Char('\n')) || written.endsWith(QLatin1Char('\r')))
+        written.chop(1);
+    if (!written.startsWith(step.stem)) {
+        LogStream() << "no value of" << step.stem << "was written :" << loggable(shownCommand(m_command));
+        return false;
+    }
+    written.remove(0, step.stem.size());
+    if (step.perChannel) {
+        written.remove(0, 1);
+        if (written.startsWith(step.suffix))
+            written.remove(0, step.suffix.size());
+    }
+    written = written.trimmed();
+    const QString echo = answer.value.trimmed();
+    if (step.kind == Value::Any || step.kind == Value::Text || step.minFields > 0)
+        return echo == written;
+    double sent = 0;
+    double back = 0;
+    if (!isNumber(written, &sent) || !isNumber(echo, &back))
+        return false;
+    if (step.echoDigits > 0)
+        return QString::number(sent, 'g', step.echoDigits) == QString::number(back, 'g', step.echoDigits);
+    return sent == back;
+}
+
 void CommandEngine::dispatchStep(const QString& line)
 {
     const int mode = m_mode;
@@ -612,6 +642,16 @@ void CommandEngine::dispatchStep(const QString& line)
     // A step that judges its own failure judges its whole value.
     if (!step->judgesFailure && !valueAccepted(*step, answer)) {
         failStep();
+        return;
+    }
+    // The device stored something else than it was sent: a failed write,
+    // and the page reads the device again to show what it holds.
+    if (mode != REFRESH && step->echoes && !echoMatches(*step, answer)) {
+        LogStream() << "the echo differs from what was written :" << loggable(line) << "written"
+                    << loggable(shownCommand(m_command));
+        qDebug("ERROR SEQ");
+        const Texts t = texts(mode);
+        abort(mode, t.error, t.errorBox, true);
         return;
     }
     // The handler may queue, end, or open boxes; copy it first.

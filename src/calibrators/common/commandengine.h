@@ -113,6 +113,13 @@ public:
         int minFields = 0;
         // The handler looks at "FAIL"/"ERR" itself (the factory reset answer).
         bool judgesFailure = false;
+        // A settings write whose answer echoes the value written (same key,
+        // one value): any other value is a failed write (error text and box,
+        // then a full read). Numbers are compared as numbers, rounded to
+        // echoDigits significant digits when that is above 0 (the precision
+        // the value was written at), texts as texts. Reads are not judged.
+        bool echoes = false;
+        int echoDigits = 0;
         std::function<Outcome(const Answer&)> handle;
 
         QString answerKey() const { return key.isEmpty() ? stem : key; }
@@ -123,6 +130,7 @@ public:
         Step& upTo(int channelBound) { channels = channelBound; return *this; }
         Step& answeredAs(const QString& name) { key = name; return *this; }
         Step& from(int firmware) { minFirmware = firmware; return *this; }
+        Step& echoed(int significantDigits = 0) { echoes = true; echoDigits = significantDigits; return *this; }
     };
 
     // Shortcuts for the tables.
@@ -261,6 +269,7 @@ private:
     void enableWidgets(bool enable);
     int channelBound(const Step& step) const;
     bool valueAccepted(const Step& step, const Answer& answer) const;
+    bool echoMatches(const Step& step, const Answer& answer) const;
     void rebuildNames();
 
     QWidget* m_page;

@@ -19,6 +19,10 @@ using Answer = CommandEngine::Answer;
 
 namespace {
 
+// Significant digits of the threshold as written; its echo is compared at
+// the same precision.
+const int kThresholdDigits = 6;
+
 void fillCombo(QComboBox* box, const QStringList& texts, int firstCode)
 {
     for (int i = 0; i < texts.size(); ++i)
@@ -42,14 +46,14 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
     if (has(BaudRate)) {
         m_baudBox = formWidget<QComboBox>(form, "comboBox_modbus_baudrate");
         fillCombo(m_baudBox, {"4800", "9600", "14400", "19200", "38400", "57600"}, 0);
-        ValueStyle::markOnEdit(m_baudBox, [this] { return QVariant(m_baudrate); });
+        ValueStyle::markOnEdit(m_baudBox, [this] { return m_baudrateConfirmed ? QVariant(m_baudrate) : QVariant(); });
         connectWriter(BaudRate, "toolButton_modbus_baudrate_apply",
                       [this] { return QString::number(m_baudBox->currentData().toInt()); });
     }
     if (has(Timeout)) {
         m_timeoutBox = formWidget<QComboBox>(form, "comboBox_modbus_timeout");
         fillCombo(m_timeoutBox, {"1 Second", "150 mSec", "300 mSec", "600 mSec", "2 Second"}, 0);
-        ValueStyle::markOnEdit(m_timeoutBox, [this] { return QVariant(m_timeout); });
+        ValueStyle::markOnEdit(m_timeoutBox, [this] { return m_timeoutConfirmed ? QVariant(m_timeout) : QVariant(); });
         connectWriter(Timeout, "toolButton_modbus_timeout_apply",
                       [this] { return QString::number(m_timeoutBox->currentData().toInt()); });
     }
@@ -72,7 +76,7 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
             fillCombo(m_channelBox, {"1 Channel", "2 Channel", "3 Channel", "4 Channel"}, 0);
         for (const Channel& c : qAsConst(m_config.thresholdChannels))
             m_channelBox->addItem(c.first, c.second);
-        ValueStyle::markOnEdit(m_channelBox, [this] { return QVariant(m_channel); });
+        ValueStyle::markOnEdit(m_channelBox, [this] { return m_channelConfirmed ? QVariant(m_channel) : QVariant(); });
         connectWriter(ThresholdChannel, "toolButton_modbus_channel_apply",
                       [this] { return QString::number(m_channelBox->currentData().toInt()); });
     }
@@ -85,7 +89,8 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
     if (has(RelayNo)) {
         m_relayNoBox = formWidget<QComboBox>(form, "comboBox_modbus_relay_no");
         fillCombo(m_relayNoBox, {"RLY1", "RLY2", "RLY3", "RLY4", "RLY5", "RLY6", "RLY7", "RLY8"}, 1);
-        ValueStyle::markOnEdit(m_relayNoBox, [this] { return QVariant(m_relayIndex + 1); });
+        ValueStyle::markOnEdit(m_relayNoBox,
+                               [this] { return m_relayIndexConfirmed ? QVariant(m_relayIndex + 1) : QVariant(); });
         connectWriter(RelayNo, "toolButton_modbus_relay_no_apply",
                       [this] { return QString::number(m_relayNoBox->currentData().toInt()); });
     }
@@ -93,7 +98,7 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
         m_maxBox = formWidget<QDoubleSpinBox>(form, "doubleSpinBox_modbus_max");
         ValueStyle::markOnEdit(m_maxBox);
         connectWriter(Threshold, "toolButton_modbus_max_apply",
-                      [this] { return QString::number(m_maxBox->value(), 'g', 6); });
+                      [this] { return QString::number(m_maxBox->value(), 'g', kThresholdDigits); });
     }
     if (has(HoldingTime)) {
         m_holdBox = formWidget<QSpinBox>(form, "spinBox_modbus_hold_min");
@@ -230,18 +235,22 @@ bool ModbusRelayBlock::thresholdAccepts(int code) const
 
 // A code the device sent: taken when the setting has it. Otherwise a write's
 // echo is an error (the device did not store what was asked), and a read
-// goes on with the combo at the stored entry, unstyled, the code in its tip.
-Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, int stored, bool accepted, const Answer& a)
+// goes on with the combo at the stored entry, unstyled, the code in its tip;
+// the device's value is then unknown, so no entry shows the device style.
+Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, bool* confirmed, int stored, bool accepted,
+                                    const Answer& a)
 {
     if (!accepted) {
         LogStream() << "setting out of its range :" << a.line;
         if (m_engine->mode() == APPLY)
             return Outcome::Error;
+        *confirmed = false;
         box->setCurrentIndex(*member);
         ValueStyle::showRefused(box, a.value);
         return Outcome::Done;
     }
     *member = stored;
+    *confirmed = true;
     ValueStyle::showDeviceData(box, box == m_relayNoBox ? stored + 1 : stored, a.value);
     return Outcome::Done;
 }
@@ -255,12 +264,12 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
     switch (row.setting) {
     case BaudRate:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_baudBox, &m_baudrate, v, m_baudBox->findData(v) >= 0, a);
+            return showCombo(m_baudBox, &m_baudrate, &m_baudrateConfirmed, v, m_baudBox->findData(v) >= 0, a);
         };
         break;
     case Timeout:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_timeoutBox, &m_timeout, v, m_timeoutBox->findData(v) >= 0, a);
+            return showCombo(m_timeoutBox, &m_timeout, &m_timeoutConfirmed, v, m_timeoutBox->findData(v) >= 0, a);
         };
         break;
     case ByteSwap:
@@ -284,7 +293,9 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         };
         break;
     case ThresholdChannel:
-        take = [this](int v, const Answer& a) { return showCombo(m_channelBox, &m_channel, v, thresholdAccepts(v), a); };
+        take = [this](int v, const Answer& a) {
+            return showCombo(m_channelBox, &m_channel, &m_channelConfirmed, v, thresholdAccepts(v), a);
+        };
         break;
     case RelayAddress:
         take = [this](int v, const Answer& a) {
@@ -294,7 +305,8 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         break;
     case RelayNo:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_relayNoBox, &m_relayIndex, v - 1, v >= 1 && v <= m_relayNoBox->count(), a);
+            return showCombo(m_relayNoBox, &m_relayIndex, &m_relayIndexConfirmed, v - 1,
+                             v >= 1 && v <= m_relayNoBox->count(), a);
         };
         break;
     case HoldingTime:
@@ -307,11 +319,13 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         return CommandEngine::valueStep(row.step, stem(row.setting), [this](const Answer& a) {
             ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
             return Outcome::Done;
-        }, gate);
+        }, gate).echoed(kThresholdDigits);
     }
-    // The engine has judged the number (a whole one) before this runs.
+    // The engine has judged the number (a whole one) before this runs, and
+    // the answer to a write against the value written.
     return CommandEngine::valueStep(row.step, stem(row.setting), [take](const Answer& a) { return take(a.toInt(), a); }, gate)
-        .as(CommandEngine::Value::Whole);
+        .as(CommandEngine::Value::Whole)
+        .echoed();
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::steps(Kind k)
@@ -346,16 +360,17 @@ QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
 
 void ModbusRelayBlock::reset()
 {
-    auto resetCombo = [](QComboBox* box, int* member, int index) {
+    auto resetCombo = [](QComboBox* box, int* member, bool* confirmed, int index) {
         if (!box)
             return;
         *member = 0;
+        *confirmed = false;
         box->setCurrentIndex(index);
         ValueStyle::markPlain(box);
         box->setToolTip(QString());
     };
-    resetCombo(m_baudBox, &m_baudrate, 0);
-    resetCombo(m_timeoutBox, &m_timeout, 0);
+    resetCombo(m_baudBox, &m_baudrate, &m_baudrateConfirmed, 0);
+    resetCombo(m_timeoutBox, &m_timeout, &m_timeoutConfirmed, 0);
     if (m_addrBox) {
         m_addrBox->setValue(54);
         ValueStyle::markPlain(m_addrBox);
@@ -365,14 +380,19 @@ void ModbusRelayBlock::reset()
     if (m_rs485OffButton)
         m_rs485OffButton->setChecked(true);
     m_isMaster = false;
-    resetCombo(m_channelBox, &m_channel, 0);
-    resetCombo(m_relayNoBox, &m_relayIndex, 0);
+    resetCombo(m_channelBox, &m_channel, &m_channelConfirmed, 0);
+    resetCombo(m_relayNoBox, &m_relayIndex, &m_relayIndexConfirmed, 0);
+}
+
+int ModbusRelayBlock::masterShownFromFirmware() const
+{
+    return m_config.masterShownFromFirmware >= 0 ? m_config.masterShownFromFirmware : m_config.masterFromFirmware;
 }
 
 void ModbusRelayBlock::updateVisibility()
 {
     const int fw = m_engine->firmware();
-    if (fw < m_config.masterFromFirmware) {
+    if (fw < masterShownFromFirmware()) {
         for (QGroupBox* g : {m_rs485GroupBox, m_modeGroupBox}) {
             if (g)
                 g->setVisible(false);

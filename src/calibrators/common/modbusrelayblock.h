@@ -20,7 +20,8 @@ class QSpinBox;
 // mode with the master settings that drive a relay by a threshold, and later
 // the RS485 switch. The block finds its widgets on the page's form by their
 // names, keeps what the device last reported, marks edited values, writes each
-// setting through the engine and gives the engine its read and answer steps.
+// setting through the engine and gives the engine its read and answer steps
+// (the answer to a write must echo the value written, or the write failed).
 //
 // A page describes its block by a table: the settings it has, each with its
 // step number, in the order the page reads them. Settings a page does not
@@ -66,6 +67,11 @@ public:
         int modeStep = 12;
         int rs485Step = 5;
         int masterFromFirmware = 33;  // mode and master settings read and shown
+        // Mode and master settings shown (the master ones in master mode)
+        // from this firmware on, where the device has them before the page
+        // reads them (slave until a write says otherwise); -1: from
+        // masterFromFirmware.
+        int masterShownFromFirmware = -1;
         int rs485FromFirmware = 38;   // RS485 switch read and shown
         int modeBaseId = 200;         // radio ids: slave, master
         int rs485BaseId = 300;        // radio ids: off, on
@@ -114,8 +120,9 @@ private:
     CommandEngine::Step makeStep(const Row& row);
     void connectWriter(Setting setting, const char* button, std::function<QString()> value);
     void writeRadio(Setting setting, int value);
-    CommandEngine::Outcome showCombo(QComboBox* box, int* member, int stored, bool accepted,
+    CommandEngine::Outcome showCombo(QComboBox* box, int* member, bool* confirmed, int stored, bool accepted,
                                      const CommandEngine::Answer& a);
+    int masterShownFromFirmware() const;
     bool thresholdAccepts(int code) const;
 
     Config m_config;
@@ -146,6 +153,12 @@ private:
     int m_timeout = 0;
     int m_channel = 0;
     int m_relayIndex = 0;
+    // Whether the device confirmed the combo's value above: only then does
+    // choosing that entry again show the device-value style.
+    bool m_baudrateConfirmed = false;
+    bool m_timeoutConfirmed = false;
+    bool m_channelConfirmed = false;
+    bool m_relayIndexConfirmed = false;
     bool m_isMaster = false;
     bool m_rs485On = false;
 };

@@ -32,6 +32,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     blocks.modbus.modeStep = ModbusModeStep;
     blocks.modbus.rs485Step = Rs485Step;
     blocks.modbus.masterFromFirmware = kMasterFirmware;
+    blocks.modbus.masterShownFromFirmware = kMasterShownFirmware;
     blocks.modbus.rs485FromFirmware = kRs485Firmware;
     blocks.modbus.modeBaseId = 100;
     blocks.modbus.rs485BaseId = 200;

@@ -37,6 +37,8 @@ public:
     // Firmware versions from which parts of the device are read and shown.
     static constexpr int kBuildTimeFirmware = 20;
     static constexpr int kMasterFirmware = 41;
+    // The mode group is shown (the device counts as slave) before it is read.
+    static constexpr int kMasterShownFirmware = 33;
     static constexpr int kRs485Firmware = 47;
 
     // host: the main window's services; when null, the parent is asked for
