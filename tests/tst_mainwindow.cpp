@@ -737,6 +737,14 @@ void TestMainWindow::appKeyNeverLogged()
         QVERIFY2(!log.contains(QLatin1String(piece)), piece);
     QVERIFY(log.contains("70B3D5"));
     QVERIFY(log.contains("ATCD1.0") || log.contains("ATCD 1.0"));
+
+    // A version line is device text too: a key in it stays out of the log.
+    LogCapture::clear();
+    dev.sendRaw("ATCVER ZO320-WVE-1v0ATCAPP\rKEY 00112233445566778899AABBCCDDEEFF\r\n");
+    QTRY_VERIFY(LogCapture::text().contains("setZQVersion"));
+    const QString versionLog = LogCapture::text();
+    for (const char* piece : {"0011", "2233", "4455", "6677", "8899", "AABB", "CCDD", "EEFF"})
+        QVERIFY2(!versionLog.contains(QLatin1String(piece)), qPrintable(versionLog));
 }
 
 void TestMainWindow::frameLogLines()

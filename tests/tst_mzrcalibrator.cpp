@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +77,9 @@ private slots:
     void lastCalibrationDate();
     void serialText_data();
     void serialText();
+    void serialWriteAnswer_data();
+    void serialWriteAnswer();
+    void cutSerialNotWrittenBack();
     void co2Zero_data();
     void co2Zero();
     void zeroAll_data();
@@ -275,18 +279,41 @@ void TestMzrCalibrator::readAnswers()
 void TestMzrCalibrator::keyNeverLogged_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("whole") << "whole";
-    QTest::newRow("value torn") << "value torn";
-    QTest::newRow("too short") << "too short";
-    QTest::newRow("at the wrong step") << "wrong step";
+    QTest::addColumn<QString>("answer");  // the key answer as the unit sends it (with "replace")
+    QTest::addColumn<bool>("taken");      // the page takes it as the key
+    QTest::newRow("whole") << "whole" << "" << true;
+    QTest::newRow("value torn") << "value torn" << "" << true;
+    QTest::newRow("too short") << "too short" << "" << false;
+    QTest::newRow("at the wrong step") << "wrong step" << "" << false;
+    // Torn and padded forms: the line splitter makes one key answer of each.
+    auto spaced = [](QChar c, int every) {
+        QString out;
+        for (int i = 0; i < kKey.size(); ++i)
+            out += (i > 0 && i % every == 0 ? QString(c) : QString()) + kKey.at(i);
+        return out;
+    };
+    QTest::newRow("CR after the name") << "replace" << "ATCAPPKEY\r" + kKey << true;
+    QTest::newRow("CR inside the name") << "replace" << "ATCAPP\rKEY " + kKey << true;
+    QTest::newRow("NUL inside the name") << "replace" << "ATC" + QString(QChar(0)) + "APPKEY" + kKey << true;
+    QTest::newRow("blank inside the name") << "replace" << "ATCAPP KEY" + kKey << true;
+    QTest::newRow("blanks inside the value") << "replace" << "ATCAPPKEY " + spaced(QLatin1Char(' '), 4) << true;
+    QTest::newRow("CRs inside the value") << "replace" << "ATCAPPKEY" + spaced(QLatin1Char('\r'), 3) << true;
+    QTest::newRow("NULs inside the value") << "replace" << "ATCAPPKEY" + spaced(QChar(0), 5) << true;
+    QTest::newRow("padded") << "replace" << " \r ATCAPP\rKEY \r " + spaced(QLatin1Char(' '), 8) + " \r" << true;
+    // A line end lost between two answers: the key inside another answer.
+    QTest::newRow("after another answer") << "eui" << "ATCAPPEUI0011223344556677ATCAPPKEY" + kKey << false;
 }
 
 void TestMzrCalibrator::keyNeverLogged()
 {
     QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(bool, taken);
     QVERIFY(open());
     QVERIFY(LogCapture::unlock(kPassword));
     LogCapture::clear();
+    m_rig->statusHistory.clear();
+    w<QLineEdit>("lineEdit_appkey")->clear();
     const QString line = "ATCAPPKEY " + kKey;
     if (how == "value torn")
         m_dev->injectFault("ATCAPPKEY", SimDevice::Fault::Torn, 20);
@@ -294,15 +321,29 @@ void TestMzrCalibrator::keyNeverLogged()
         m_dev->injectFault("ATCAPPKEY", SimDevice::Fault::Replace, 0, line.left(line.size() - 4));
     else if (how == "wrong step")
         m_dev->injectFault("ATCAPPEUI", SimDevice::Fault::Replace, 0, line);
+    else if (how == "replace")
+        m_dev->injectFault("ATCAPPKEY", SimDevice::Fault::Replace, 0, answer);
+    else if (how == "eui")
+        m_dev->injectFault("ATCAPPEUI", SimDevice::Fault::Replace, 0, answer);
     m_dev->clearCommands();
     w<QPushButton>("pushButton_refresh")->click();
     QVERIFY(waitFor([this] { return m_dev->count("ATCDEVEUI") == 1; }));
     QVERIFY(waitIdle());
     const QString log = LogCapture::text();
-    QVERIFY(log.contains("ATCAPP"));
-    QVERIFY2(!holdsKeyPiece(log), qPrintable(log));
+    QVERIFY(log.contains("ATCAP"));
+    // Whatever stands between its characters in a log line.
+    QString joined = log;
+    joined.remove(QRegularExpression(QStringLiteral("[\\s\\x00]")));
+    joined.remove(QStringLiteral("[CR][LF]"));
+    QVERIFY2(!holdsKeyPiece(log) && !holdsKeyPiece(joined), qPrintable(log));
     QVERIFY(!holdsKeyPiece(m_rig->statusHistory.join('\n')));
     QVERIFY(!holdsKeyPiece(boxes().join('\n')));
+    for (QWidget* widget : page()->findChildren<QWidget*>())
+        QVERIFY2(!holdsKeyPiece(widget->toolTip()), qPrintable(widget->objectName()));
+    auto* key = w<QLineEdit>("lineEdit_appkey");
+    QCOMPARE(status(), taken ? kReadDone : QStringLiteral("error! refresh calibration settings."));
+    QCOMPARE(key->text(), taken ? kKey : QString());
+    QCOMPARE(key->echoMode(), QLineEdit::Password);
 }
 
 void TestMzrCalibrator::writers_data()
@@ -430,6 +471,108 @@ void TestMzrCalibrator::serialText()
     QCOMPARE(status(), kReadDone);
     QCOMPARE(edit->text(), text);
     QVERIFY(boxes().isEmpty());
+}
+
+// The answer to a serial write must echo the text written; anything else is
+// a failed write, and the device is read again to show the serial it holds.
+void TestMzrCalibrator::serialWriteAnswer_data()
+{
+    QTest::addColumn<QString>("answer");  // empty: the unit's own echo
+    QTest::addColumn<QString>("held");    // what the unit holds afterwards
+    QTest::addColumn<bool>("success");
+    QTest::newRow("own echo") << "" << "AB123456" << true;
+    QTest::newRow("echo unspaced") << "ATCSMODELAB123456" << "AB123456" << true;
+    QTest::newRow("error word") << "ATCSMODELERROR" << "MZR00042" << false;
+    QTest::newRow("short echo") << "ATCSMODEL AB1234" << "MZR00042" << false;
+    QTest::newRow("other text") << "ATCSMODELAB12345X" << "AB12345X" << false;
+    QTest::newRow("other case") << "ATCSMODELab123456" << "MZR00042" << false;
+    QTest::newRow("longer echo") << "ATCSMODELAB1234567" << "AB1234567" << false;
+    QTest::newRow("nothing") << "ATCSMODEL" << "MZR00042" << false;
+}
+
+void TestMzrCalibrator::serialWriteAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, held);
+    QFETCH(bool, success);
+    QVERIFY(open());
+    m_dev->clearCommands();
+    m_rig->statusHistory.clear();
+    if (!answer.isEmpty())
+        m_unit->setSerialWrite(held, answer);
+    auto* edit = w<QLineEdit>("lineEdit_serial");
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("AB123456"));
+    QVERIFY(ValueStyle::isEdited(edit));
+    emit w<QToolButton>("toolButton_serial")->pressed();
+    if (success) {
+        QVERIFY(waitIdle());
+        QCOMPARE(commands(), QStringList{"ATCSMODELAB123456"});
+        QCOMPARE(status(), kApplied);
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(edit->text(), held);
+        QVERIFY(ValueStyle::isDevice(edit));
+        return;
+    }
+    QCOMPARE(boxes(1), QStringList{"ERROR|error! apply calibration settings..."});
+    QVERIFY(waitFor([this] { return commands().contains(QStringLiteral("ATCC")); }));
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList{"ATCSMODELAB123456"} + kRead + QStringList{"ATCC"});
+    // The error first, then the read.
+    const int error = int(m_rig->statusHistory.indexOf(kApplyError));
+    QVERIFY(error >= 0);
+    QVERIFY(error < m_rig->statusHistory.indexOf(QStringLiteral("get the device's information...")));
+    QVERIFY(!m_rig->statusHistory.contains(kApplied));
+    QCOMPARE(status(), kReadDone);
+    QCOMPARE(boxes().size(), 1);
+    // The field shows what the device holds, as every read shows it.
+    QCOMPARE(edit->text(), held.left(8));
+    QCOMPARE(ValueStyle::isDevice(edit), held.size() == 8);
+    QCOMPARE(edit->toolTip().contains(held), held.size() > 8);
+}
+
+// A serial longer than the field is shown cut; written back unedited it
+// would replace the device's identity with its first part.
+void TestMzrCalibrator::cutSerialNotWrittenBack()
+{
+    QVERIFY(open());
+    auto* edit = w<QLineEdit>("lineEdit_serial");
+    auto* apply = w<QToolButton>("toolButton_serial");
+    // An unchanged whole serial may go out again.
+    m_dev->clearCommands();
+    emit apply->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList{"ATCSMODELMZR00042"});
+    QCOMPARE(status(), kApplied);
+
+    m_dev->setSetting(QStringLiteral("ATCMODEL"), QStringLiteral("AB1234567"));
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(edit->text(), QStringLiteral("AB123456"));
+    QVERIFY(!ValueStyle::isDevice(edit));
+    m_dev->clearCommands();
+    m_rig->statusHistory.clear();
+    for (int press = 0; press < 2; ++press) {
+        emit apply->pressed();
+        const QStringList shown = boxes(press + 1);
+        QCOMPARE(shown.size(), press + 1);
+        QVERIFY2(shown.last().startsWith(QStringLiteral("Serial number|The field shows the device's serial number cut")),
+                 qPrintable(shown.last()));
+    }
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList{});
+    QCOMPARE(m_dev->setting(QStringLiteral("ATCMODEL")), QStringLiteral("AB1234567"));
+    QVERIFY(!m_rig->statusHistory.contains(kApplied));
+
+    // Typed by the technician, the same eight characters are theirs to write.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("AB123456"));
+    emit apply->pressed();
+    QVERIFY(waitIdle());
+    QCOMPARE(commands(), QStringList{"ATCSMODELAB123456"});
+    QCOMPARE(status(), kApplied);
+    QVERIFY(ValueStyle::isDevice(edit));
+    QCOMPARE(boxes().size(), 2);
 }
 
 void TestMzrCalibrator::co2Zero_data()

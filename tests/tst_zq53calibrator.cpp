@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString("ppm"));
     }
 
+    // The drift needs fields 3 and 5: without both numbers it shows "----",
+    // no sign, plain, never the last drift.
+    void missingDrift_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first term dashes") << 3 << "----";
+        QTest::newRow("first term empty") << 3 << "";
+        QTest::newRow("second term dashes") << 5 << "----";
+        QTest::newRow("second term text") << 5 << "1000x";
+        QTest::newRow("second term infinite") << 5 << "inf";
+    }
+    void missingDrift()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        const QStringList good{"12.5", "3.40", "24.8", "1500", "0.01", "1000"};
+        QString problem = r.missingFieldProblem("doubleSpinBox_drift", good, field, text, "+0.50mV");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // A negative drift after the gap shows its own sign.
+        QStringList lower = good;
+        lower[3] = "500";
+        problem = r.missingFieldProblem("doubleSpinBox_drift", lower, field, text, "-0.50mV");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
     void writers_data()
     {
         QTest::addColumn<QString>("widget");

@@ -130,6 +130,40 @@ private slots:
         QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_slope")->value(), 0.01234);
     }
 
+    // A poll field without a number never leaves the box's last value
+    // standing: the box shows "----", no sign, plain, until a number comes.
+    void missingLiveFields_data()
+    {
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // the box's text with the good line
+        QTest::newRow("coefficient dashes") << 60 << "doubleSpinBox_slope" << 4 << "----" << "0.01234uV/ppm";
+        QTest::newRow("coefficient text") << 60 << "doubleSpinBox_slope" << 4 << "0.5x" << "0.01234uV/ppm";
+        QTest::newRow("coefficient empty") << 60 << "doubleSpinBox_slope" << 4 << "" << "0.01234uV/ppm";
+        QTest::newRow("coefficient nan") << 60 << "doubleSpinBox_slope" << 4 << "nan" << "0.01234uV/ppm";
+        QTest::newRow("temperature dashes") << 10 << "doubleSpinBox_temperature" << 2 << "----" << "24.80";
+        QTest::newRow("temperature text") << 10 << "doubleSpinBox_temperature" << 2 << "t" << "24.80";
+        QTest::newRow("drift first term dashes") << 60 << "doubleSpinBox_drift" << 3 << "----" << "+0.50mV";
+        QTest::newRow("drift second term infinite") << 60 << "doubleSpinBox_drift" << 5 << "1e999" << "+0.50mV";
+    }
+    void missingLiveFields()
+    {
+        QFETCH(int, fw);
+        QFETCH(QString, box);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Rig r("ZQ54-NO-1000", fw);
+        QVERIFY(r.waitIdle());
+        // The coefficient box holds the record's value in the device style.
+        QCOMPARE(ValueStyle::isDevice(r.w<QDoubleSpinBox>("doubleSpinBox_slope")), true);
+        const QStringList good{"12.5", "3.40", "24.8", "1500", "0.01234", "1000"};
+        const QString problem = r.missingFieldProblem(qPrintable(box), good, field, text, shown);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
     void shortRecord_data()
     {
         QTest::addColumn<int>("fw");

@@ -133,12 +133,22 @@ void TestZq59Calibrator::backgroundGasOutOfList()
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->styleSheet(), QString());
     QVERIFY(combo->toolTip().contains("9"));
-    // Nothing chosen: nothing is written.
+    // Nothing chosen: nothing is written, and the technician is told why.
     r.clearCommands();
+    r.clearBoxes();
     emit r.w<QToolButton>("toolButton_bingas_apply_ch1")->pressed();
     QTest::qWait(30);
     QCOMPARE(r.commands(), QStringList());
     QVERIFY(r.page()->engine()->isIdle());
+    QCOMPARE(r.titledBoxes(), QStringList{"Background gas|Choose a background gas first."});
+    QCOMPARE(r.status(), QString("error! apply calibration settings."));
+    // Once one is chosen, it goes out.
+    combo->setCurrentIndex(2);
+    emit r.w<QToolButton>("toolButton_bingas_apply_ch1")->pressed();
+    QVERIFY(r.waitIdle());
+    QCOMPARE(r.commands(), QStringList{"ATCBS 2"});
+    QCOMPARE(r.status(), QString("success! apply calibration settings."));
+    QCOMPARE(r.titledBoxes().size(), 1);
 }
 
 void TestZq59Calibrator::writers_data()

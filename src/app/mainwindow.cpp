@@ -517,7 +517,9 @@ void MainWindow::slotATACSLPCommand()
 
 bool MainWindow::setZQVersion(const QString& version)
 {
-    LogStream() << "setZQVersion : " << version;
+    // A version line is device text like any other: an application key in
+    // it stays out of the log.
+    LogStream() << "setZQVersion : " << ChunkLog().loggedCopy(version.toLatin1());
     const ModelTable::Parsed parsed = ModelTable::parse(version);
     if (parsed.result == ModelTable::Parsed::NoFamily)
         return false;

@@ -163,6 +163,26 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
     return true;
 }
 
+void showLiveValue(QDoubleSpinBox* box, double value, bool plusSign)
+{
+    if (!box)
+        return;
+    if (std::isnan(value)) {
+        // The box shows its special-value text at its minimum.
+        box->setSpecialValueText(QStringLiteral("----"));
+        box->setPrefix(QString());
+        box->setValue(box->minimum());
+        markPlain(box);
+        box->setToolTip(QString());
+        return;
+    }
+    // A number at the minimum is a number.
+    box->setSpecialValueText(QString());
+    if (plusSign)
+        box->setPrefix(value > 0 ? QStringLiteral("+") : QString());
+    box->setValue(value);
+}
+
 void markOnEdit(QSpinBox* box)
 {
     if (box)

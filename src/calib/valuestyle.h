@@ -45,6 +45,13 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
 // widget keeps what it shows, in the plain style, with sentText in its tool tip.
 void showRefused(QWidget* widget, const QString& sentText);
 
+// A live value from a measurement line in a box that only shows it. NaN (the
+// field held no number: "----", empty, text) shows the special-value text
+// "----", no prefix, in the plain style, so that the last value never stands
+// as if it were the new line's. plusSign: a value above 0 gets the prefix "+"
+// (a negative one shows its own minus).
+void showLiveValue(QDoubleSpinBox* box, double value, bool plusSign = false);
+
 // Change markers: a spin box takes the edited style on every change of its
 // value (a page that fills it from an answer sets the value first and the
 // device style after it, as showDeviceValue does). A drop-down list takes the

@@ -41,6 +41,12 @@ std::optional<QStringList> SimMzr::handle(const QString& command)
     if (command == QLatin1String("ATCC") || command == QLatin1String("ATCF"))
         return QStringList{command + " OK"};
     if (command.startsWith(QLatin1String("ATCSMODEL"))) {
+        if (!m_serialAnswer.isNull()) {
+            m_dev->setSetting("ATCMODEL", m_serialStored);
+            const QString answer = m_serialAnswer;
+            m_serialStored = m_serialAnswer = QString();
+            return QStringList{answer};
+        }
         m_dev->setSetting("ATCMODEL", command.mid(9));
         return QStringList{"ATCSMODEL " + command.mid(9)};
     }

@@ -12,7 +12,8 @@
 // ATCEXTM, ATCUSED, ATCTCMP, ATCBLDTM. On top of that:
 // - "ATCH"/"ATCUV" answer the six values (setH, setUv);
 // - "ATCC"/"ATCF" answer "<cmd> OK";
-// - "ATCSMODEL<text>" stores the serial text and answers "ATCSMODEL <text>";
+// - "ATCSMODEL<text>" stores the serial text and answers "ATCSMODEL <text>"
+//   (setSerialWrite changes both for the next one);
 // - "ATCCZRA" answers "ATCCZRA OK", "ATCCZR<n>" "ATCCZR<n> OK";
 // - "ATCZCAL" answers "ATCZCAL OK" (setCo2Zero);
 // - "ATCCSP<n> c" stores c as span gas and answers the record;
@@ -29,6 +30,13 @@ public:
     void setH(const QString& fields) { m_h = fields; }
     void setUv(const QString& fields) { m_uv = fields; }
     void setCo2Zero(const QString& answer) { m_co2Zero = answer; }
+    // The next serial write stores `stored` and is answered with the line
+    // `answer`, whatever text it carries.
+    void setSerialWrite(const QString& stored, const QString& answer)
+    {
+        m_serialStored = stored;
+        m_serialAnswer = answer;
+    }
 
 private:
     std::optional<QStringList> handle(const QString& command);
@@ -37,4 +45,6 @@ private:
     QString m_h = QStringLiteral("1.5,20.9,0.0,415,23.45,41.20");
     QString m_uv = QStringLiteral("120,80,40,415,23.45,41.20");
     QString m_co2Zero = QStringLiteral("OK");
+    QString m_serialStored;
+    QString m_serialAnswer;
 };

@@ -59,9 +59,25 @@ bool CommandEngine::isWhole(const QString& text, qint64* value)
     return true;
 }
 
+namespace {
+const QString& keyName()
+{
+    static const QString name = QStringLiteral("ATCAPPKEY");
+    return name;
+}
+} // namespace
+
+// An application key inside another line (a line end lost between two
+// answers): steps and line handlers log, show and put into tool tips what
+// they are given, so such a line never reaches them.
+bool CommandEngine::holdsKeyInside(const QString& line)
+{
+    return line.indexOf(keyName()) > 0;
+}
+
 QString CommandEngine::loggable(const QString& line)
 {
-    static const QString key = QStringLiteral("ATCAPPKEY");
+    const QString& key = keyName();
     const int at = int(line.indexOf(key));
     if (at < 0)
         return line;
@@ -497,6 +513,10 @@ void CommandEngine::readData(const QString& line)
 
     auto handler = m_lineHandlers.constFind(m_mode);
     if (handler != m_lineHandlers.constEnd()) {
+        if (holdsKeyInside(line)) {
+            LogStream() << "a line holding an application key, dropped :" << loggable(line);
+            return;
+        }
         std::function<void(const QString&)> h = handler.value();
         h(line);
         return;
@@ -629,6 +649,11 @@ void CommandEngine::dispatchStep(const QString& line)
         failStep();
         return;
     }
+    if (holdsKeyInside(line)) {
+        LogStream() << "an answer holding an application key, refused :" << loggable(line);
+        failStep();
+        return;
+    }
     if (!step->judgesFailure) {
         const bool refused = step->kind == Value::Text
                                  ? (answer.value == QLatin1String("FAIL") || answer.value == QLatin1String("ERR"))
@@ -673,19 +698,22 @@ void CommandEngine::dispatchStep(const QString& line)
     case Outcome::Error:
         failStep();
         break;
+    case Outcome::ErrorReread:
+        failStep(true);
+        break;
     case Outcome::Queued:
     case Outcome::Handled:
         break;
     }
 }
 
-void CommandEngine::failStep()
+void CommandEngine::failStep(bool reread)
 {
     qDebug("ERROR SEQ");
     if (m_mode == REFRESH)
         m_readIndex = -1;
     const Texts t = texts(m_mode);
-    abort(m_mode, t.error, t.errorBox, false);
+    abort(m_mode, t.error, t.errorBox, reread);
 }
 
 void CommandEngine::finishWrite(bool success)

@@ -77,6 +77,8 @@ public:
     // A line as it may be logged: the value of a LoRaWAN application key
     // ("ATCAPPKEY...") is left out.
     static QString loggable(const QString& line);
+    // Whether a LoRaWAN application key name stands after the start of a line.
+    static bool holdsKeyInside(const QString& line);
 
     // What a step's handler decided.
     enum class Outcome {
@@ -85,6 +87,10 @@ public:
         Queued,   // the handler queued the next command of a chain
         Handled,  // the handler ended the write itself (finishWrite, boxes...)
         Error,    // the step's ERROR step
+        // The step's ERROR step, then a full read once the box is closed:
+        // the device may hold something other than what the page shows (a
+        // write whose echo is not what was written).
+        ErrorReread,
     };
 
     struct Step {
@@ -220,8 +226,9 @@ public:
     // Ends the running write: END step (success) or the apply error status
     // without a box (the caller shows its own box afterwards).
     void finishWrite(bool success = true);
-    // Runs the ERROR step of the running mode.
-    void failStep();
+    // Runs the ERROR step of the running mode; with reread, a full read
+    // follows once the box is closed.
+    void failStep(bool reread = false);
     // Goes idle: mode DEFAULT, step 0, widgets and polling on, not busy.
     void goIdle();
 

@@ -2,8 +2,10 @@
 
 #include "ui_zq59calibrator.h"
 
+#include "calibratorhost.h"
 #include "logstream.h"
 #include "mainwindow.h"
+#include "messageboxes.h"
 #include "valuestyle.h"
 
 Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
@@ -86,7 +88,12 @@ void Zq59Calibrator::writeBackgroundGas()
 {
     const QVariant data = ui->comboBox_bingas_ch1->currentData();
     if (ui->comboBox_bingas_ch1->currentIndex() < 0 || !data.isValid()) {
+        // The device holds a code the list does not know: the technician
+        // picks one before anything goes out.
         LogStream() << "no background gas chosen, nothing written";
+        if (CalibratorHost* host = m_engine->host())
+            host->showStatusMessage(CommandEngine::applyErrorText());
+        MessageBoxes::critical(this, tr("Background gas"), tr("Choose a background gas first."));
         return;
     }
     writeSetting(BackgroundGasStep, QStringLiteral("ATCBS"), QString::number(data.toInt()));

@@ -289,14 +289,11 @@ void SingleGasPage::showMeasurement(const QStringList& fields, double key)
     // uV or concentration on the gas display, temperature on the other.
     m_panel.showField(1, fields.at(m_microVoltShown ? 0 : 1), key);
     m_panel.showField(2, fields.at(2), key);
+    // The drift is (field 3 - field 5) / 1000; without both numbers there is none.
     double a = 0;
     double b = 0;
-    if (CommandEngine::isNumber(fields.at(3), &a) && CommandEngine::isNumber(fields.at(5), &b)) {
-        const double drift = (a - b) / 1000.0;
-        auto* box = w<QDoubleSpinBox>("doubleSpinBox_drift");
-        box->setPrefix(drift > 0 ? QStringLiteral("+") : QString());
-        box->setValue(drift);
-    }
+    const bool drift = CommandEngine::isNumber(fields.at(3), &a) && CommandEngine::isNumber(fields.at(5), &b);
+    ValueStyle::showLiveValue(w<QDoubleSpinBox>("doubleSpinBox_drift"), drift ? (a - b) / 1000.0 : qQNaN(), true);
     showMoreFields(fields);
 }
 

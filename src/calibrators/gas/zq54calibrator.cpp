@@ -6,6 +6,7 @@
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/gas/zq54variants.h"
 #include "mainwindow.h"
+#include "valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -82,16 +83,14 @@ QString Zq54Calibrator::gasUnit() const
 }
 
 // The unit's coefficient, and up to firmware 10 its temperature, come with
-// every measurement.
+// every measurement; a field without a number shows none.
 void Zq54Calibrator::showMoreFields(const QStringList& fields)
 {
-    bool ok = false;
-    const double slope = fields.at(4).toDouble(&ok);
-    if (ok)
-        ui->doubleSpinBox_slope->setValue(slope);
-    const double temperature = fields.at(2).toDouble(&ok);
-    if (ok && m_zqVersion <= Zq54Variants::kSpanTemperatureAbove)
-        ui->doubleSpinBox_temperature->setValue(temperature);
+    double v = 0;
+    ValueStyle::showLiveValue(ui->doubleSpinBox_slope, CommandEngine::isNumber(fields.at(4), &v) ? v : qQNaN());
+    if (m_zqVersion <= Zq54Variants::kSpanTemperatureAbove)
+        ValueStyle::showLiveValue(ui->doubleSpinBox_temperature,
+                                  CommandEngine::isNumber(fields.at(2), &v) ? v : qQNaN());
 }
 
 void Zq54Calibrator::resetMore()

@@ -108,7 +108,7 @@ QList<CommandStep> MzrCalibrator::answerSteps()
     co2.judgesFailure = true;
     steps << co2;
     steps << CommandEngine::valueStep(SerialWriteStep, QStringLiteral("ATCSMODEL"),
-                                      [this](const Answer& a) { return showSerial(a, false); })
+                                      [this](const Answer& a) { return serialWritten(a); })
                  .as(Value::Text);
     steps << channelAnswerSteps();
     return steps;
@@ -126,11 +126,25 @@ Outcome MzrCalibrator::showSerial(const Answer& a, bool lengthChecked)
     edit->setText(text.left(kSerialLength));
     if (text.size() > kSerialLength) {
         ValueStyle::showRefused(edit, text);
+        m_cutSerial = edit->text();
     } else {
         edit->setToolTip(QString());
         ValueStyle::markDevice(edit);
+        m_cutSerial.clear();
     }
     return Outcome::Done;
+}
+
+// The answer to "ATCSMODEL<text>" echoes the text the device took. Anything
+// else (an error word, a shorter or other text) is a failed write, and the
+// page reads the device again to show the serial it holds.
+Outcome MzrCalibrator::serialWritten(const Answer& a)
+{
+    if (a.value.trimmed() != m_sentSerial) {
+        LogStream() << "serial number answer is not the text written :" << a.line;
+        return Outcome::ErrorReread;
+    }
+    return showSerial(a, false);
 }
 
 // The serial text goes out only as the device's read takes it back: exactly
@@ -140,12 +154,23 @@ void MzrCalibrator::applySerial()
 {
     if (!m_engine->isIdle())
         return;
-    const QString text = ui->lineEdit_serial->text();
+    QLineEdit* edit = ui->lineEdit_serial;
+    const QString text = edit->text();
+    // A longer serial shown cut is not what the device holds: written back
+    // unedited, it would replace the device's identity with its first part.
+    if (!m_cutSerial.isEmpty() && text == m_cutSerial && !ValueStyle::isEdited(edit)) {
+        MessageBoxes::critical(this, tr("Serial number"),
+                               tr("The field shows the device's serial number cut to %1 characters. "
+                                  "Type the serial number to write it.")
+                                   .arg(kSerialLength));
+        return;
+    }
     const QString problem = DeviceText::problem(text, kSerialLength, kSerialLength);
     if (!problem.isEmpty()) {
         MessageBoxes::critical(this, tr("Serial number"), problem);
         return;
     }
+    m_sentSerial = text;
     m_engine->queue(APPLY, SerialWriteStep, QLatin1String("ATCSMODEL") + text + QLatin1String("\r\n"));
 }
 
