@@ -279,6 +279,33 @@ private slots:
         QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
     }
 
+    // Only the exact word "OK" is a success: anything else that holds it
+    // ends in the error step.
+    void onlyOkIsSuccess_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << "OK" << true;
+        QTest::newRow("NOK") << "NOK" << false;
+        QTest::newRow("OKAY") << "OKAY" << false;
+        QTest::newRow("FAIL") << "FAIL" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("ok") << "ok" << false;
+    }
+    void onlyOkIsSuccess()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        Rig r;
+        r.engine->queue(APPLY, 4, "ATCFTRST\r\n");
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCFTRST" + value);
+        QCOMPARE(r.handled, QStringList{"4:0:" + value});
+        QCOMPARE(r.boxes, ok ? QStringList{} : QStringList{"error! apply calibration settings..."});
+        QCOMPARE(r.aborts, ok ? 0 : 1);
+        QCOMPARE(CommandEngine::isOkWord(value), ok);
+    }
+
     void measurementsOnlyWhenIdle()
     {
         Rig r;

@@ -489,10 +489,13 @@ void TestGsCalibrator::unitChange()
     w<QRadioButton>("radioButton_fahrenheit_ch2")->click();
     QVERIFY(waitIdle());
     QCOMPARE(commands(), QStringList{"ATCF2"});
-    QCOMPARE(page()->gasChannels()->isCelsius(2), !ok);
+    // A refused write leaves the channel's unit unknown: no radio, no unit text.
+    QVERIFY(!page()->gasChannels()->isCelsius(2));
+    QCOMPARE(page()->gasChannels()->isUnitKnown(2), ok);
     QVERIFY(page()->gasChannels()->isCelsius(1));
     QCOMPARE(w<QRadioButton>("radioButton_fahrenheit_ch2")->isChecked(), ok);
-    QCOMPARE(w<QLabel>("label_unit_ch2_temp")->text(), QString::fromUtf8(ok ? "°F" : "°C"));
+    QVERIFY(!w<QRadioButton>("radioButton_celsius_ch2")->isChecked());
+    QCOMPARE(w<QLabel>("label_unit_ch2_temp")->text(), ok ? QString::fromUtf8("°F") : QString());
     if (ok) {
         QCOMPARE(status(), "success! apply the device's temperature mode to the fahrenheit mode." + port());
         QVERIFY(m_rig->boxes.isEmpty());

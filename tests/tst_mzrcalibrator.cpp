@@ -583,6 +583,7 @@ void TestMzrCalibrator::co2Zero_data()
     QTest::newRow("OK") << "OK" << "CO2 Zero Calibration|OK" << true;
     QTest::newRow("ERR") << "ERR" << "CO2 Zero Calibration|FAIL" << false;
     QTest::newRow("FAIL") << " FAIL" << "CO2 Zero Calibration|FAIL" << false;
+    QTest::newRow("NOK") << " NOK" << "CO2 Zero Calibration|FAIL" << false;
 }
 
 void TestMzrCalibrator::co2Zero()

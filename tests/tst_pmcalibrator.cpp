@@ -348,15 +348,22 @@ private slots:
     void factoryReset_data()
     {
         QTest::addColumn<bool>("refused");
-        QTest::newRow("done") << false;
-        QTest::newRow("refused") << true;
+        QTest::addColumn<QString>("answer");  // replaces the device's; empty: its own
+        QTest::newRow("done") << false << "";
+        QTest::newRow("refused") << true << "";
+        QTest::newRow("NOK") << true << "ATCFTRST NOK";
+        QTest::newRow("OKAY") << true << "ATCFTRST OKAY";
     }
     void factoryReset()
     {
         QFETCH(bool, refused);
+        QFETCH(QString, answer);
         Rig r(30);
         QVERIFY(r.waitIdle());
-        SimPm::setRefuseFactoryReset(r.device, refused);
+        if (answer.isEmpty())
+            SimPm::setRefuseFactoryReset(r.device, refused);
+        else
+            r.device.injectFault("ATCFTRST", SimDevice::Fault::Replace, 0, answer);
         r.device.setSetting("ATCWIN", "3");
         const int before = r.device.commands().size();
         r.w<QPushButton>("pushButton_factoryreset")->click();

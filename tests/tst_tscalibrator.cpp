@@ -375,8 +375,11 @@ private slots:
         if (fail) {
             QCOMPARE(r.boxes, QStringList{"error! apply the device's temperature mode to the celsius mode..."});
             QCOMPARE(r.status(), QString("error! apply the device's temperature mode to the celsius mode."));
-            QVERIFY(r.w<QAbstractButton>("radioButton_celsius")->isChecked());
-            QVERIFY(r.page->isCelsius());
+            // The device's unit is not known now: no radio, no unit text.
+            QVERIFY(!r.w<QAbstractButton>("radioButton_celsius")->isChecked());
+            QVERIFY(!r.w<QAbstractButton>("radioButton_fahrenheit")->isChecked());
+            QVERIFY(!r.page->isCelsius());
+            QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString());
         } else {
             QVERIFY(r.boxes.isEmpty());
             QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the fahrenheit mode."));

@@ -199,10 +199,12 @@ void TestZq10Calibrator::unitChange()
     QVERIFY(r.waitCommand("ATCF"));
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commandsSince(before), QStringList{"ATCF"});
-    QCOMPARE(r.page->isCelsius(), celsius);
+    // A refused write leaves the unit unknown: no radio, no unit text.
+    QVERIFY(!r.page->isCelsius());
     QCOMPARE(r.boxesAfter(boxes.size()), boxes);
-    QCOMPARE(r.w<QAbstractButton>("radioButton_celsius")->isChecked(), celsius);
-    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), celsius ? QString("°C") : QString("°F"));
+    QVERIFY(!r.w<QAbstractButton>("radioButton_celsius")->isChecked());
+    QCOMPARE(r.w<QAbstractButton>("radioButton_fahrenheit")->isChecked(), !celsius);
+    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), celsius ? QString() : QString("°F"));
     // The offset keeps its Celsius suffix.
     QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->suffix(), QString(" °C"));
     QCOMPARE(r.status(), celsius ? QString("error! apply the device's temperature mode to the celsius mode.")

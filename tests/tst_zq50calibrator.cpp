@@ -175,19 +175,25 @@ void TestZq50Calibrator::writers()
 void TestZq50Calibrator::calibrations_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("fails");  // the answer after the command's name; empty: the device's own
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("status");
-    QTest::newRow("clean air") << "pushButton_usercal" << false << "ATCUCAL" << QStringList{"SUCCESS", "Success..."}
+    QTest::newRow("clean air") << "pushButton_usercal" << "" << "ATCUCAL" << QStringList{"SUCCESS", "Success..."}
                                << "success! apply calibration settings.";
-    QTest::newRow("clean air refused") << "pushButton_usercal" << true << "ATCUCAL"
+    QTest::newRow("clean air refused") << "pushButton_usercal" << " FAIL" << "ATCUCAL"
                                        << QStringList{"FAIL", "Please retry..."} << "error! apply calibration settings.";
-    QTest::newRow("factory") << "pushButton_factorycal" << false << "ATCFCAL"
+    QTest::newRow("clean air NOK") << "pushButton_usercal" << " NOK" << "ATCUCAL"
+                                   << QStringList{"FAIL", "Please retry..."} << "error! apply calibration settings.";
+    QTest::newRow("factory") << "pushButton_factorycal" << "" << "ATCFCAL"
                              << QStringList{"Factory Calibration", "Do you want to calibrate for 12 hours?", "SUCCESS",
                                             "Unplug the sensor and plug it in again.\nNormal operation after 12 hours."}
                              << "success! apply calibration settings.";
-    QTest::newRow("factory refused") << "pushButton_factorycal" << true << "ATCFCAL"
+    QTest::newRow("factory NOK") << "pushButton_factorycal" << " NOK" << "ATCFCAL"
+                                 << QStringList{"Factory Calibration", "Do you want to calibrate for 12 hours?",
+                                                "FAIL", "Please retry..."}
+                                 << "error! apply calibration settings.";
+    QTest::newRow("factory refused") << "pushButton_factorycal" << " FAIL" << "ATCFCAL"
                                      << QStringList{"Factory Calibration", "Do you want to calibrate for 12 hours?",
                                                     "FAIL", "Please retry..."}
                                      << "error! apply calibration settings.";
@@ -196,7 +202,7 @@ void TestZq50Calibrator::calibrations_data()
 void TestZq50Calibrator::calibrations()
 {
     QFETCH(QString, button);
-    QFETCH(bool, fails);
+    QFETCH(QString, fails);
     QFETCH(QString, command);
     QFETCH(QStringList, boxes);
     QFETCH(QString, status);
@@ -204,8 +210,8 @@ void TestZq50Calibrator::calibrations()
     QVERIFY(r.waitIdle());
     r.clearCommands();
     r.clearBoxes();
-    if (fails)
-        r.device.injectFault(command, SimDevice::Fault::Fail);
+    if (!fails.isEmpty())
+        r.device.injectFault(command, SimDevice::Fault::Replace, 0, command + fails);
     r.w<QPushButton>(button)->click();
     QVERIFY(r.waitIdle());
     QCOMPARE(r.commands(), QStringList{command});

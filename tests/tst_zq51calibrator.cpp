@@ -215,8 +215,10 @@ void TestZq51Calibrator::temperatureUnit()
     if (refused) {
         QCOMPARE(r.status(), QString("error! apply the device's temperature mode to the celsius mode."));
         QCOMPARE(r.boxes.size(), 1);
-        QVERIFY(r.w<QRadioButton>("radioButton_celsius")->isChecked());
-        QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), kCelsius);
+        // The device's unit is not known now: no radio, no unit text.
+        QVERIFY(!r.w<QRadioButton>("radioButton_celsius")->isChecked());
+        QVERIFY(!r.w<QRadioButton>("radioButton_fahrenheit")->isChecked());
+        QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), QString());
         return;
     }
     QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the fahrenheit mode."));

@@ -334,11 +334,22 @@ private slots:
             QVERIFY(r.w<QGroupBox>(g)->isEnabled());
     }
 
+    void slopeRangeRefused_data()
+    {
+        QTest::addColumn<QString>("answer");  // replaces the device's; empty: its refusal
+        QTest::newRow("FAIL") << "";
+        QTest::newRow("NOK") << "ATACSS NOK";
+        QTest::newRow("OKAY") << "ATACSS OKAY";
+    }
     void slopeRangeRefused()
     {
+        QFETCH(QString, answer);
         Rig r("ZQ53", 60);
         QVERIFY(r.waitIdle());
-        r.unit->setRefuseSlopeRange(true);
+        if (answer.isEmpty())
+            r.unit->setRefuseSlopeRange(true);
+        else
+            r.device.injectFault("ATACSS", SimDevice::Fault::Replace, 0, answer);
         QTest::mousePress(r.w<QAbstractButton>("toolButton_autocalsloperange_start"), Qt::LeftButton);
         QVERIFY(r.waitCommand("ATACSS"));
         QVERIFY(r.waitIdle());

@@ -356,13 +356,29 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
 
 // The box opens from the event loop, never inside the handling of an answer
 // or a write: the page is idle by then and its live values keep coming while
-// the box is open. A follow-up read starts once the box is closed.
+// the box is open. Boxes queued meanwhile open one after the other, each once
+// the one before is closed; a follow-up read starts once they are all closed.
 void CommandEngine::errorBoxLater(const QString& text, bool reread)
 {
-    QMetaObject::invokeMethod(this, [this, text, reread] {
-        if (errorBox(text) && reread)
-            refreshLater();
-    }, Qt::QueuedConnection);
+    m_queuedBoxes.append(QueuedBox{text, reread});
+    if (m_showingBoxes)
+        return;
+    m_showingBoxes = true;
+    QMetaObject::invokeMethod(this, &CommandEngine::showQueuedBoxes, Qt::QueuedConnection);
+}
+
+void CommandEngine::showQueuedBoxes()
+{
+    bool reread = false;
+    while (!m_queuedBoxes.isEmpty()) {
+        const QueuedBox box = m_queuedBoxes.takeFirst();
+        if (!errorBox(box.text))
+            return;
+        reread = reread || box.reread;
+    }
+    m_showingBoxes = false;
+    if (reread)
+        refreshLater();
 }
 
 void CommandEngine::goIdle()

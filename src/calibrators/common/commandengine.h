@@ -55,7 +55,8 @@ public:
         int toInt(bool* ok = nullptr) const;
         uint toUInt(bool* ok = nullptr) const;
         double toDouble(bool* ok = nullptr) const;
-        bool isOk() const { return value.contains(QLatin1String("OK")); }
+        // Only the exact word "OK" is a success ("NOK", "OKAY", "ok" are not).
+        bool isOk() const { return isOkWord(value); }
         // The comma-separated fields of a record value.
         QStringList fields() const { return value.split(QLatin1Char(',')); }
         // Field i as a strict number; ok false when missing or not a number.
@@ -74,6 +75,8 @@ public:
     // Strict number tests used by Answer and by pages for their own fields.
     static bool isNumber(const QString& text, double* value = nullptr);
     static bool isWhole(const QString& text, qint64* value = nullptr);
+    // Whether an answer's value is the success word: exactly "OK".
+    static bool isOkWord(const QString& value) { return value == QLatin1String("OK"); }
     // A line as it may be logged: the value of a LoRaWAN application key
     // ("ATCAPPKEY...") is left out.
     static QString loggable(const QString& line);
@@ -241,6 +244,10 @@ public:
     static QString writeErrorText();
     // Shows a critical "ERROR" box; false when the engine died meanwhile.
     bool errorBox(const QString& text);
+    // Queues a critical "ERROR" box to open from the event loop, after the
+    // boxes queued before it have been closed (one box at a time, in the
+    // order queued); with reread, a full read follows once they are closed.
+    void errorBoxLater(const QString& text, bool reread = false);
 
     CalibratorHost* host() const { return m_host; }
     QWidget* page() const { return m_page; }
@@ -272,7 +279,7 @@ private:
     void nextRead(int channel);
     void endRead();
     void abort(int mode, const QString& status, const QString& box, bool reread);
-    void errorBoxLater(const QString& text, bool reread);
+    void showQueuedBoxes();
     void enableWidgets(bool enable);
     int channelBound(const Step& step) const;
     bool valueAccepted(const Step& step, const Answer& answer) const;
@@ -302,4 +309,11 @@ private:
     QStringList m_extraNames;
     QStringList m_names;  // every known command name, longest first
     std::function<void(bool)> m_widgetSwitch;
+    struct QueuedBox {
+        QString text;
+        bool reread = false;
+    };
+    QList<QueuedBox> m_queuedBoxes;
+    // The queued boxes are being shown (or their showing is on its way).
+    bool m_showingBoxes = false;
 };

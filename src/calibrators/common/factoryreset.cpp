@@ -36,8 +36,8 @@ CommandEngine::Step FactoryReset::answerStep() const
     QWidget* form = m_form;
     const FactoryReset* self = this;
     CommandEngine::Step step = CommandEngine::valueStep(m_step, QStringLiteral("ATCFTRST"), [engine, form, self](const Answer& a) {
-        const bool refused = a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"));
-        if (a.isOk() && !refused) {
+        // Only the exact answer "OK" is a completed reset ("NOK" is not).
+        if (a.isOk()) {
             // The read starts while the box is still open.
             engine->refreshLater();
             MessageBoxes::information(form, QStringLiteral("Factory Reset"), tr("the Factory Reset is completed."));

@@ -7,8 +7,8 @@
 #include <QObject>
 
 // The factory reset of a device: a question, "ATCFTRST", and its answer: with
-// "OK" (and no "FAIL" or "ERR") a full read follows and the user is told;
-// otherwise the write ends in the apply error and a box.
+// exactly "OK" a full read follows and the user is told; otherwise ("NOK",
+// "FAIL", ...) the write ends in the apply error and a box.
 class FactoryReset : public PageBlock
 {
     Q_OBJECT

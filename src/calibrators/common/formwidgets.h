@@ -27,3 +27,22 @@ QVector<T*> channelWidgets(QWidget* root, const char* pattern, int count)
         out.append(formWidget<T>(root, QString::fromLatin1(pattern).arg(ch).toLatin1().constData()));
     return out;
 }
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+// Checks button in its group, or, with none, leaves every button of the group
+// unchecked (an exclusive group keeps one checked, so it lets go for a moment).
+inline void checkOnly(QButtonGroup* group, QAbstractButton* button)
+{
+    if (button) {
+        button->setChecked(true);
+        return;
+    }
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    const QList<QAbstractButton*> buttons = group->buttons();
+    for (QAbstractButton* b : buttons)
+        b->setChecked(false);
+    group->setExclusive(exclusive);
+}

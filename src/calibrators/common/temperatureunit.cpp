@@ -38,12 +38,19 @@ QString TemperatureUnit::celsiusText()
 
 QString TemperatureUnit::unitText() const
 {
+    if (!m_known)
+        return QString();
     return QString(QChar(0x00B0)) + QLatin1Char(m_celsius ? 'C' : 'F');
+}
+
+QString TemperatureUnit::unitSuffix() const
+{
+    return m_known ? QLatin1Char(' ') + unitText() : QString();
 }
 
 void TemperatureUnit::showUnit()
 {
-    (m_celsius ? m_celsiusButton : m_fahrenheitButton)->setChecked(true);
+    checkOnly(m_group, m_known ? (m_celsius ? m_celsiusButton : m_fahrenheitButton) : nullptr);
 }
 
 void TemperatureUnit::changeRequested(int id)
@@ -74,22 +81,36 @@ void TemperatureUnit::write(bool celsius)
     QPointer<TemperatureUnit> self(this);
     if (m_engine->writeNow(TEMPMODE, 0, celsius ? QStringLiteral("ATCC\r\n") : QStringLiteral("ATCF\r\n")))
         return;
-    if (self)
-        showResult(false);
+    // Whether the device took part of it is not known. The unit box follows
+    // the engine's box about the write.
+    if (!self)
+        return;
+    m_known = false;
+    showResult(false, true);
 }
 
 void TemperatureUnit::handleAnswer(const QString& line)
 {
-    const bool ok = line.contains(QLatin1String("OK"));
+    // "OK", or the command's name and "OK" ("ATCCOK"); nothing else.
+    QString value = line;
+    for (const QLatin1String name : {QLatin1String("ATCC"), QLatin1String("ATCF")}) {
+        if (value.startsWith(name)) {
+            value.remove(0, name.size());
+            break;
+        }
+    }
+    const bool ok = CommandEngine::isOkWord(value);
     if (ok)
         m_celsius = m_asked;
+    m_known = ok;
     LogStream() << m_logText << m_celsius;
     m_engine->goIdle();
     showResult(ok);
 }
 
 // The status, radio and (on failure) box for the unit the device now has.
-void TemperatureUnit::showResult(bool success)
+// The failure texts name the unit last confirmed.
+void TemperatureUnit::showResult(bool success, bool boxLater)
 {
     showUnit();
     emit unitChanged();
@@ -104,9 +125,12 @@ void TemperatureUnit::showResult(bool success)
     }
     if (host)
         host->showStatusMessage(text);
-    if (!success) {
-        MessageBoxes::critical(m_form, QStringLiteral("ERROR"),
-                               m_celsius ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                         : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
-    }
+    if (success)
+        return;
+    const QString box = m_celsius ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                  : tr("error! apply the device's temperature mode to the fahrenheit mode...");
+    if (boxLater)
+        m_engine->errorBoxLater(box);
+    else
+        MessageBoxes::critical(m_form, QStringLiteral("ERROR"), box);
 }

@@ -168,15 +168,7 @@ void EnvPage::resetBox(QSpinBox* box, int value)
 
 void EnvPage::checkOnly(QButtonGroup* group, QAbstractButton* button)
 {
-    if (button) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group keeps one button checked; let go of it for a moment.
-    group->setExclusive(false);
-    for (QAbstractButton* b : group->buttons())
-        b->setChecked(false);
-    group->setExclusive(true);
+    ::checkOnly(group, button);
 }
 
 void EnvPage::showUnknownCode(QWidget* group, const QString& sent)

@@ -164,7 +164,7 @@ CommandEngine::Outcome Zq50Calibrator::showCo2Unit(const Answer& a)
 CommandEngine::Outcome Zq50Calibrator::calibrationAnswer(const Answer& a, const QString& success)
 {
     QPointer<Zq50Calibrator> self(this);
-    const bool ok = a.isOk() && !a.value.contains(QLatin1String("FAIL")) && !a.value.contains(QLatin1String("ERR"));
+    const bool ok = a.isOk();
     m_engine->finishWrite(ok);
     if (!self)
         return Outcome::Handled;

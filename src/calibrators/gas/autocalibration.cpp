@@ -181,9 +181,10 @@ void AutoCalibration::runAnswer(const QString& line)
 {
     qDebug("Zq54Calibrator::parsingAutoCalRange() AUTOCALRANGE start");
     m_engine->goIdle();
-    const bool refused = line.contains(QLatin1String("FAIL")) || line.contains(QLatin1String("ERR"));
+    // "OK" or "ATACSSOK": only the exact word after the name is a success.
+    const QString value = line.startsWith(kRun) ? line.mid(kRun.size()) : line;
     CalibratorHost* host = m_engine->host();
-    if (line.contains(QLatin1String("OK")) && !refused) {
+    if (CommandEngine::isOkWord(value)) {
         startRun();
         if (host)
             host->showStatusMessage(tr("success! apply the device's auto calibration slop range mode during 10min."));

@@ -41,6 +41,7 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
     , m_config(config)
     , m_types(config.channels, 0)
     , m_celsius(config.channels, true)
+    , m_unitKnown(config.channels, true)
     , m_microVolt(config.channels, false)
     , m_filter(config.channels, false)
     , m_compensation(config.channels, false)
@@ -115,7 +116,8 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
             g->addButton(b, idB);
             return g;
         };
-        connect(group(w.celsius, 100 + base, w.fahrenheit, 101 + base), &QButtonGroup::idClicked, this,
+        m_w[i].unitGroup = group(w.celsius, 100 + base, w.fahrenheit, 101 + base);
+        connect(m_w.at(i).unitGroup, &QButtonGroup::idClicked, this,
                 [this, ch, base](int id) { unitClicked(ch, id == 100 + base); });
         connect(group(w.ppm, 200 + base, w.microVolt, 201 + base), &QButtonGroup::idClicked, this,
                 [this, ch, base](int id) { showUnit(ch, id != 200 + base); });
@@ -323,7 +325,9 @@ void GasChannels::reset()
     m_calibration->reset();
     for (int i = 0; i < m_config.channels; ++i) {
         const Widgets& w = m_w.at(i);
-        m_celsius[i] = true;
+        // A unit left unknown by a failed write stays so until an answer.
+        if (m_unitKnown.at(i))
+            m_celsius[i] = true;
         m_microVolt[i] = false;
         m_filter[i] = false;
         m_compensation[i] = false;
@@ -335,7 +339,7 @@ void GasChannels::reset()
         for (QDoubleSpinBox* box : {w.offset, w.tempOffset, w.drift})
             box->setValue(0);
         w.drift->setPrefix(QString());
-        w.tempOffset->setSuffix(degrees(true));
+        w.tempOffset->setSuffix(m_unitKnown.at(i) ? degrees(true) : QString());
         w.sensitivity->setValue(0);
         w.name->setText(QString());
         w.usedHours->setValue(0);
@@ -358,10 +362,11 @@ void GasChannels::updateUnits()
         w.gasUnit->adjustFontSize();
         (m_filter.at(i) ? w.filtered : w.raw)->setChecked(true);
         (m_compensation.at(i) ? w.compensationOn : w.compensationOff)->setChecked(true);
-        (m_celsius.at(i) ? w.celsius : w.fahrenheit)->setChecked(true);
-        w.tempUnit->setText(degrees(m_celsius.at(i)));
+        const bool known = m_unitKnown.at(i);
+        checkOnly(w.unitGroup, known ? (m_celsius.at(i) ? w.celsius : w.fahrenheit) : nullptr);
+        w.tempUnit->setText(known ? degrees(m_celsius.at(i)) : QString());
         w.tempUnit->adjustFontSize();
-        w.tempOffset->setSuffix(QLatin1Char(' ') + degrees(m_celsius.at(i)));
+        w.tempOffset->setSuffix(known ? QLatin1Char(' ') + degrees(m_celsius.at(i)) : QString());
         if (!m_config.slopeSuffix.isEmpty())
             m_calibration->slopeBoxes.at(i)->setSuffix(m_config.slopeSuffix);
     }
@@ -404,18 +409,20 @@ void GasChannels::writeUnit(int channel, bool celsius)
                             + QLatin1String("\r\n");
     if (m_engine->writeNow(TEMPMODE, 0, command, channel) || !self)
         return;
-    // The engine has reported the write and gone idle; the unit stays.
+    // The engine has reported the write and gone idle. Whether the device
+    // took part of it is not known: the channel's unit is unknown. The texts
+    // name the unit last confirmed; the unit box follows the engine's box.
     m_chain = false;
     m_chainFailure.clear();
+    m_unitKnown[channel - 1] = false;
     updateUnits();
     const bool kept = m_celsius.at(channel - 1);
     if (host) {
         host->showStatusMessage(kept ? tr("error! apply the device's temperature mode to the celsius mode.")
                                      : tr("error! apply the device's temperature mode to the fahrenheit mode."));
     }
-    MessageBoxes::critical(m_form, QStringLiteral("ERROR"),
-                           kept ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
+    m_engine->errorBoxLater(kept ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                 : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
 }
 
 void GasChannels::unitAnswer(const QString& line)
@@ -435,14 +442,17 @@ void GasChannels::unitAnswer(const QString& line)
         rest = line;
     }
     const QChar asked = QLatin1Char(m_unitCelsius ? 'C' : 'F');
-    bool ok = rest.contains(QLatin1String("OK")) && !rest.contains(QLatin1String("FAIL"))
-              && !rest.contains(QLatin1String("ERR"));
+    // Only the exact word "OK" after the name and digit is a success.
+    bool ok = CommandEngine::isOkWord(rest);
     if (digit != 0 && (digit != m_unitChannel || letter != asked)) {
         LogStream() << "unit answer for another channel or unit :" << line << "asked for" << m_unitChannel;
         ok = false;
     }
-    if (ok && m_unitChannel >= 1 && m_unitChannel <= m_config.channels)
-        m_celsius[m_unitChannel - 1] = m_unitCelsius;
+    if (m_unitChannel >= 1 && m_unitChannel <= m_config.channels) {
+        if (ok)
+            m_celsius[m_unitChannel - 1] = m_unitCelsius;
+        m_unitKnown[m_unitChannel - 1] = ok;
+    }
     LogStream() << "GsCalibrator::parsingTemp() TEMPMODE : " << m_unitChannel << (ok ? m_unitCelsius : !m_unitCelsius);
     endUnitWrite(ok);
 }

@@ -29,7 +29,9 @@ class WizardSession;
 // settings of channel 1, then those of channel 2, writes each setting and
 // judges the answers, shows the measurement lines ("ATCH<n>" and six fields)
 // and keeps each channel's temperature unit ("ATCC<n>"/"ATCF<n>"); after a full
-// read it sets every channel to Celsius, one after the other.
+// read it sets every channel to Celsius, one after the other. A unit write that
+// is refused or cannot be sent leaves its channel's unit unknown (no radio, no
+// unit text) until an "OK" to a unit write of that channel names it again.
 class GasChannels : public PageBlock
 {
     Q_OBJECT
@@ -98,7 +100,11 @@ public:
     CalibrationDateBlock* dates(int channel) const { return m_dates.value(channel - 1); }
     int channels() const { return m_config.channels; }
     int sensorType(int channel) const { return m_types.value(channel - 1); }
-    bool isCelsius(int channel) const { return m_celsius.value(channel - 1); }
+    // The channel's unit is known to be Celsius.
+    bool isCelsius(int channel) const { return isUnitKnown(channel) && m_celsius.value(channel - 1); }
+    // Whether the channel's unit is known (false after a failed unit write,
+    // until an answer to a unit write names it again).
+    bool isUnitKnown(int channel) const { return m_unitKnown.value(channel - 1); }
     bool showsMicroVolt(int channel) const { return m_microVolt.value(channel - 1); }
     bool filterOn(int channel) const { return m_filter.value(channel - 1); }
     bool compensationOn(int channel) const { return m_compensation.value(channel - 1); }
@@ -116,6 +122,7 @@ private:
         ResizeLabel* tempUnit;
         QAbstractButton* celsius;
         QAbstractButton* fahrenheit;
+        QButtonGroup* unitGroup = nullptr;
         QAbstractButton* ppm;
         QAbstractButton* microVolt;
         QAbstractButton* raw;
@@ -143,7 +150,9 @@ private:
     Display m_display;
     QVector<Widgets> m_w;
     QVector<int> m_types;
+    // Per channel: the unit last confirmed, and whether it still holds.
     QVector<bool> m_celsius;
+    QVector<bool> m_unitKnown;
     QVector<bool> m_microVolt;
     QVector<bool> m_filter;
     QVector<bool> m_compensation;

@@ -348,7 +348,7 @@ void SingleGasPage::updateUnits()
     auto* tempLabel = w<ResizeLabel>("label_unit_ch2");
     tempLabel->setText(m_unit->unitText());
     tempLabel->adjustFontSize();
-    w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->setSuffix(QLatin1Char(' ') + m_unit->unitText());
+    w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->setSuffix(m_unit->unitSuffix());
     if (m_sensorType == 0 || m_sensorType == 1)
         m_sensorTypeGroup->button(kSensorTypeBase + m_sensorType)->setChecked(true);
     if (m_tempCompensate == 0 || m_tempCompensate == 1)

@@ -218,7 +218,7 @@ QList<CommandStep> MultiGasPage::channelAnswerSteps()
 Outcome MultiGasPage::co2ZeroAnswer(const Answer& a)
 {
     const QString title = QStringLiteral("CO2 Zero Calibration");
-    if (a.value.contains(QLatin1String("OK"))) {
+    if (a.isOk()) {
         MessageBoxes::information(this, title, QStringLiteral("OK"));
         return Outcome::Done;
     }

@@ -2,6 +2,7 @@
 
 #include "ui_zq40calibrator.h"
 
+#include "calibrators/common/formwidgets.h"
 #include "mainwindow.h"
 
 #include <QButtonGroup>
@@ -58,14 +59,7 @@ bool Zq40Calibrator::knownType(int type) const
 // A type the firmware does not know checks no radio.
 void Zq40Calibrator::showType(int type)
 {
-    if (knownType(type)) {
-        m_sensorTypeGroup->button(kTypeBaseId + type)->setChecked(true);
-        return;
-    }
-    m_sensorTypeGroup->setExclusive(false);
-    for (QAbstractButton* b : m_sensorTypeGroup->buttons())
-        b->setChecked(false);
-    m_sensorTypeGroup->setExclusive(true);
+    checkOnly(m_sensorTypeGroup, knownType(type) ? m_sensorTypeGroup->button(kTypeBaseId + type) : nullptr);
 }
 
 int Zq40Calibrator::sensorType() const

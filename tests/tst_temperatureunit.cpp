@@ -1,0 +1,241 @@
+// The temperature unit on every page that has one, opened by the real main
+// window for a simulated device: a unit write the device refuses (or answers
+// with anything but "OK") or that cannot be sent leaves the unit unknown (no
+// radio checked, no unit text) until an "OK" names it again, and a write that
+// cannot be sent tells of it in two boxes, one after the other.
+#include "globals.h"
+#include "sim_env.h"
+#include "sim_gas.h"
+#include "sim_gs.h"
+#include "sim_mzr.h"
+#include "sim_ts.h"
+#include "sim_zq10.h"
+#include "sim_zq58.h"
+#include "sim_zqtc.h"
+#include "waitfor.h"
+#include "windowrig.h"
+
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kCelsius = QString::fromUtf8("°C");
+const QString kFahrenheit = QString::fromUtf8("°F");
+
+// One page with a temperature unit.
+struct UnitPage {
+    QString name;
+    std::function<void(SimDevice&)> load;
+    // The unit commands (with the channel digit on the DU400 gas pages).
+    QString celsiusCommand;
+    QString fahrenheitCommand;
+    // The unit radios.
+    QString celsiusRadio;
+    QString fahrenheitRadio;
+    // The labels that show the unit and the boxes whose suffix does.
+    QStringList labels;
+    QStringList suffixes;
+    // The status and box after a refused Celsius write.
+    QString refusedStatus;
+    QString refusedBox;
+};
+
+UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, const QStringList& labels,
+                   const QStringList& suffixes = {})
+{
+    return UnitPage{name,
+                    std::move(load),
+                    QStringLiteral("ATCC"),
+                    QStringLiteral("ATCF"),
+                    QStringLiteral("radioButton_celsius"),
+                    QStringLiteral("radioButton_fahrenheit"),
+                    labels,
+                    suffixes,
+                    QStringLiteral("error! apply the device's temperature mode to the celsius mode."),
+                    QStringLiteral("error! apply the device's temperature mode to the celsius mode...")};
+}
+
+// Channel 1 of a DU400 gas page.
+UnitPage gasPage(const QString& name, int model)
+{
+    return UnitPage{name,
+                    [model](SimDevice& d) { new SimGasUnit(&d, model, 40); },
+                    QStringLiteral("ATCC1"),
+                    QStringLiteral("ATCF1"),
+                    QStringLiteral("radioButton_celsius_ch1"),
+                    QStringLiteral("radioButton_fahrenheit_ch1"),
+                    {QStringLiteral("label_unit_ch1_temp")},
+                    {QStringLiteral("doubleSpinBox_offset_ch1_temp")},
+                    QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode."),
+                    QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode...")};
+}
+
+const QList<UnitPage>& unitPages()
+{
+    using SimEnv::Model;
+    static const QList<UnitPage> pages{
+        plainPage("DU400-TS", [](SimDevice& d) { SimTs::load(d, 38); }, {"label_unit_ch1"}),
+        plainPage("ZQ10", [](SimDevice& d) { SimZq10::load(d, 15); }, {"label_unit_ch1"}),
+        plainPage("ZO320-WVE", [](SimDevice& d) { SimWve::load(d, 21); }, {"label_unit_ch1"}),
+        plainPage("ZQ11", [](SimDevice& d) { SimZqTc::load(d, 11, 30); }, {"label_unit_ch1", "label_unit_ch2"}),
+        plainPage("ZQ30", [](SimDevice& d) { SimZqTc::load(d, 30, 20); }, {"label_unit_ch1"}),
+        plainPage("ZQ40", [](SimDevice& d) { SimZqTc::load(d, 40, 20); }, {"label_unit_ch1", "label_unit_ch2"}),
+        plainPage("ZQ51", [](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, {"label_unit_ch2"}),
+        plainPage("ZQ52", [](SimDevice& d) { SimEnv::load(d, Model::Zq52, 14); }, {"label_unit_ch2"}),
+        plainPage("ZQ59", [](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); }, {"label_unit_ch2"}),
+        plainPage("ZQ60", [](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, {}),
+        plainPage("ZQ53", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, {"label_unit_ch2"},
+                  {"doubleSpinBox_offset_ch2"}),
+        plainPage("ZQ54", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ54", 32); }, {"label_unit_ch2"},
+                  {"doubleSpinBox_offset_ch2"}),
+        plainPage("ZQ58", [](SimDevice& d) { new SimZq58(&d, 64); }, {}),
+        plainPage("ZO320-MZR", [](SimDevice& d) { new SimMzr(&d, 12); }, {"label_temp"}),
+        gasPage("DU400-GS", 404),
+        gasPage("DU400-GS(P)", 405),
+    };
+    return pages;
+}
+
+struct Rig : WindowRig {
+    explicit Rig(const UnitPage& page)
+    {
+        hideVersionRequest = true;
+        page.load(device);
+    }
+    bool radioChecked(const QString& name) const { return w<QAbstractButton>(name)->isChecked(); }
+    // The unit texts of the labels and suffixes.
+    QStringList unitTexts(const UnitPage& page) const
+    {
+        QStringList out;
+        for (const QString& l : page.labels)
+            out << w<QLabel>(l)->text();
+        for (const QString& s : page.suffixes)
+            out << w<QDoubleSpinBox>(s)->suffix();
+        return out;
+    }
+};
+
+// What the labels and suffixes of a page show for a unit text.
+QStringList shown(const UnitPage& page, const QString& unit)
+{
+    QStringList out;
+    for (int i = 0; i < page.labels.size(); ++i)
+        out << unit;
+    for (int i = 0; i < page.suffixes.size(); ++i)
+        out << (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    return out;
+}
+
+} // namespace
+
+class TestTemperatureUnit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { commandDelay = 2; }
+
+    // The Celsius write that ends the full read is refused: the unit is
+    // unknown until a unit answer names one.
+    void refusedUnitLeavesNoUnit_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("answer");  // after the command's name
+        for (int i = 0; i < unitPages().size(); ++i) {
+            const QString name = unitPages().at(i).name;
+            QTest::newRow(qPrintable(name + " FAIL")) << i << " FAIL";
+            QTest::newRow(qPrintable(name + " NOK")) << i << " NOK";
+        }
+        QTest::newRow("DU400-TS OKAY") << 0 << " OKAY";
+        QTest::newRow("DU400-TS ok") << 0 << " ok";
+        QTest::newRow("DU400-GS OKAY") << int(unitPages().size() - 2) << " OKAY";
+    }
+    void refusedUnitLeavesNoUnit()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, answer);
+        const UnitPage& p = unitPages().at(page);
+        Rig r(p);
+        // The read's own commands begin alike ("ATCCTS1", "ATCCSP"): only the
+        // unit write itself gets the answer.
+        bool armed = true;
+        QObject::connect(&r.device, &SimDevice::commandReceived, &r.device, [&](const QString& command) {
+            if (armed && command == p.celsiusCommand) {
+                armed = false;
+                r.device.injectFault(command, SimDevice::Fault::Replace, 0, command + answer);
+            }
+        });
+        QVERIFY(r.open());
+        QVERIFY(waitFor([&] { return !armed; }));
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.boxesAfter(1), QStringList{p.refusedBox});
+        QCOMPARE(r.status(), p.refusedStatus);
+        QVERIFY(!r.radioChecked(p.celsiusRadio));
+        QVERIFY(!r.radioChecked(p.fahrenheitRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, QString()));
+
+        // An "OK" to a unit write names the unit again.
+        r.clearBoxes();
+        r.w<QAbstractButton>(p.fahrenheitRadio)->click();
+        QVERIFY(r.waitCommand(p.fahrenheitCommand));
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.boxes.isEmpty());
+        QVERIFY(r.radioChecked(p.fahrenheitRadio));
+        QVERIFY(!r.radioChecked(p.celsiusRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, kFahrenheit));
+    }
+
+    // A unit write that cannot be sent: first the box about the write, then
+    // (once that is closed) the unit's box; the unit is unknown afterwards.
+    void unsentUnitWriteBoxesInTurn_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("DU400-TS") << 0;
+        QTest::newRow("ZQ53") << 10;
+        QTest::newRow("DU400-GS") << int(unitPages().size() - 2);
+    }
+    void unsentUnitWriteBoxesInTurn()
+    {
+        QFETCH(int, page);
+        const UnitPage& p = unitPages().at(page);
+        Rig r(p);
+        QVERIFY(r.open());
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.radioChecked(p.celsiusRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+        r.clearBoxes();
+        // Each box runs its own event loop, as a box on screen does; a box
+        // that opens while another is open is counted.
+        int open = 0;
+        int mostOpen = 0;
+        r.onBox = [&](QMessageBox*) {
+            ++open;
+            mostOpen = qMax(mostOpen, open);
+            r.device.setTakingNothing(false);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            --open;
+        };
+        r.device.setTakingNothing(true);
+        r.w<QAbstractButton>(p.fahrenheitRadio)->click();
+        const QStringList boxes{QStringLiteral("error! write command..."),
+                                QStringLiteral("error! apply the device's temperature mode to the celsius mode...")};
+        QCOMPARE(r.boxesAfter(2), boxes);
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.boxes, boxes);
+        QCOMPARE(mostOpen, 1);
+        QCOMPARE(r.status(), QStringLiteral("error! apply the device's temperature mode to the celsius mode."));
+        QVERIFY(!r.radioChecked(p.celsiusRadio));
+        QVERIFY(!r.radioChecked(p.fahrenheitRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, QString()));
+    }
+};
+
+QTEST_MAIN(TestTemperatureUnit)
+#include "tst_temperatureunit.moc"
