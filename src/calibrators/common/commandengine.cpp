@@ -690,9 +690,7 @@ void CommandEngine::dispatchStep(const QString& line)
     if (mode != REFRESH && step->echoes && !echoMatches(*step, answer)) {
         LogStream() << "the echo differs from what was written :" << loggable(line) << "written"
                     << loggable(shownCommand(m_command));
-        qDebug("ERROR SEQ");
-        const Texts t = texts(mode);
-        abort(mode, t.error, t.errorBox, true);
+        failStep(true);
         return;
     }
     // The handler may queue, end, or open boxes; copy it first.
@@ -713,9 +711,6 @@ void CommandEngine::dispatchStep(const QString& line)
         break;
     case Outcome::Error:
         failStep();
-        break;
-    case Outcome::ErrorReread:
-        failStep(true);
         break;
     case Outcome::Queued:
     case Outcome::Handled:

@@ -90,10 +90,6 @@ public:
         Queued,   // the handler queued the next command of a chain
         Handled,  // the handler ended the write itself (finishWrite, boxes...)
         Error,    // the step's ERROR step
-        // The step's ERROR step, then a full read once the box is closed:
-        // the device may hold something other than what the page shows (a
-        // write whose echo is not what was written).
-        ErrorReread,
     };
 
     struct Step {

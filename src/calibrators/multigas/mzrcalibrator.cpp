@@ -107,9 +107,13 @@ QList<CommandStep> MzrCalibrator::answerSteps()
     // Its refusal gets its own box.
     co2.judgesFailure = true;
     steps << co2;
+    // The answer echoes the text the device took: anything else (an error
+    // word, a shorter or other text) is a failed write, and the page reads the
+    // device again to show the serial it holds.
     steps << CommandEngine::valueStep(SerialWriteStep, QStringLiteral("ATCSMODEL"),
-                                      [this](const Answer& a) { return serialWritten(a); })
-                 .as(Value::Text);
+                                      [this](const Answer& a) { return showSerial(a, false); })
+                 .as(Value::Text)
+                 .echoed();
     steps << channelAnswerSteps();
     return steps;
 }
@@ -135,18 +139,6 @@ Outcome MzrCalibrator::showSerial(const Answer& a, bool lengthChecked)
     return Outcome::Done;
 }
 
-// The answer to "ATCSMODEL<text>" echoes the text the device took. Anything
-// else (an error word, a shorter or other text) is a failed write, and the
-// page reads the device again to show the serial it holds.
-Outcome MzrCalibrator::serialWritten(const Answer& a)
-{
-    if (a.value.trimmed() != m_sentSerial) {
-        LogStream() << "serial number answer is not the text written :" << a.line;
-        return Outcome::ErrorReread;
-    }
-    return showSerial(a, false);
-}
-
 // The serial text goes out only as the device's read takes it back: exactly
 // eight plain characters, so that one write cannot make every later read of
 // the device fail.
@@ -170,7 +162,6 @@ void MzrCalibrator::applySerial()
         MessageBoxes::critical(this, tr("Serial number"), problem);
         return;
     }
-    m_sentSerial = text;
     m_engine->queue(APPLY, SerialWriteStep, QLatin1String("ATCSMODEL") + text + QLatin1String("\r\n"));
 }
 

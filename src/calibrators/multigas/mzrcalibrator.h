@@ -50,15 +50,12 @@ private:
     QList<CommandEngine::Step> readSteps();
     QList<CommandEngine::Step> answerSteps();
     CommandEngine::Outcome showSerial(const CommandEngine::Answer& a, bool lengthChecked);
-    CommandEngine::Outcome serialWritten(const CommandEngine::Answer& a);
     void applySerial();
     void updateUnits() override;
     QStringList channelUnits() const override;
 
     Ui::MzrCalibrator* ui;
     LoraIdentifiers* m_lora;
-    // The serial text last written; its answer must echo it.
-    QString m_sentSerial;
     // The field shows the first characters of a longer serial the device
     // sent (empty: it does not).
     QString m_cutSerial;
