@@ -93,6 +93,7 @@ void TemperatureUnit::showResult(bool success)
 {
     showUnit();
     emit unitChanged();
+    emit writeEnded(success);
     CalibratorHost* host = m_engine->host();
     QString text;
     if (success) {
