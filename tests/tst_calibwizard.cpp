@@ -70,6 +70,7 @@ private slots:
     void applyReadAfterNumberThenNone();
     void applySetters();
     void applyTypedReading();
+    void applyTypedAsShown();
     void applyHidden();
     void applyClampAndRound();
     void applyNaNFromOwner();
@@ -110,6 +111,8 @@ void TestCalibWizard::applyConstruction()
     QVERIFY(!box(&p, "doubleSpinBox_current")->isReadOnly());
     QCOMPARE(p.currentValue(), 98.5);
     QVERIFY(button(&p, "pushButton_apply")->isEnabled());
+    // The start value is shown, but no reading was taken yet.
+    QVERIFY(!p.hasReading());
     QVERIFY(page.asked.isEmpty());
 }
 
@@ -196,6 +199,22 @@ void TestCalibWizard::applyTypedReading()
     QCOMPARE(p.currentValue(), 97.5);
     QCOMPARE(box(&p, "doubleSpinBox_diff")->value(), 2.5);
     QVERIFY(button(&p, "pushButton_apply")->isEnabled());
+}
+
+void TestCalibWizard::applyTypedAsShown()
+{
+    // Typing the number the box already shows is an entry too.
+    FakePage page;
+    CalibrateApply p(100, 0, 97.5, " C", 1, true, &page);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QVERIFY(!p.hasReading());
+    QDoubleSpinBox* current = box(&p, "doubleSpinBox_current");
+    current->selectAll();
+    QTest::keyClicks(current, "97.5");
+    QCOMPARE(p.currentValue(), 97.5);
+    QVERIFY(p.hasReading());
+    QVERIFY(page.asked.isEmpty());
 }
 
 void TestCalibWizard::applyHidden()
@@ -458,6 +477,10 @@ void TestCalibWizard::navigationLock()
     QVERIFY(button(w.high, "pushButton_apply")->isEnabled());
 
     // Apply on the last page is locked too while a command is in flight.
+    page.shown[1] = 1.0;
+    button(w.low, "pushButton_read")->click();
+    page.shown[1] = 99.0;
+    button(w.high, "pushButton_read")->click();
     QSignalSpy delta(w.high, &CalibrateApply::signalDelta);
     w.wizard->setNavigationLocked(true);
     QTest::mouseClick(button(w.high, "pushButton_apply"), Qt::LeftButton);
@@ -502,10 +525,15 @@ void TestCalibWizard::inputsRefused_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
     QTest::addColumn<bool>("accepted");
-    // Apply pages: a = low reading (NaN: never taken), b = high reading.
-    QTest::newRow("apply: two readings") << "apply" << 0.4 << 401.2 << 0.0 << true;
-    QTest::newRow("apply: low never read") << "apply" << NaN << 401.2 << 0.0 << false;
-    QTest::newRow("apply: equal readings") << "apply" << 12.0 << 12.0 << 0.0 << false;
+    // Apply pages, both built with the value c the channel showed when the
+    // wizard opened (NaN: none): a = low reading, b = high reading, each
+    // taken by READ (NaN: never taken).
+    QTest::newRow("apply: two readings") << "apply" << 0.4 << 401.2 << 25.1 << true;
+    QTest::newRow("apply: low shows no number") << "apply" << NaN << 401.2 << NaN << false;
+    QTest::newRow("apply: low shows its start value only") << "apply" << NaN << 401.2 << 25.1 << false;
+    QTest::newRow("apply: high shows its start value only") << "apply" << 0.4 << NaN << 25.1 << false;
+    QTest::newRow("apply: none read") << "apply" << NaN << NaN << 25.1 << false;
+    QTest::newRow("apply: equal readings") << "apply" << 12.0 << 12.0 << 25.1 << false;
     // Scale page: a = value at the low end, b = at the high end, c = factor.
     QTest::newRow("scale: good") << "scale" << 0.0 << 500.0 << 2.0 << true;
     QTest::newRow("scale: equal ends") << "scale" << 50.0 << 50.0 << 1.0 << false;
@@ -533,14 +561,21 @@ void TestCalibWizard::inputsRefused()
     int written = 0;
     CalibWizard* wizard = nullptr;
     if (page == "apply") {
-        Wizard w = makeWizard(&owner);
-        wizard = w.wizard;
-        auto* low = new CalibrateApply(0, 0, a, "", 1, false, &owner, wizard);
-        wizard->removePage(2);
+        wizard = new CalibWizard(&owner);
+        auto* low = new CalibrateApply(0, 0, c, "", 1, false, &owner, wizard);
+        auto* high = new CalibrateApply(100, 0, c, "", 1, true, &owner, wizard);
         wizard->setPage(2, low);
-        w.high->setCurrentValue(b);
-        connect(w.high, &CalibrateApply::signalDelta, this, [&] { ++written; });
-        w.high->findChild<QPushButton*>("pushButton_apply")->click();
+        wizard->setPage(3, high);
+        for (auto [point, reading] : {std::pair{low, a}, std::pair{high, b}}) {
+            if (std::isnan(reading))
+                continue;
+            owner.shown[1] = reading;
+            point->findChild<QPushButton*>("pushButton_read")->click();
+        }
+        connect(high, &CalibrateApply::signalDelta, this, [&] { ++written; });
+        // Apply is there while the box shows a number.
+        QCOMPARE(high->findChild<QPushButton*>("pushButton_apply")->isEnabled(), !std::isnan(c) || !std::isnan(b));
+        high->findChild<QPushButton*>("pushButton_apply")->click();
     } else {
         wizard = new CalibWizard(&owner);
         if (page == "scale")

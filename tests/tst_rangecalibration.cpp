@@ -7,7 +7,9 @@
 #include "valuestyle.h"
 #include "zqtcrig.h"
 
+#include <QCloseEvent>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +168,94 @@ private slots:
         low->findChild<QPushButton*>("pushButton_read")->click();
         QVERIFY(low->hasReading());
         QCOMPARE(low->currentValue(), 25.31);
+    }
+
+    // The lock follows the engine's busy signal over the whole range chain
+    // (five commands). The clock that lets the close button through starts
+    // again at every command written: answers that each come well within the
+    // release time keep the close locked although the chain lasts longer;
+    // a missing answer lets it through that long after its command.
+    void lostAnswerClockPerCommand_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("every answer late but in time") << QString();
+        QTest::newRow("third answer missing") << "ATCCH1CLO";
+    }
+    void lostAnswerClockPerCommand()
+    {
+        QFETCH(QString, missing);
+        const int releaseMs = 1500;
+        const int answerMs = 400;
+        const QStringList chain{"ATCCH1LO", "ATCCH1HI", "ATCCH1CLO", "ATCCH1CHI", "ATCOFF1"};
+        ZqTcRig r(11, 30);
+        QVERIFY(r.waitIdle());
+        QPointer<CalibWizard> wizard = openWizard(r, 1);
+        QVERIFY(wizard);
+        QVERIFY(waitFor([&] { return wizard->currentId() == 1; }));
+        wizard->setLockedCloseAfter(releaseMs);
+        auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+        for (const QString& command : chain) {
+            if (command == missing)
+                r.device.injectFault(command, SimDevice::Fault::NoAnswer);
+            else
+                r.device.injectFault(command, SimDevice::Fault::Delay, answerMs);
+        }
+        // Started right after the wizard's clock at each command written.
+        QElapsedTimer sinceWrite;
+        QStringList written;
+        QElapsedTimer chainTime;
+        qint64 lastTryAt = -1;
+        int letThrough = 0;
+        qint64 letThroughAfter = -1;
+        QStringList writtenAtRelease;
+        QTimer closer;
+        // Goes before what the connections below use.
+        QObject scope;
+        connect(r.page->engine(), &CommandEngine::commandWritten, &scope, [&](int, int) {
+            sinceWrite.start();
+            written << r.page->engine()->pendingCommand().trimmed();
+        });
+        // The close button, tried every 20 ms while the wizard is locked.
+        connect(&closer, &QTimer::timeout, &scope, [&] {
+            if (!wizard || !wizard->isNavigationLocked())
+                return;
+            lastTryAt = chainTime.elapsed();
+            QCloseEvent event;
+            QApplication::sendEvent(wizard, &event);
+            if (event.isAccepted() && ++letThrough == 1) {
+                letThroughAfter = sinceWrite.elapsed();
+                writtenAtRelease = written;
+            }
+        });
+        chainTime.start();
+        const int before = r.mark();
+        wizard->next();
+        QVERIFY(wizard->isNavigationLocked());
+        closer.start(20);
+        if (missing.isEmpty()) {
+            QVERIFY(r.waitIdle(releaseMs * 10));
+            closer.stop();
+            // The close was tried all along, in vain, also once the chain had
+            // lasted longer than the release time.
+            QCOMPARE(letThrough, 0);
+            QVERIFY2(lastTryAt > releaseMs, qPrintable(QString::number(lastTryAt)));
+            QVERIFY(wizard);
+            QVERIFY(r.page->wizard());
+            QCOMPARE(r.commandsSince(before), (QStringList{"ATCCH1LO -50.00", "ATCCH1HI 400.00",
+                                                           "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"}));
+            return;
+        }
+        QVERIFY(waitFor([&] { return letThrough > 0; }, releaseMs * 10));
+        closer.stop();
+        // Let through once the release time has passed since the command
+        // whose answer is missing, not before.
+        QCOMPARE(writtenAtRelease.size(), chain.indexOf(missing) + 1);
+        QVERIFY(writtenAtRelease.last().startsWith(missing));
+        QVERIFY2(letThroughAfter >= releaseMs - 10, qPrintable(QString::number(letThroughAfter)));
+        QVERIFY(waitFor([&] { return wizard.isNull(); }));
+        QVERIFY(!r.page->wizard());
     }
 
     void noOpensNothing()

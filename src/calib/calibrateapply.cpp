@@ -5,6 +5,7 @@
 #include "calibrationinputs.h"
 #include "logstream.h"
 
+#include <QLineEdit>
 #include <QWizard>
 
 #include <cmath>
@@ -37,9 +38,20 @@ CalibrateApply::CalibrateApply(double range, double applied, double current, con
     ui->doubleSpinBox_diff->setSuffix(suffix);
 
     ui->pushButton_apply->setVisible(showApply);
-    setHasReading(!std::isnan(current));
+    // The channel's value at the start is shown, not taken: it may be stale
+    // by the time the point is read (a chain resets the corrections, a
+    // preparation switches the channel to raw input units).
+    setReadingState(false, !std::isnan(current));
 
     connect(ui->doubleSpinBox_current, &QDoubleSpinBox::valueChanged, this, &CalibrateApply::slotChangeDiffValue);
+    // Typing the number the box already shows changes no value, yet the
+    // technician has entered it: a number typed counts as taken.
+    if (auto* edit = ui->doubleSpinBox_current->findChild<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (ui->doubleSpinBox_current->hasAcceptableInput())
+                setReadingState(true, true);
+        });
+    }
     connect(ui->pushButton_read, &QPushButton::clicked, this, &CalibrateApply::slotReadCurrentValue);
     connect(ui->pushButton_apply, &QPushButton::clicked, this, &CalibrateApply::slotApply);
 }
@@ -54,10 +66,10 @@ double CalibrateApply::currentValue() const
     return ui->doubleSpinBox_current->value();
 }
 
-void CalibrateApply::setHasReading(bool has)
+void CalibrateApply::setReadingState(bool taken, bool shown)
 {
-    m_hasReading = has;
-    ui->pushButton_apply->setEnabled(has);
+    m_taken = taken;
+    ui->pushButton_apply->setEnabled(shown);
 }
 
 void CalibrateApply::updateDiff()
@@ -69,12 +81,12 @@ void CalibrateApply::setCurrentValue(double x)
 {
     if (std::isnan(x)) {
         // No number on the channel: keep the box, and no Apply with it.
-        setHasReading(false);
+        setReadingState(false, false);
         return;
     }
     ui->doubleSpinBox_current->setValue(x);
     updateDiff();
-    setHasReading(true);
+    setReadingState(true, true);
 }
 
 void CalibrateApply::setAppliedValue(double x)
@@ -94,7 +106,7 @@ void CalibrateApply::setRangeValue(double x)
 void CalibrateApply::slotChangeDiffValue(double)
 {
     updateDiff();
-    setHasReading(true);
+    setReadingState(true, true);
 }
 
 void CalibrateApply::slotReadCurrentValue()
@@ -108,7 +120,7 @@ void CalibrateApply::slotReadCurrentValue()
 }
 
 // The points of the calibration are this page's wizard's apply pages (or
-// this page alone): each needs a reading, and two different ones.
+// this page alone): each needs a reading taken, and two different ones.
 void CalibrateApply::slotApply()
 {
     if (!m_showApply)

@@ -15,11 +15,15 @@ class CalibrateApply;
 // correction that the device holds for the point. Apply (when shown) only
 // emits signalDelta(); the owner decides what to write.
 //
-// A reading that is not a number (the channel shows no value) never enters
-// the page: the box keeps what it held and Apply stays disabled until a
-// number is there (read, typed or set by the owner). Apply checks the points
-// of the calibration (the wizard's apply pages) first: a point without a
-// reading or two equal readings are refused with a box and no signalDelta().
+// The reading box starts with the value the channel showed when the wizard
+// was built; that value is only shown, it is no reading: the point counts as
+// taken once READ brought a number, the technician typed one, or the owner
+// set one (setCurrentValue). A reading that is not a number (the channel
+// shows no value) never enters the page: the box keeps what it held, the
+// point is not taken, and Apply stays disabled until a number is there.
+// Apply checks the points of the calibration (the wizard's apply pages)
+// first: a point not taken or two equal readings are refused with a box and
+// no signalDelta().
 class CalibrateApply : public QWizardPage
 {
     Q_OBJECT
@@ -34,8 +38,9 @@ public:
     void setRangeValue(double x);
 
     int channel() const { return m_channel; }
-    // True while the actual reading box holds a reading.
-    bool hasReading() const { return m_hasReading; }
+    // True once the point's reading was taken (read, typed or set), and
+    // while it holds a number.
+    bool hasReading() const { return m_taken; }
 
 signals:
     void signalDelta();
@@ -47,7 +52,9 @@ private slots:
 
 private:
     void updateDiff();
-    void setHasReading(bool has);
+    // taken: the box holds a reading taken for the point; shown: the box
+    // holds a number (the start value counts), which Apply needs.
+    void setReadingState(bool taken, bool shown);
 
     Ui::CalibrateApply* ui;
     int m_channel;
@@ -56,5 +63,5 @@ private:
     QPointer<QObject> m_zedizozeriObject;
     bool m_zedizozeriIsObject = false;
     bool m_showApply;
-    bool m_hasReading = false;
+    bool m_taken = false;
 };

@@ -24,8 +24,13 @@ void CalibWizard::setNavigationLocked(bool locked)
         return;
     m_locked = locked;
     if (locked)
-        m_lockedSince.start();
+        m_waitingSince.start();
     applyLock();
+}
+
+void CalibWizard::commandWritten()
+{
+    m_waitingSince.start();
 }
 
 void CalibWizard::applyLock()
@@ -112,7 +117,7 @@ void CalibWizard::done(int result)
 
 void CalibWizard::closeEvent(QCloseEvent* event)
 {
-    if (m_locked && m_lockedSince.elapsed() < m_lockedCloseAfterMs) {
+    if (m_locked && m_waitingSince.elapsed() < m_lockedCloseAfterMs) {
         qDebug("CalibWizard::closeEvent ignored, a command is in flight");
         event->ignore();
         return;

@@ -13,9 +13,12 @@
 //   wizard that must be ended deliberately ignores Escape (setEscapeCloses).
 // - While the owner has a command of the wizard in flight it locks the
 //   navigation (setNavigationLocked): Back, Next, Finish, Escape and close do
-//   nothing, and the pages' own buttons and boxes are disabled. A close that
-//   is tried after the lock has lasted lockedCloseAfter() milliseconds is
-//   let through, so that a lost answer cannot trap the user in a modal window.
+//   nothing, and the pages' own buttons and boxes are disabled. The lock may
+//   last over a chain of commands: the owner reports every command it writes
+//   (commandWritten). A close that is tried once lockedCloseAfter()
+//   milliseconds have passed since the lock began and since the last command
+//   written is let through, so that a lost answer cannot trap the user in a
+//   modal window.
 class CalibWizard : public QWizard
 {
     Q_OBJECT
@@ -35,6 +38,11 @@ public:
 
     void done(int result) override;
 
+public slots:
+    // One of the owner's commands has just been written: its answer is
+    // awaited from now, so the close waits lockedCloseAfter() again.
+    void commandWritten();
+
 signals:
     void close();
     void writeDone(int result);
@@ -49,12 +57,14 @@ private:
     void applyLock();
 
     bool m_locked = false;
-    QElapsedTimer m_lockedSince;
+    // Since the lock began or the last command was written, whichever came
+    // later.
+    QElapsedTimer m_waitingSince;
     // No command has a time-out: an answer that never comes would keep the
     // navigation locked for good, and the wizard is modal. After this long
-    // the close button (never Escape) is let through, so the technician can
-    // always leave; the page's REFRESH then starts over. Closing never
-    // calibrates, so letting it through is safe.
+    // without an answer the close button (never Escape) is let through, so
+    // the technician can always leave; the page's REFRESH then starts over.
+    // Closing never calibrates, so letting it through is safe.
     int m_lockedCloseAfterMs = 5000;
     bool m_escapeCloses = true;
 };

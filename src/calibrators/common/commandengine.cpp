@@ -321,8 +321,10 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
     const bool written = m_host && m_host->writeData(command.toLatin1());
     if (!self)
         return false;
-    if (written)
+    if (written) {
+        emit commandWritten(mode, seq);
         return true;
+    }
 
     LogStream() << "!! FAIL - (" << loggable(shownCommand(command)) << "), mode=" << mode;
     m_seq = 0;

@@ -261,6 +261,9 @@ signals:
     void busyChanged(bool busy);
     void txLit(bool lit);
     void rxLit(bool lit);
+    // A command was handed to the device (each command of a chain, not the
+    // poll's writes).
+    void commandWritten(int mode, int seq);
     // A command could not be written; emitted after the engine's own path.
     void writeFailed(int mode, int seq);
 

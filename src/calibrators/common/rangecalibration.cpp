@@ -28,6 +28,8 @@ RangeCalibration::RangeCalibration(QWidget* page, AbstractZedizozeri* calibrator
     , m_unit(unit)
     , m_config(config)
 {
+    if (m_unit)
+        connect(m_unit, &TemperatureUnit::writeEnded, this, &RangeCalibration::unitWritten);
 }
 
 QString RangeCalibration::fixed2(double v)
@@ -81,6 +83,21 @@ void RangeCalibration::close()
 {
     m_session->close();
     m_rangeChain = false;
+    m_awaitingCelsius = false;
+}
+
+// A correction taken in Fahrenheit would be written as a Celsius one: a
+// wizard whose switch to Celsius did not succeed goes, before the unit's box
+// opens, so that box is the only one and no point can be read.
+void RangeCalibration::unitWritten(bool success)
+{
+    if (!m_awaitingCelsius)
+        return;
+    m_awaitingCelsius = false;
+    if (success)
+        return;
+    LogStream() << "RangeCalibration: the device did not switch to Celsius, wizard closed";
+    close();
 }
 
 void RangeCalibration::open(int n)
@@ -91,14 +108,17 @@ void RangeCalibration::open(int n)
     if (!m_session->confirm(n, typeSet, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
         return;
     m_rangeChain = false;
+    m_awaitingCelsius = false;
     CalibWizard* wizard = m_session->open(n);
     QPointer<RangeCalibration> self(this);
     // The device calibrates in Celsius; the wizard stays locked until the
     // unit's answer is in, and a reading shown in Fahrenheit is no reading:
     // the points start without one, so READ takes a Celsius one.
     const bool fahrenheit = m_unit && !m_unit->isCelsius();
-    if (fahrenheit)
+    if (fahrenheit) {
+        m_awaitingCelsius = true;
         m_unit->writeCelsius();
+    }
     if (!self || !m_session->isOpen())
         return;
 

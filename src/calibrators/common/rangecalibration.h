@@ -57,7 +57,10 @@ public:
     // The same answered to writes: shown, and the wizard's chains go on.
     QList<CommandEngine::Step> answerSteps();
 
-    // The question, then the wizard for a channel (1-based).
+    // The question, then the wizard for a channel (1-based). While the device
+    // shows Fahrenheit, "ATCC" goes first; when the device refuses it (or the
+    // write fails) the wizard closes before the unit's box, and nothing else
+    // is written.
     void open(int channel);
     // Ends the wizard and any chain (a full read, an error, the page's end).
     void close();
@@ -71,6 +74,7 @@ private:
     CommandEngine::Outcome goOn(int step, const CommandEngine::Answer& a);
     void pageChanged(int id);
     void applyReadings();
+    void unitWritten(bool success);
     static QString fixed2(double v);
 
     QWidget* m_page;
@@ -81,4 +85,6 @@ private:
     TemperatureUnit* m_unit;
     Config m_config;
     bool m_rangeChain = false;
+    // The open wizard waits for the answer to its switch to Celsius.
+    bool m_awaitingCelsius = false;
 };

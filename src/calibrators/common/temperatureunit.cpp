@@ -114,6 +114,7 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
 {
     showUnit();
     emit unitChanged();
+    emit writeEnded(success);
     CalibratorHost* host = m_engine->host();
     QString text;
     if (success) {

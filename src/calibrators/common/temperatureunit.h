@@ -51,6 +51,9 @@ public slots:
 signals:
     // The device's unit is known again: the page re-labels its values.
     void unitChanged();
+    // A unit write ended: answered "OK" (success), refused or failed.
+    // Emitted before the status text and the box of a failure.
+    void writeEnded(bool success);
 
 private:
     void changeRequested(int id);

@@ -9,6 +9,12 @@ WizardSession::WizardSession(QWidget* page, CommandEngine* engine)
     , m_engine(engine)
 {
     connect(engine, &CommandEngine::busyChanged, this, &WizardSession::engineBusy);
+    // A chain keeps the engine busy from its first command to its last: the
+    // wizard's clock for a lost answer starts again at every command.
+    connect(engine, &CommandEngine::commandWritten, this, [this] {
+        if (m_wizard)
+            m_wizard->commandWritten();
+    });
 }
 
 WizardSession::~WizardSession()

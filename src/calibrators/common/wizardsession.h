@@ -15,9 +15,11 @@ class CommandEngine;
 //
 // While a wizard is open every command of the page's engine is one of the
 // wizard's (the wizard is modal), so the session locks the navigation
-// whenever the engine is busy, and remembers that the wizard has written to
-// the device: an error from then on leaves the device somewhere between the
-// old and the new values, and the page reads it again (hasWritten()).
+// whenever the engine is busy, tells the wizard of every command written (its
+// clock for a lost answer starts again), and remembers that the wizard has
+// written to the device: an error from then on leaves the device somewhere
+// between the old and the new values, and the page reads it again
+// (hasWritten()).
 class WizardSession : public QObject
 {
     Q_OBJECT
