@@ -1,6 +1,7 @@
 #include "hexspinbox.h"
 #include "resizelabel.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -17,6 +18,10 @@ private slots:
     void resizeLabelFits();
     void resizeLabelEmptyTextKeepsFont();
     void resizeLabelTinyKeepsFont();
+    void resizeLabelHintIgnoresFittedFont_data();
+    void resizeLabelHintIgnoresFittedFont();
+    void resizeLabelSettlesInLayout_data();
+    void resizeLabelSettlesInLayout();
 };
 
 void TestSmallWidgets::hexShown_data()
@@ -176,6 +181,112 @@ void TestSmallWidgets::resizeLabelTinyKeepsFont()
     label.resize(200, 100);
     label.adjustFontSize();
     QVERIFY(label.font().pointSizeF() > 10.0);
+}
+
+void TestSmallWidgets::resizeLabelHintIgnoresFittedFont_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("%") << "%";
+    QTest::newRow("ppm") << "ppm";
+    QTest::newRow("degrees") << QString::fromUtf8("\u00b0C");
+}
+
+void TestSmallWidgets::resizeLabelHintIgnoresFittedFont()
+{
+    QFETCH(QString, text);
+    ResizeLabel label;
+    QFont f = label.font();
+    f.setPointSizeF(10.0);
+    label.setFont(f);
+    label.setText(text);
+    const QSize hint = label.sizeHint();
+    const QSize minimum = label.minimumSizeHint();
+
+    // Grown: the font follows, the hints stay.
+    label.resize(hint * 4);
+    label.adjustFontSize();
+    QVERIFY2(label.font().pointSizeF() > 20.0, qPrintable(QString::number(label.font().pointSizeF())));
+    QCOMPARE(label.sizeHint(), hint);
+    QCOMPARE(label.minimumSizeHint(), minimum);
+
+    // Shrunk: the same.
+    label.resize(hint.width() / 2 + 6, hint.height() / 2 + 6);
+    label.adjustFontSize();
+    QVERIFY2(label.font().pointSizeF() < 10.0, qPrintable(QString::number(label.font().pointSizeF())));
+    QCOMPARE(label.sizeHint(), hint);
+    QCOMPARE(label.minimumSizeHint(), minimum);
+
+    // At its minimum the label shows its text in the font it was given, so
+    // a layout that squeezes it never makes the text unreadable.
+    label.resize(minimum);
+    label.adjustFontSize();
+    QCOMPARE(label.font().pointSizeF(), 10.0);
+
+    // The same size gives the same font, however often it is fitted.
+    label.resize(hint * 3);
+    label.adjustFontSize();
+    const double once = label.font().pointSizeF();
+    label.adjustFontSize();
+    label.adjustFontSize();
+    QCOMPARE(label.font().pointSizeF(), once);
+
+    // A new text is new room asked for.
+    label.setText(text + text);
+    QVERIFY(label.sizeHint().width() > hint.width());
+}
+
+void TestSmallWidgets::resizeLabelSettlesInLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("%") << "%";
+    QTest::newRow("ppm") << "ppm";
+}
+
+void TestSmallWidgets::resizeLabelSettlesInLayout()
+{
+    // The unit beside a display, next to a chart that takes all the room
+    // left: once shown, nothing is resized again.
+    QFETCH(QString, text);
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* display = new QWidget;
+    display->setMinimumSize(100, 50);
+    display->setMaximumWidth(150);
+    auto* label = new ResizeLabel;
+    label->setMaximumWidth(60);
+    auto* chart = new QWidget;
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chart->setMinimumHeight(150);
+    grid->addWidget(display, 1, 0);
+    grid->addWidget(label, 1, 1);
+    grid->addWidget(chart, 0, 2, 3, 1);
+    label->setText(text);
+    label->adjustFontSize();
+    window.resize(800, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    struct Counter : QObject {
+        int resizes = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                ++resizes;
+            return false;
+        }
+    } counter;
+    label->installEventFilter(&counter);
+    chart->installEventFilter(&counter);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200)
+        QCoreApplication::processEvents();
+    QCOMPARE(counter.resizes, 0);
+    // And the text has at least the room its given font needs.
+    QVERIFY(label->width() >= label->sizeHint().width());
+    label->removeEventFilter(&counter);
+    chart->removeEventFilter(&counter);
 }
 
 QTEST_MAIN(TestSmallWidgets)

@@ -91,6 +91,10 @@ public:
     void sendRaw(const QByteArray& bytes);
     void sendLine(const QString& line) { sendRaw(line.toLatin1() + "\r\n"); }
 
+    // The lines the device answers to command, without taking it as received
+    // (for a test that sends an answer unasked, e.g. a poll line).
+    QStringList answerTo(const QString& command) { return answerFor(command); }
+
     // Every command line received, in order, without CR LF.
     const QStringList& commands() const { return m_commands; }
     void clearCommands() { m_commands.clear(); }
