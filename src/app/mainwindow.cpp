@@ -540,7 +540,7 @@ bool MainWindow::setZQVersion(const QString& version)
         ui->actionReset_ZQ_Device->setEnabled(true);
     if (!row->factory)
         return true; // accepted; this model has no page
-    AbstractZedizozeri* page = row->factory(int(m_modelCode), version, int(m_fwVersion), m_serialNo, this);
+    AbstractZedizozeri* page = row->factory(int(m_modelCode), version, int(m_fwVersion), m_serialNo, this, this);
     if (!page)
         return true;
     m_zedizozeri = page;

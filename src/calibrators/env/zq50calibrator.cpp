@@ -3,7 +3,6 @@
 #include "ui_zq50calibrator.h"
 
 #include "calibratorhost.h"
-#include "mainwindow.h"
 #include "messageboxes.h"
 #include "valuestyle.h"
 
@@ -21,11 +20,6 @@ bool knownUnit(int code)
 }
 
 } // namespace
-
-Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq50Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

@@ -3,13 +3,7 @@
 #include "ui_zq59calibrator.h"
 
 #include "logstream.h"
-#include "mainwindow.h"
 #include "valuestyle.h"
-
-Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq59Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

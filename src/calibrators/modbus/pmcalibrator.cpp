@@ -11,7 +11,6 @@
 #include "calibrators/common/measurementpanel.h"
 #include "calibrators/common/pairselector.h"
 #include "logstream.h"
-#include "mainwindow.h"
 #include "messageboxes.h"
 #include "valuestyle.h"
 
@@ -37,11 +36,6 @@ QString degreeC()
 }
 
 } // namespace
-
-PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : PmCalibrator(version, firmware, serial, window, window)
-{
-}
 
 PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)

@@ -3,7 +3,6 @@
 #include "ui_tscalibrator.h"
 
 #include "calibratorhost.h"
-#include "mainwindow.h"
 #include "resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/channelblock.h"
@@ -19,11 +18,6 @@ namespace {
 const int kTsChannels = 4;
 
 } // namespace
-
-TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : TsCalibrator(version, firmware, serial, window, window)
-{
-}
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)

@@ -2,8 +2,6 @@
 
 #include "ui_zq40calibrator.h"
 
-#include "mainwindow.h"
-
 #include <QButtonGroup>
 
 using Outcome = CommandEngine::Outcome;
@@ -13,11 +11,6 @@ namespace {
 // The radios' ids are the device's type values plus this.
 const int kTypeBaseId = 200;
 } // namespace
-
-Zq40Calibrator::Zq40Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq40Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq40Calibrator::Zq40Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
