@@ -1,4 +1,4 @@
-#include "chunklog.h"
+#include "app/chunklog.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "accesspassword.h"
-#include "messageboxes.h"
-#include "passworddlg.h"
+#include "core/accesspassword.h"
+#include "calib/messageboxes.h"
+#include "calib/passworddlg.h"
 
 #include <QLineEdit>
 #include <QPushButton>

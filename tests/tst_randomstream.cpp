@@ -7,11 +7,11 @@
 // too), never block the window, and leave each page idle or waiting for an
 // answer that REFRESH replaces.
 #include "calibrators/common/calibratorpage.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "modeltable.h"
-#include "selectdevice.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
+#include "app/modeltable.h"
+#include "device/selectdevice.h"
 #include "simdevice.h"
 
 #include <QAction>

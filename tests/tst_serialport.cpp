@@ -1,5 +1,5 @@
-#include "linesplitter.h"
-#include "serialport.h"
+#include "device/linesplitter.h"
+#include "device/serialport.h"
 #include "simdevice.h"
 
 #include "waitfor.h"

@@ -1,16 +1,16 @@
 #include "mainwindow.h"
 
-#include "abstractzedizozeri.h"
-#include "globals.h"
-#include "logstream.h"
+#include "calib/abstractzedizozeri.h"
+#include "core/globals.h"
+#include "core/logstream.h"
 #include "logwindow.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 #include "messagehandler.h"
 #include "modeltable.h"
-#include "selectdevice.h"
-#include "serialport.h"
+#include "device/selectdevice.h"
+#include "device/serialport.h"
 #include "ui_mainwindow.h"
-#include "usbdiscovery.h"
+#include "device/usbdiscovery.h"
 
 #include <QCloseEvent>
 #include <QStatusBar>

@@ -1,7 +1,7 @@
 #include "fakepage.h"
 
-#include "calibratorhost.h"
-#include "modeltable.h"
+#include "core/calibratorhost.h"
+#include "app/modeltable.h"
 
 FakePage::FakePage(int modelCode, const QString& version, int fw, const QString& serial, QWidget* parent,
                    CalibratorHost* host)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
+#include "calib/abstractzedizozeri.h"
 
 #include <QByteArrayList>
 #include <QPointer>

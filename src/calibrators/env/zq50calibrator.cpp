@@ -2,9 +2,9 @@
 
 #include "ui_zq50calibrator.h"
 
-#include "calibratorhost.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/calibratorhost.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 

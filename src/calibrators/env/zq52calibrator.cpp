@@ -3,7 +3,7 @@
 #include "ui_zq52calibrator.h"
 
 #include "calibrators/common/temperatureunit.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 

@@ -2,8 +2,8 @@
 
 #include "ui_zq59calibrator.h"
 
-#include "logstream.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/valuestyle.h"
 
 Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

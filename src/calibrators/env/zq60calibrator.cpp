@@ -6,7 +6,7 @@
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/pairselector.h"
 #include "calibrators/common/temperatureunit.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 

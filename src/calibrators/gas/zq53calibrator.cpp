@@ -2,9 +2,9 @@
 
 #include "ui_zq53calibrator.h"
 
-#include "calibrateslop.h"
+#include "calib/calibrateslop.h"
 #include "calibrators/common/wizardsession.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;

@@ -2,8 +2,8 @@
 
 #include "ui_tscalibrator.h"
 
-#include "calibratorhost.h"
-#include "resizelabel.h"
+#include "core/calibratorhost.h"
+#include "widgets/resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/factoryreset.h"
@@ -11,7 +11,7 @@
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/rangecalibration.h"
 #include "calibrators/common/temperatureunit.h"
-#include "globals.h"
+#include "core/globals.h"
 
 namespace {
 

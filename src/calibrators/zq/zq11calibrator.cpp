@@ -4,7 +4,7 @@
 
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/formwidgets.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QSpinBox>
 #include <QToolButton>

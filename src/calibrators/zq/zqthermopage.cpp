@@ -2,9 +2,9 @@
 
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/temperatureunit.h"
-#include "globals.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QLCDNumber>
 #include <QPushButton>
