@@ -2,7 +2,7 @@
 // receiving one point per second: the CPU time that addData and the replot
 // it asks for take per second of polling. Prints the time; a measurement,
 // not a limit.
-#include "chartview.h"
+#include "widgets/chartview.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // One enumeration of a sysfs tree with 100 tty entries, as the main window
 // runs it every second. Prints the time; it is a measurement, not a limit.
 #include "sysfsfixture.h"
-#include "usbdiscovery.h"
+#include "device/usbdiscovery.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

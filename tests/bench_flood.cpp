@@ -2,9 +2,9 @@
 // main window and serial port: the processor time each line costs (target
 // < 50 us). Prints the time; a measurement, not a limit.
 #include "calibrators/modbus/tscalibrator.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "sim_ts.h"
 #include "waitfor.h"
 

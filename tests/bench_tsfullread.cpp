@@ -3,9 +3,9 @@
 // the time each command takes beyond the delay (writing, the device's answer,
 // parsing and showing the value). Fails when a read never ends.
 #include "calibrators/modbus/tscalibrator.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "sim_ts.h"
 #include "waitfor.h"
 

@@ -4,9 +4,9 @@
 // that go off while a command runs, and channelValue's bounds.
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/common/pagedisplay.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 #include "fakehost.h"
-#include "globals.h"
+#include "core/globals.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "abstractzedizozeri.h"
-#include "calibrateapply.h"
-#include "calibratescaler.h"
-#include "calibrateslop.h"
-#include "calibratespan.h"
-#include "calibratetemprange.h"
-#include "calibwizard.h"
-#include "messageboxes.h"
+#include "calib/abstractzedizozeri.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
+#include "calib/calibrateslop.h"
+#include "calib/calibratespan.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calib/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>

@@ -3,10 +3,10 @@
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

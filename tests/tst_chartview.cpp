@@ -1,5 +1,5 @@
-#include "axistag.h"
-#include "chartview.h"
+#include "widgets/axistag.h"
+#include "widgets/chartview.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "chunklog.h"
-#include "linesplitter.h"
+#include "app/chunklog.h"
+#include "device/linesplitter.h"
 #include "logcapture.h"
 
 #include <QtTest>

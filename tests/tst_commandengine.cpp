@@ -3,8 +3,8 @@
 // write failures per mode and the firmware gates of a full read.
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
 #include "waitfor.h"
 
 #include <QMessageBox>

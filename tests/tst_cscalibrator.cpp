@@ -2,17 +2,17 @@
 // VE400V2-AZ unit (a pseudo-terminal opened by the real serial port). Full
 // reads per firmware, every writer, the input-type write and its re-read,
 // the zero/span and scale wizards with their chains, and errors inside them.
-#include "accesspassword.h"
+#include "core/accesspassword.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
 #include "quickpassword.h"
-#include "calibrateapply.h"
-#include "calibratescaler.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/modbus/cscalibrator.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "passworddlg.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
+#include "calib/passworddlg.h"
 #include "sim_cs.h"
 #include "windowrig.h"
 

@@ -2,12 +2,12 @@
 // page in the real main window, the real serial port, and the simulated unit
 // on a pseudo-terminal that stops reading, sends stray lines and goes away.
 #include "calibrators/modbus/tscalibrator.h"
-#include "globals.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
+#include "device/selectdevice.h"
+#include "device/serialport.h"
 #include "scopedwaits.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "selectdevice.h"
-#include "serialport.h"
 #include "sim_ts.h"
 #include "waitfor.h"
 

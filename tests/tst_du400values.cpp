@@ -5,13 +5,13 @@
 #include "calibrators/modbus/cscalibrator.h"
 #include "calibrators/modbus/tscalibrator.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "sim_cs.h"
 #include "sim_ts.h"
 #include "simdevice.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QAbstractSpinBox>

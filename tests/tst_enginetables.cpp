@@ -4,8 +4,8 @@
 // from its first command, and the application key kept out of its log lines.
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -3,14 +3,14 @@
 // calibration record of the full read, in the shapes the pages use it
 // (channel digit or none, six significant digits or two decimals, parameter
 // order, answers shown or read again).
-#include "calibratespan.h"
+#include "calib/calibratespan.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/gascalibration.h"
 #include "calibrators/common/wizardsession.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 #include "spanparameters.h"
 

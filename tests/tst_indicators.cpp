@@ -1,5 +1,5 @@
-#include "qledindicator.h"
-#include "qprogressindicator.h"
+#include "widgets/qledindicator.h"
+#include "widgets/qprogressindicator.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "linesplitter.h"
+#include "device/linesplitter.h"
 
 #include <QtTest>
 

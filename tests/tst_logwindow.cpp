@@ -1,11 +1,11 @@
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "logcapture.h"
-#include "logstream.h"
-#include "logwindow.h"
-#include "messageboxes.h"
-#include "messagehandler.h"
-#include "ptermview.h"
+#include "core/logstream.h"
+#include "app/logwindow.h"
+#include "calib/messageboxes.h"
+#include "app/messagehandler.h"
+#include "app/ptermview.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The ZO320-WVE page against the simulated unit: the ZQ10 page's values and
 // the LoRaWAN identifiers, with the application key kept out of sight and
 // out of the log.
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/zq/lorawvecalibrator.h"
 #include "logcapture.h"
 #include "pagerig.h"
 #include "sim_zq10.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/modbusrelayblock.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "modeltable.h"
+#include "app/modeltable.h"
 
 #include <QtTest>
 

@@ -3,22 +3,22 @@
 // identifiers, the writers, the serial text checked before it goes out, the
 // calibrations, the ppm/uV poll, the live values and faulty answers; the
 // application key is never logged.
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/multigas/mzrcalibrator.h"
-#include "calibwizard.h"
-#include "chartview.h"
+#include "calib/calibwizard.h"
+#include "widgets/chartview.h"
 #include "calibrators/common/pagedisplay.h"
-#include "globals.h"
+#include "core/globals.h"
 #include "logcapture.h"
-#include "passworddlg.h"
+#include "calib/passworddlg.h"
 #include "pagerig.h"
 #include "scopedwaits.h"
 #include "sim_mzr.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 #include "multigasrig.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 // The live parts of a page around its engine: lamps, spinner and charts.
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/pagedisplay.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "qledindicator.h"
-#include "qprogressindicator.h"
+#include "core/globals.h"
+#include "widgets/qledindicator.h"
+#include "widgets/qprogressindicator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,9 @@
 // never settles resizes its charts, and each resize replots: a busy core for
 // as long as the page is open), and each chart replots at most once per line.
 #include "calibrators/common/calibratorpage.h"
-#include "chartview.h"
-#include "mainwindow.h"
-#include "modeltable.h"
+#include "widgets/chartview.h"
+#include "app/mainwindow.h"
+#include "app/modeltable.h"
 #include "sim_cs.h"
 #include "sim_env.h"
 #include "sim_gas.h"

@@ -3,9 +3,9 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/pairselector.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 #include "fakehost.h"
-#include "globals.h"
+#include "core/globals.h"
 #include "waitfor.h"
 
 #include <QBoxLayout>

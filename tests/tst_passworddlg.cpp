@@ -1,7 +1,7 @@
-#include "accesspassword.h"
+#include "core/accesspassword.h"
+#include "calib/messageboxes.h"
+#include "calib/passworddlg.h"
 #include "quickpassword.h"
-#include "messageboxes.h"
-#include "passworddlg.h"
 
 #include <QLineEdit>
 #include <QPushButton>

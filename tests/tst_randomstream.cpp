@@ -10,11 +10,11 @@
 // With ZQ_STREAM_GROUP=i/n in the environment only every n-th model from
 // the i-th on runs (ctest runs the groups side by side).
 #include "calibrators/common/calibratorpage.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "modeltable.h"
-#include "selectdevice.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
+#include "app/modeltable.h"
+#include "device/selectdevice.h"
 #include "simdevice.h"
 #include "waitfor.h"
 

@@ -1,10 +1,10 @@
 // The range wizard of the ZQ temperature pages (ZQ11 family and ZQ40) against
 // their simulated units: the range chain, the two-point chain, an error in
 // the middle of a chain, and how it opens and closes.
-#include "calibrateapply.h"
-#include "calibratetemprange.h"
-#include "calibwizard.h"
-#include "valuestyle.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calib/valuestyle.h"
 #include "zqtcrig.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "selectdevice.h"
+#include "device/selectdevice.h"
 
 #include <QGroupBox>
 #include <QListWidget>

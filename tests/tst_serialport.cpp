@@ -1,6 +1,6 @@
-#include "linesplitter.h"
+#include "device/linesplitter.h"
+#include "device/serialport.h"
 #include "scopedwaits.h"
-#include "serialport.h"
 #include "simdevice.h"
 
 #include "waitfor.h"

@@ -1,7 +1,7 @@
 // The simulated current-input unit against the real serial port: its
 // settings, poll and factory reset are what the page tests stand on.
-#include "linesplitter.h"
-#include "serialport.h"
+#include "device/linesplitter.h"
+#include "device/serialport.h"
 #include "sim_cs.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The simulated environment sensors: their version answers name the model
 // and firmware the program reads from them, and their settings, poll and unit
 // answers are what the environment page tests stand on.
-#include "linesplitter.h"
-#include "modeltable.h"
-#include "serialport.h"
+#include "device/linesplitter.h"
+#include "app/modeltable.h"
+#include "device/serialport.h"
 #include "sim_env.h"
 
 #include <QtTest>

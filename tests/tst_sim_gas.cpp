@@ -1,8 +1,8 @@
 // The simulated single-gas units (ZQ53, ZQ54 and its variants) against the
 // real serial port: their settings, records, poll and automatic calibration
 // are what the gas page tests stand on.
-#include "linesplitter.h"
-#include "serialport.h"
+#include "device/linesplitter.h"
+#include "device/serialport.h"
 #include "sim_gas.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The simulated device against the real serial port: the pieces every
 // device test stands on.
-#include "linesplitter.h"
-#include "serialport.h"
+#include "device/linesplitter.h"
+#include "device/serialport.h"
 #include "simdevice.h"
 
 #include <QtTest>

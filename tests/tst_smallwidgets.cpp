@@ -1,5 +1,5 @@
-#include "hexspinbox.h"
-#include "resizelabel.h"
+#include "widgets/hexspinbox.h"
+#include "widgets/resizelabel.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

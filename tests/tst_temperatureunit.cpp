@@ -3,7 +3,7 @@
 // with anything but "OK") or that cannot be sent leaves the unit unknown (no
 // radio checked, no unit text) until an "OK" names it again, and a write that
 // cannot be sent tells of it in two boxes, one after the other.
-#include "globals.h"
+#include "core/globals.h"
 #include "sim_env.h"
 #include "sim_gas.h"
 #include "sim_gs.h"

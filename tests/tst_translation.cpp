@@ -8,7 +8,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "translations.h"
+#include "app/translations.h"
 
 // The Korean translation is built next to the program as ZQ_Zedizozeri_ko.qm.
 // Its catalogue must hold a finished Korean text for every text the sources

@@ -1,5 +1,5 @@
 #include "sysfsfixture.h"
-#include "usbdiscovery.h"
+#include "device/usbdiscovery.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

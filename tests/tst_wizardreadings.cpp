@@ -3,9 +3,9 @@
 // on the real main window and the simulated units: a point counts only once
 // its reading was taken, and a range wizard whose switch to Celsius is
 // refused goes without writing anything.
-#include "calibrateapply.h"
-#include "calibwizard.h"
-#include "globals.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibwizard.h"
+#include "core/globals.h"
 #include "sim_cs.h"
 #include "sim_ts.h"
 #include "sim_zq20.h"

@@ -5,8 +5,8 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/wizardsession.h"
 #include "fakehost.h"
-#include "globals.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
 
 #include <QMessageBox>
 #include <QPointer>

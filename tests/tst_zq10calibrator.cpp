@@ -1,10 +1,10 @@
 // The ZQ10 page against the simulated unit on a pseudo-terminal.
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/zq/zq10calibrator.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 #include "pagerig.h"
 #include "sim_zq10.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>

@@ -1,12 +1,12 @@
 // The page of the thermocouple units ZQ11, ZQ12, ZQ13 and ZQ30 against their
 // simulated units: what each model and firmware reads and shows, the writers,
 // the date behind the password, and bad answers.
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/zq/zq11calibrator.h"
-#include "passworddlg.h"
-#include "valuestyle.h"
+#include "calib/passworddlg.h"
+#include "calib/valuestyle.h"
 #include "zqtcrig.h"
 
 #include <QComboBox>

@@ -3,15 +3,15 @@
 // port). Full reads per model and firmware, every writer, the polling rule of
 // the events, event lines on the LCDs and charts, the zero/span and scale
 // wizards with their chains, and faults in the answers.
-#include "calibrateapply.h"
-#include "calibratescaler.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/zq/zq20acalibrator.h"
-#include "chartview.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "widgets/chartview.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "sim_zq20.h"
 #include "waitfor.h"
 #include "windowrig.h"

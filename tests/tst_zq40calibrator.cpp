@@ -1,7 +1,7 @@
 // The page of the temperature unit ZQ40 against its simulated unit: the full
 // read, the sensor type radios, the writers and bad answers.
 #include "calibrators/zq/zq40calibrator.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 #include "zqtcrig.h"
 
 #include <QDoubleSpinBox>

@@ -4,9 +4,9 @@
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/env/zq50calibrator.h"
 #include "envrig.h"
-#include "globals.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QDateTimeEdit>

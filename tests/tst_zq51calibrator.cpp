@@ -2,14 +2,14 @@
 // device: the read per firmware gate, the unit codes before and after
 // firmware 10, every writer, the temperature unit, the last-calibration date
 // and bad answers.
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/env/zq51calibrator.h"
 #include "envrig.h"
-#include "globals.h"
-#include "passworddlg.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/passworddlg.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QDateTimeEdit>

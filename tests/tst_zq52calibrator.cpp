@@ -3,8 +3,8 @@
 // writers and bad sensor-mode answers.
 #include "calibrators/env/zq52calibrator.h"
 #include "envrig.h"
-#include "globals.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QDoubleSpinBox>

@@ -1,17 +1,17 @@
 // The ZQ53 gas page against the simulated unit on a pseudo-terminal.
 #include "calibrators/gas/zq53calibrator.h"
 #include "calibrators/gas/autocalibration.h"
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/pagedisplay.h"
-#include "passworddlg.h"
+#include "calib/passworddlg.h"
 #include "calibrators/common/wizardsession.h"
-#include "calibrateslop.h"
-#include "calibwizard.h"
-#include "chartview.h"
+#include "calib/calibrateslop.h"
+#include "calib/calibwizard.h"
+#include "widgets/chartview.h"
 #include "gasrig.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>

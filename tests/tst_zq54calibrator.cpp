@@ -2,10 +2,10 @@
 #include "calibrators/gas/zq54calibrator.h"
 #include "calibrators/gas/autocalibration.h"
 #include "calibrators/common/wizardsession.h"
-#include "calibratespan.h"
-#include "calibwizard.h"
+#include "calib/calibratespan.h"
+#include "calib/calibwizard.h"
 #include "gasrig.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 #include "spanparameters.h"
 
 #include <QAbstractButton>

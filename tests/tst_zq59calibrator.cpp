@@ -4,8 +4,8 @@
 // codes, the writers, and a refused write.
 #include "calibrators/env/zq59calibrator.h"
 #include "envrig.h"
-#include "globals.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "calibrators/common/pairselector.h"
 #include "calibrators/env/zq60calibrator.h"
 #include "envrig.h"
-#include "globals.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "calib/valuestyle.h"
 #include "waitfor.h"
 
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 #include "logwindow.h"
 
-#include "accesspassword.h"
-#include "messageboxes.h"
+#include "core/accesspassword.h"
+#include "calib/messageboxes.h"
 #include "ui_logwindow.h"
 
 #include <QFileDialog>

@@ -1,16 +1,16 @@
 #include "mainwindow.h"
 
-#include "abstractzedizozeri.h"
-#include "globals.h"
-#include "logstream.h"
+#include "calib/abstractzedizozeri.h"
+#include "core/globals.h"
+#include "core/logstream.h"
 #include "logwindow.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 #include "messagehandler.h"
 #include "modeltable.h"
-#include "selectdevice.h"
-#include "serialport.h"
+#include "device/selectdevice.h"
+#include "device/serialport.h"
 #include "ui_mainwindow.h"
-#include "usbdiscovery.h"
+#include "device/usbdiscovery.h"
 
 #include <QCloseEvent>
 #include <QStatusBar>
@@ -542,7 +542,7 @@ bool MainWindow::setZQVersion(const QString& version)
         ui->actionReset_ZQ_Device->setEnabled(true);
     if (!row->factory)
         return true; // accepted; this model has no page
-    AbstractZedizozeri* page = row->factory(int(m_modelCode), version, int(m_fwVersion), m_serialNo, this);
+    AbstractZedizozeri* page = row->factory(int(m_modelCode), version, int(m_fwVersion), m_serialNo, this, this);
     if (!page)
         return true;
     m_zedizozeri = page;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "chunklog.h"
-#include "devinfo.h"
-#include "linesplitter.h"
+#include "device/devinfo.h"
+#include "device/linesplitter.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -19,7 +19,6 @@
 #include "calibrators/env/zq52calibrator.h"
 #include "calibrators/env/zq59calibrator.h"
 #include "calibrators/env/zq60calibrator.h"
-#include "mainwindow.h"
 
 namespace ModelTable {
 

@@ -6,7 +6,8 @@
 #include <functional>
 
 class AbstractZedizozeri;
-class MainWindow;
+class CalibratorHost;
+class QWidget;
 
 // Everything the program knows per device model, in one table: how the
 // version answer names it, how many channels it measures, when its Reset
@@ -14,22 +15,23 @@ class MainWindow;
 namespace ModelTable {
 
 // Builds the page of a model: (model code, version text, firmware version,
-// serial-number text, main window). The page is a QWidget that implements
-// AbstractZedizozeri, with the main window as its parent.
+// serial-number text, parent, host). The page is a QWidget that implements
+// AbstractZedizozeri; the main window passes itself as parent and as host.
 using PageFactory = std::function<AbstractZedizozeri*(int modelCode, const QString& version, int fw,
-                                                      const QString& serial, MainWindow* window)>;
+                                                      const QString& serial, QWidget* parent, CalibratorHost* host)>;
 
 // Factories for the two constructor shapes of the pages.
 template <class Page>
-AbstractZedizozeri* makePage(int, const QString& version, int fw, const QString& serial, MainWindow* window)
+AbstractZedizozeri* makePage(int, const QString& version, int fw, const QString& serial, QWidget* parent,
+                             CalibratorHost* host)
 {
-    return new Page(version, fw, serial, window);
+    return new Page(version, fw, serial, parent, host);
 }
 template <class Page>
 AbstractZedizozeri* makeCodedPage(int modelCode, const QString& version, int fw, const QString& serial,
-                                  MainWindow* window)
+                                  QWidget* parent, CalibratorHost* host)
 {
-    return new Page(modelCode, version, fw, serial, window);
+    return new Page(modelCode, version, fw, serial, parent, host);
 }
 
 // The command sent 50 ms after a poll command.

@@ -3,7 +3,7 @@
 
 #include "abstractzedizozeri.h"
 #include "calibrationinputs.h"
-#include "logstream.h"
+#include "core/logstream.h"
 
 #include <QLineEdit>
 #include <QWizard>

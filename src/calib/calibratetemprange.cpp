@@ -1,7 +1,7 @@
 #include "calibratetemprange.h"
 #include "ui_calibratetemprange.h"
 
-#include "appresources.h"
+#include "widgets/appresources.h"
 
 #include <cmath>
 

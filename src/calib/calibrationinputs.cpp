@@ -1,7 +1,7 @@
 #include "calibrationinputs.h"
 
 #include "calibrateapply.h"
-#include "logstream.h"
+#include "core/logstream.h"
 #include "messageboxes.h"
 
 #include <QCoreApplication>

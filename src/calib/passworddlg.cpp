@@ -1,9 +1,9 @@
 #include "passworddlg.h"
 #include "ui_passworddlg.h"
 
-#include "appresources.h"
+#include "widgets/appresources.h"
 
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 #include "messageboxes.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "valuestyle.h"
 
-#include "logstream.h"
+#include "core/logstream.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

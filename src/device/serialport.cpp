@@ -1,6 +1,6 @@
 #include "serialport.h"
 
-#include "logstream.h"
+#include "core/logstream.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>

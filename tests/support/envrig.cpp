@@ -1,6 +1,6 @@
 #include "envrig.h"
 
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QDoubleSpinBox>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,15 +1,16 @@
 #include "fakepage.h"
 
-#include "mainwindow.h"
-#include "modeltable.h"
+#include "core/calibratorhost.h"
+#include "app/modeltable.h"
 
-FakePage::FakePage(int modelCode, const QString& version, int fw, const QString& serial, MainWindow* window)
-    : QWidget(window)
+FakePage::FakePage(int modelCode, const QString& version, int fw, const QString& serial, QWidget* parent,
+                   CalibratorHost* host)
+    : QWidget(parent)
     , m_modelCode(modelCode)
     , m_version(version)
     , m_fw(fw)
     , m_serial(serial)
-    , m_mainWindow(window)
+    , m_host(host)
 {
     instances().append(this);
     ++constructed();
@@ -45,7 +46,7 @@ void FakePage::setWidgetsEnabled(bool enable)
 bool FakePage::writeData(const QByteArray& data)
 {
     m_writes.append(data);
-    return m_mainWindow && m_mainWindow->writeData(data);
+    return m_host && m_host->writeData(data);
 }
 
 void FakePage::readData(const QString& line)
@@ -61,8 +62,8 @@ void FakePage::readData(const QString& line)
 void installFakePage(unsigned modelCode)
 {
     ModelTable::setFactoryForTesting(modelCode, [](int code, const QString& version, int fw, const QString& serial,
-                                                   MainWindow* window) -> AbstractZedizozeri* {
-        return new FakePage(code, version, fw, serial, window);
+                                                   QWidget* parent, CalibratorHost* host) -> AbstractZedizozeri* {
+        return new FakePage(code, version, fw, serial, parent, host);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
+#include "calib/abstractzedizozeri.h"
 
 #include <QByteArrayList>
 #include <QPointer>
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class MainWindow;
+class CalibratorHost;
 
 // A stand-in calibrator page: records what the main window hands it (answer
 // lines, poll commands) and passes poll commands on as a page does.
@@ -17,7 +17,8 @@ class FakePage : public QWidget, public AbstractZedizozeri
 {
     Q_OBJECT
 public:
-    FakePage(int modelCode, const QString& version, int fw, const QString& serial, MainWindow* window);
+    FakePage(int modelCode, const QString& version, int fw, const QString& serial, QWidget* parent,
+             CalibratorHost* host);
     ~FakePage() override;
 
     void setWidgetsEnabled(bool enable) override;
@@ -30,7 +31,7 @@ public:
     QString m_version;
     int m_fw;
     QString m_serial;
-    QPointer<MainWindow> m_mainWindow;
+    CalibratorHost* m_host;
     QStringList m_lines;
     QByteArrayList m_writes;
     bool m_microVolt = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calibrators/gas/gaspage.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "sim_gs.h"
 #include "windowrig.h"
 

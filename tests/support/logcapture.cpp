@@ -1,8 +1,8 @@
 #include "logcapture.h"
 
-#include "logwindow.h"
-#include "messagehandler.h"
-#include "ptermview.h"
+#include "app/logwindow.h"
+#include "app/messagehandler.h"
+#include "app/ptermview.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

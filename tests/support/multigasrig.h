@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibwizard.h"
+#include "calib/calibwizard.h"
 #include "pagerig.h"
 #include "spanparameters.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
 #include "waitfor.h"
 #include "windowrig.h"
 

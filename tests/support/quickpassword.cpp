@@ -1,6 +1,6 @@
 #include "quickpassword.h"
 
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

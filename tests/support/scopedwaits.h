@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialport.h"
+#include "device/serialport.h"
 
 // Sets one of the program's waits (an interval of globals.h, the command
 // delay) for the life of the guard, then puts the old value back.

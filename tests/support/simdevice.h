@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usbdiscovery.h"
+#include "device/usbdiscovery.h"
 
 #include <QByteArray>
 #include <QList>

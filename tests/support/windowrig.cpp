@@ -1,9 +1,9 @@
 #include "windowrig.h"
 
-#include "globals.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "selectdevice.h"
+#include "core/globals.h"
+#include "app/mainwindow.h"
+#include "calib/messageboxes.h"
+#include "device/selectdevice.h"
 #include "waitfor.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 // at once and recorded.
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/zq/zqthermopage.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 #include "pagerig.h"
 #include "sim_zqtc.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>

@@ -1,7 +1,7 @@
 // Sets the access password of Zedizozeri from a prompt that does not echo.
 //   zedizozeri-set-password          ask twice, store the salted hash
 //   zedizozeri-set-password --clear  remove the stored password
-#include "accesspassword.h"
+#include "core/accesspassword.h"
 
 #include <QCoreApplication>
 #include <QString>

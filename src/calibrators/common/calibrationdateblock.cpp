@@ -1,8 +1,8 @@
 #include "calibrationdateblock.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 
 #include <QDateTimeEdit>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 
 #include "calibrators/common/commandengine.h"
 
-#include "passworddlg.h"
+#include "calib/passworddlg.h"
 
 #include "calibrators/common/pageblock.h"
 

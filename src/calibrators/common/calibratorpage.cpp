@@ -1,10 +1,10 @@
 #include "calibratorpage.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/wizardsession.h"
-#include "globals.h"
+#include "core/globals.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abstractzedizozeri.h"
+#include "calib/abstractzedizozeri.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
 

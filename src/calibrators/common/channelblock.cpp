@@ -1,8 +1,8 @@
 #include "channelblock.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

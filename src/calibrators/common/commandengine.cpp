@@ -1,9 +1,9 @@
 #include "commandengine.h"
 
-#include "calibratorhost.h"
-#include "globals.h"
-#include "logstream.h"
-#include "messageboxes.h"
+#include "core/calibratorhost.h"
+#include "core/globals.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
 
 #include <QRegularExpression>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
-#include "globals.h"
+#include "core/globals.h"
 
 Du400Page::Du400Page(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                      CalibratorHost* host)

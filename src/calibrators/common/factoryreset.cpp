@@ -1,7 +1,7 @@
 #include "factoryreset.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 #include "gascalibration.h"
 
-#include "calibratespan.h"
-#include "calibrationinputs.h"
+#include "calib/calibratespan.h"
+#include "calib/calibrationinputs.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "loraidentifiers.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "logstream.h"
+#include "core/logstream.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "modbusrelayblock.h"
 
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 #include "calibrators/common/formwidgets.h"
-#include "globals.h"
-#include "logstream.h"
+#include "core/globals.h"
+#include "core/logstream.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "calibrators/common/pageblock.h"
 
 #include "calibrators/common/commandengine.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 
 #include <QPointer>
 

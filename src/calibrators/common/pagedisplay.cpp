@@ -1,9 +1,9 @@
 #include "pagedisplay.h"
 
 #include "calibrators/common/commandengine.h"
-#include "chartview.h"
-#include "qledindicator.h"
-#include "qprogressindicator.h"
+#include "widgets/chartview.h"
+#include "widgets/qledindicator.h"
+#include "widgets/qprogressindicator.h"
 
 #include <QBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/measurementpanel.h"
 #include "calibrators/common/pagedisplay.h"
-#include "logstream.h"
+#include "core/logstream.h"
 
 #include <QGroupBox>
 #include <QLCDNumber>

@@ -1,14 +1,14 @@
 #include "rangecalibration.h"
 
-#include "calibrateapply.h"
-#include "calibratetemprange.h"
-#include "calibwizard.h"
-#include "abstractzedizozeri.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calib/abstractzedizozeri.h"
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
-#include "logstream.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
 #include <QPointer>

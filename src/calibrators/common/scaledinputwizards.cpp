@@ -1,13 +1,13 @@
 #include "scaledinputwizards.h"
 
-#include "abstractzedizozeri.h"
-#include "calibrateapply.h"
-#include "calibratescaler.h"
+#include "calib/abstractzedizozeri.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
 

@@ -1,8 +1,8 @@
 #include "settingrow.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "logstream.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>

@@ -1,10 +1,10 @@
 #include "temperatureunit.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/formwidgets.h"
-#include "logstream.h"
-#include "messageboxes.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "wizardsession.h"
 
 #include "calibrators/common/commandengine.h"
-#include "messageboxes.h"
+#include "calib/messageboxes.h"
 
 WizardSession::WizardSession(QWidget* page, CommandEngine* engine)
     : QObject(page)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibwizard.h"
+#include "calib/calibwizard.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/temperatureunit.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

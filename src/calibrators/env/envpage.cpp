@@ -1,11 +1,11 @@
 #include "envpage.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/temperatureunit.h"
-#include "logstream.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

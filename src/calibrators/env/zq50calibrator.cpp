@@ -2,10 +2,9 @@
 
 #include "ui_zq50calibrator.h"
 
-#include "calibratorhost.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/calibratorhost.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 
@@ -21,11 +20,6 @@ bool knownUnit(int code)
 }
 
 } // namespace
-
-Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq50Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

@@ -2,7 +2,6 @@
 
 #include "calibrators/env/envpage.h"
 
-class MainWindow;
 class QButtonGroup;
 
 namespace Ui {
@@ -31,7 +30,6 @@ public:
         BuildTimeStep = 14,
     };
 
-    Zq50Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq50Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);

@@ -2,13 +2,6 @@
 
 #include "ui_zq51calibrator.h"
 
-#include "mainwindow.h"
-
-Zq51Calibrator::Zq51Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq51Calibrator(version, firmware, serial, window, window)
-{
-}
-
 Zq51Calibrator::Zq51Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
     : Co2Page(QStringLiteral("ZQ51"), firmware, serial, parent, host)

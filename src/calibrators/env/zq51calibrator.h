@@ -2,8 +2,6 @@
 
 #include "calibrators/env/co2page.h"
 
-class MainWindow;
-
 namespace Ui {
 class Zq51Calibrator;
 }
@@ -31,7 +29,6 @@ public:
         BuildTimeStep = 14,
     };
 
-    Zq51Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     Zq51Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);
     ~Zq51Calibrator() override;

@@ -3,8 +3,7 @@
 #include "ui_zq52calibrator.h"
 
 #include "calibrators/common/temperatureunit.h"
-#include "mainwindow.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 
@@ -34,11 +33,6 @@ QString suffixOf(const QString& unit)
 }
 
 } // namespace
-
-Zq52Calibrator::Zq52Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq52Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq52Calibrator::Zq52Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

@@ -2,7 +2,6 @@
 
 #include "calibrators/env/envpage.h"
 
-class MainWindow;
 class QButtonGroup;
 
 namespace Ui {
@@ -28,7 +27,6 @@ public:
         BuildTimeStep = 11,
     };
 
-    Zq52Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     Zq52Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);
     ~Zq52Calibrator() override;

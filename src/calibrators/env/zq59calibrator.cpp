@@ -2,16 +2,9 @@
 
 #include "ui_zq59calibrator.h"
 
-#include "calibratorhost.h"
-#include "logstream.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
-
-Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq59Calibrator(version, firmware, serial, window, window)
-{
-}
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

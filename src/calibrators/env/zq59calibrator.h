@@ -2,8 +2,6 @@
 
 #include "calibrators/env/co2page.h"
 
-class MainWindow;
-
 namespace Ui {
 class Zq59Calibrator;
 }
@@ -30,7 +28,6 @@ public:
         BuildTimeStep = 15,
     };
 
-    Zq59Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     Zq59Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);
     ~Zq59Calibrator() override;

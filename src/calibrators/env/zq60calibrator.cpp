@@ -6,8 +6,7 @@
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/pairselector.h"
 #include "calibrators/common/temperatureunit.h"
-#include "mainwindow.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 
@@ -18,11 +17,6 @@ const int kMassId = 200;
 const int kPpmId = 300;
 
 } // namespace
-
-ZQ60Calibrator::ZQ60Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : ZQ60Calibrator(version, firmware, serial, window, window)
-{
-}
 
 ZQ60Calibrator::ZQ60Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

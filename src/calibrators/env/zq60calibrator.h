@@ -2,7 +2,6 @@
 
 #include "calibrators/env/envpage.h"
 
-class MainWindow;
 class PairSelector;
 class QButtonGroup;
 
@@ -30,7 +29,6 @@ public:
         BuildTimeStep = 20,
     };
 
-    ZQ60Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     ZQ60Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);
     ~ZQ60Calibrator() override;

@@ -1,9 +1,9 @@
 #include "autocalibration.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/formwidgets.h"
-#include "logstream.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

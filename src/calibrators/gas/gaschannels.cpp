@@ -1,14 +1,14 @@
 #include "gaschannels.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/devicetext.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/gascalibration.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

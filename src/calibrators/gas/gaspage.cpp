@@ -4,7 +4,7 @@
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/gascalibration.h"
 #include "calibrators/common/pagedisplay.h"
-#include "chartview.h"
+#include "widgets/chartview.h"
 
 GasPage::GasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                  CalibratorHost* host)

@@ -2,7 +2,7 @@
 
 #include "ui_gspcalibrator.h"
 
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;

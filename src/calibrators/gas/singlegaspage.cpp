@@ -1,16 +1,16 @@
 #include "singlegaspage.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/gas/autocalibration.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

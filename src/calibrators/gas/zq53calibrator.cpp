@@ -2,18 +2,12 @@
 
 #include "ui_zq53calibrator.h"
 
-#include "calibrateslop.h"
+#include "calib/calibrateslop.h"
 #include "calibrators/common/wizardsession.h"
-#include "mainwindow.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
-
-Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq53Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

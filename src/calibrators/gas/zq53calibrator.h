@@ -2,8 +2,6 @@
 
 #include "calibrators/gas/singlegaspage.h"
 
-class MainWindow;
-
 namespace Ui {
 class Zq53Calibrator;
 }
@@ -36,7 +34,6 @@ public:
         BuildTimeStep = 19,
     };
 
-    Zq53Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq53Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~Zq53Calibrator() override;

@@ -5,16 +5,10 @@
 #include "calibrators/common/gascalibration.h"
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/gas/zq54variants.h"
-#include "mainwindow.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
-
-Zq54Calibrator::Zq54Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq54Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq54Calibrator::Zq54Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

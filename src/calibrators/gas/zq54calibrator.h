@@ -3,8 +3,6 @@
 #include "calibrators/gas/singlegaspage.h"
 
 class GasCalibration;
-class MainWindow;
-
 namespace Ui {
 class Zq54Calibrator;
 }
@@ -38,7 +36,6 @@ public:
         BuildTimeStep = 20,
     };
 
-    Zq54Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq54Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~Zq54Calibrator() override;

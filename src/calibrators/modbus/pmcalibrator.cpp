@@ -2,7 +2,7 @@
 
 #include "ui_pmcalibrator.h"
 
-#include "calibratorhost.h"
+#include "core/calibratorhost.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/factoryreset.h"
 #include "calibrators/common/formwidgets.h"
@@ -10,10 +10,9 @@
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/measurementpanel.h"
 #include "calibrators/common/pairselector.h"
-#include "logstream.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -37,11 +36,6 @@ QString degreeC()
 }
 
 } // namespace
-
-PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : PmCalibrator(version, firmware, serial, window, window)
-{
-}
 
 PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)

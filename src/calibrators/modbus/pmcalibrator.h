@@ -4,7 +4,6 @@
 
 class CalibrationDateBlock;
 class FactoryReset;
-class MainWindow;
 class ModbusRelayBlock;
 class PairSelector;
 class QButtonGroup;
@@ -48,7 +47,6 @@ public:
         BuildTimeStep = 31,
     };
 
-    PmCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the parent's, if it has them).
     PmCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~PmCalibrator() override;

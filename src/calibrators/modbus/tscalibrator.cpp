@@ -2,9 +2,8 @@
 
 #include "ui_tscalibrator.h"
 
-#include "calibratorhost.h"
-#include "mainwindow.h"
-#include "resizelabel.h"
+#include "core/calibratorhost.h"
+#include "widgets/resizelabel.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/factoryreset.h"
@@ -12,18 +11,13 @@
 #include "calibrators/common/modbusrelayblock.h"
 #include "calibrators/common/rangecalibration.h"
 #include "calibrators/common/temperatureunit.h"
-#include "globals.h"
+#include "core/globals.h"
 
 namespace {
 
 const int kTsChannels = 4;
 
 } // namespace
-
-TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : TsCalibrator(version, firmware, serial, window, window)
-{
-}
 
 TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)

@@ -2,7 +2,6 @@
 
 #include "calibrators/common/du400page.h"
 
-class MainWindow;
 class RangeCalibration;
 class TemperatureUnit;
 
@@ -33,7 +32,6 @@ public:
         BuildTimeStep = 23,
     };
 
-    TsCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     TsCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~TsCalibrator() override;

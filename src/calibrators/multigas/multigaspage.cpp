@@ -5,12 +5,12 @@
 #include "calibrators/common/gascalibration.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/temperatureunit.h"
-#include "calibratorhost.h"
-#include "chartview.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/calibratorhost.h"
+#include "widgets/chartview.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

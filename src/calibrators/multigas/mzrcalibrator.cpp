@@ -7,9 +7,9 @@
 #include "calibrators/common/gascalibration.h"
 #include "calibrators/common/loraidentifiers.h"
 #include "calibrators/common/temperatureunit.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;

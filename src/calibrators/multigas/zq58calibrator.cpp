@@ -4,9 +4,9 @@
 
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/gascalibration.h"
-#include "logstream.h"
-#include "messageboxes.h"
-#include "valuestyle.h"
+#include "core/logstream.h"
+#include "calib/messageboxes.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 

@@ -3,12 +3,6 @@
 #include "ui_lorawvecalibrator.h"
 
 #include "calibrators/common/loraidentifiers.h"
-#include "mainwindow.h"
-
-LoraWveCalibrator::LoraWveCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : LoraWveCalibrator(version, firmware, serial, window, window)
-{
-}
 
 LoraWveCalibrator::LoraWveCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                      CalibratorHost* host)

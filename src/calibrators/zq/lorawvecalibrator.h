@@ -3,8 +3,6 @@
 #include "calibrators/zq/zq10page.h"
 
 class LoraIdentifiers;
-class MainWindow;
-
 namespace Ui {
 class LoraWveCalibrator;
 }
@@ -24,7 +22,6 @@ public:
         OffsetStep = 25,
     };
 
-    LoraWveCalibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     LoraWveCalibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                       CalibratorHost* host);

@@ -2,13 +2,6 @@
 
 #include "ui_zq10calibrator.h"
 
-#include "mainwindow.h"
-
-Zq10Calibrator::Zq10Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq10Calibrator(version, firmware, serial, window, window)
-{
-}
-
 Zq10Calibrator::Zq10Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
     : Zq10Page(QStringLiteral("ZQ10"), firmware, serial, parent, host)

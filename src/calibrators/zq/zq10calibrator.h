@@ -2,8 +2,6 @@
 
 #include "calibrators/zq/zq10page.h"
 
-class MainWindow;
-
 namespace Ui {
 class Zq10Calibrator;
 }
@@ -16,7 +14,6 @@ class Zq10Calibrator : public Zq10Page
 public:
     enum Step { OffsetStep = 4 };
 
-    Zq10Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq10Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent, CalibratorHost* host);
     ~Zq10Calibrator() override;

@@ -3,7 +3,7 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/settingrow.h"
 #include "calibrators/common/temperatureunit.h"
-#include "resizelabel.h"
+#include "widgets/resizelabel.h"
 
 #include <QGroupBox>
 #include <QLCDNumber>

@@ -4,8 +4,7 @@
 
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/formwidgets.h"
-#include "mainwindow.h"
-#include "valuestyle.h"
+#include "calib/valuestyle.h"
 
 #include <QSpinBox>
 #include <QToolButton>
@@ -41,12 +40,6 @@ const Zq11Calibrator::Model& Zq11Calibrator::modelOf(int code)
             return m;
     }
     return other;
-}
-
-Zq11Calibrator::Zq11Calibrator(int model, const QString& version, int firmware, const QString& serial,
-                               MainWindow* window)
-    : Zq11Calibrator(model, version, firmware, serial, window, window)
-{
 }
 
 Zq11Calibrator::Zq11Calibrator(int model, const QString& version, int firmware, const QString& serial,

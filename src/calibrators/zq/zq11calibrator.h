@@ -3,8 +3,6 @@
 #include "calibrators/zq/zqthermopage.h"
 
 class CalibrationDateBlock;
-class MainWindow;
-
 namespace Ui {
 class Zq11Calibrator;
 }
@@ -26,7 +24,6 @@ public:
         BuildTimeStep = 12,
     };
 
-    Zq11Calibrator(int model, const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq11Calibrator(int model, const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);

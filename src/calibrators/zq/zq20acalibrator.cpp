@@ -4,9 +4,9 @@
 
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/scaledinputwizards.h"
-#include "globals.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QButtonGroup>
 

@@ -3,8 +3,6 @@
 #include "ui_zq40calibrator.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "mainwindow.h"
-
 #include <QButtonGroup>
 
 using Outcome = CommandEngine::Outcome;
@@ -14,11 +12,6 @@ namespace {
 // The radios' ids are the device's type values plus this.
 const int kTypeBaseId = 200;
 } // namespace
-
-Zq40Calibrator::Zq40Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window)
-    : Zq40Calibrator(version, firmware, serial, window, window)
-{
-}
 
 Zq40Calibrator::Zq40Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)

@@ -2,7 +2,6 @@
 
 #include "calibrators/zq/zqthermopage.h"
 
-class MainWindow;
 class QButtonGroup;
 
 namespace Ui {
@@ -21,7 +20,6 @@ public:
         TypeStep = 4,
     };
 
-    Zq40Calibrator(const QString& version, int firmware, const QString& serial, MainWindow* window);
     // host: the main window's services (null: the page writes nothing).
     Zq40Calibrator(const QString& version, int firmware, const QString& serial, QWidget* parent,
                    CalibratorHost* host);

@@ -2,9 +2,9 @@
 
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/temperatureunit.h"
-#include "globals.h"
-#include "resizelabel.h"
-#include "valuestyle.h"
+#include "core/globals.h"
+#include "widgets/resizelabel.h"
+#include "calib/valuestyle.h"
 
 #include <QLCDNumber>
 #include <QPushButton>
@@ -15,7 +15,7 @@ using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
 namespace {
-const int kFormChannels = 2;
+const int kThermoFormChannels = 2;
 } // namespace
 
 ZqThermoPage::ZqThermoPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
@@ -30,9 +30,9 @@ void ZqThermoPage::setUpBlocks(const ChannelBlock::Config& config, const QList<Q
 {
     ChannelBlock::Config c = config;
     c.offsetStep = OffsetStep;
-    c.channels = kFormChannels;
+    c.channels = kThermoFormChannels;
     m_channels = new ChannelBlock(this, m_engine, c);
-    setUpDisplay(m_channels->valueLcds, channelWidgets<QWidget>(this, "label_chart_ch%1", kFormChannels));
+    setUpDisplay(m_channels->valueLcds, channelWidgets<QWidget>(this, "label_chart_ch%1", kThermoFormChannels));
     setGroups(groups);
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { updateUnits(); });
@@ -41,11 +41,11 @@ void ZqThermoPage::setUpBlocks(const ChannelBlock::Config& config, const QList<Q
                                    CorrectionHighStep);
     m_range = new RangeCalibration(this, this, m_engine, m_wizards, m_channels, m_unit, range);
 
-    m_spinSensitivity = channelWidgets<QSpinBox>(this, "spinBox_sensitivity_ch%1", kFormChannels);
+    m_spinSensitivity = channelWidgets<QSpinBox>(this, "spinBox_sensitivity_ch%1", kThermoFormChannels);
     const QVector<QToolButton*> apply = channelWidgets<QToolButton>(this, "toolButton_sensitivity_apply_ch%1",
-                                                                    kFormChannels);
-    const QVector<QPushButton*> wizards = channelWidgets<QPushButton>(this, "pushButton_wizard_ch%1", kFormChannels);
-    for (int i = 0; i < kFormChannels; ++i) {
+                                                                    kThermoFormChannels);
+    const QVector<QPushButton*> wizards = channelWidgets<QPushButton>(this, "pushButton_wizard_ch%1", kThermoFormChannels);
+    for (int i = 0; i < kThermoFormChannels; ++i) {
         const int ch = i + 1;
         ValueStyle::markOnEdit(m_spinSensitivity.at(i));
         connect(apply.at(i), &QToolButton::pressed, this, [this, ch] { applySensitivity(ch, m_spinSensitivity.at(ch - 1)); });
@@ -116,7 +116,7 @@ bool ZqThermoPage::isCelsius() const
 
 int ZqThermoPage::channels() const
 {
-    return qBound(0, channelCount, kFormChannels);
+    return qBound(0, channelCount, kThermoFormChannels);
 }
 
 void ZqThermoPage::resetChannels()
