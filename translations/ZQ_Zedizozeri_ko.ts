@@ -1460,6 +1460,10 @@ the previous correction values will be removed</source>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
+    <message>
+        <source>The field shows the device&apos;s serial number cut to %1 characters. Type the serial number to write it.</source>
+        <translation>입력란에는 장치의 시리얼 번호가 %1자로 잘려 표시되어 있습니다. 기록하려면 시리얼 번호를 직접 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PTermView</name>
@@ -3511,6 +3515,14 @@ Normal operation after 12 hours.</source>
     <message>
         <source>Fahrenheit</source>
         <translation>화씨</translation>
+    </message>
+    <message>
+        <source>Background gas</source>
+        <translation>배경 가스</translation>
+    </message>
+    <message>
+        <source>Choose a background gas first.</source>
+        <translation>먼저 배경 가스를 선택하십시오.</translation>
     </message>
 </context>
 </TS>
