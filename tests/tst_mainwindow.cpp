@@ -609,8 +609,9 @@ void TestMainWindow::pollTimerTicksAndStops()
 
 void TestMainWindow::noPageNoPoll()
 {
+    removeFakePage(404); // a model without a page: nothing written, no follow-up
     SimDevice dev;
-    dev.setVersion("DU400-GS-OV4v0"); // no page: nothing written, no follow-up
+    dev.setVersion("DU400-GS-OV4v0");
     QVERIFY(dev.plug());
     m_source->addDevice(&dev);
     MainWindow w;
