@@ -231,7 +231,7 @@ void TestGsCalibrator::measurements_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<double>("gas");         // LCD; NaN: no value
-    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("slope");       // NaN: the box shows "----"
     QTest::addColumn<QString>("drift");      // drift box text
     QTest::addColumn<double>("temperature"); // calibration-temperature box
     // Before each line: "1,1,1,1000,0.1,1000" on the same channel.
@@ -242,7 +242,13 @@ void TestGsCalibrator::measurements_data()
     QTest::newRow("no value") << 58 << 1 << "----,----,----,1500,0.42,1000" << qQNaN() << 0.42 << "+0.50 mV" << 24.5;
     QTest::newRow("five fields") << 58 << 1 << "120,3.5,24.8,1500,0.42" << 1.0 << 0.1 << "0.00 mV" << 24.5;
     QTest::newRow("channel 3") << 58 << 3 << "120,3.5,24.8,1500,0.42,1000" << 1.0 << 0.1 << "0.00mV" << 21.0;
-    QTest::newRow("garbage") << 58 << 1 << "a,b,c,d,e,f" << qQNaN() << 0.1 << "0.00 mV" << 24.5;
+    // A field without a number never leaves the last value standing.
+    QTest::newRow("garbage") << 58 << 1 << "a,b,c,d,e,f" << qQNaN() << qQNaN() << "----" << 24.5;
+    QTest::newRow("no coefficient") << 58 << 1 << "120,3.5,24.8,1500,----,1000" << 3.5 << qQNaN() << "+0.50 mV"
+                                    << 24.5;
+    QTest::newRow("no drift term") << 58 << 2 << "120,3.5,24.8,----,0.42,1000" << 3.5 << 0.42 << "----" << 21.0;
+    QTest::newRow("no temperature, old firmware") << 25 << 1 << "120,3.5,----,1000,0.42,1000" << 3.5 << 0.42
+                                                  << "0.00 mV" << qQNaN();
 }
 
 void TestGsCalibrator::measurements()
@@ -271,12 +277,22 @@ void TestGsCalibrator::measurements()
         QVERIFY(std::isnan(page()->panel().value(ch)));
     else
         QCOMPARE(lcd->value(), gas);
-    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_slope_ch" + c)->value(), slope);
-    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_drift_ch" + c)->text(), drift);
-    if (fw > 25)
-        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_temperature_ch" + c)->value(), temperature);
+    auto* slopeBox = w<QDoubleSpinBox>("doubleSpinBox_slope_ch" + c);
+    if (std::isnan(slope))
+        QCOMPARE(slopeBox->text(), QStringLiteral("----"));
+    else
+        QCOMPARE(slopeBox->value(), slope);
+    auto* driftBox = w<QDoubleSpinBox>("doubleSpinBox_drift_ch" + c);
+    QCOMPARE(driftBox->text(), drift);
+    if (drift == QLatin1String("----"))
+        QVERIFY(driftBox->prefix().isEmpty() && driftBox->styleSheet().isEmpty());
+    auto* temperatureBox = w<QDoubleSpinBox>("doubleSpinBox_temperature_ch" + c);
+    if (std::isnan(temperature))
+        QCOMPARE(temperatureBox->text(), QStringLiteral("----"));
+    else if (fw > 25)
+        QCOMPARE(temperatureBox->value(), temperature);
     else if (channel == ch && std::isfinite(gas))
-        QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_temperature_ch" + c)->value(), temperature);
+        QCOMPARE(temperatureBox->value(), temperature);
 }
 
 void TestGsCalibrator::microVoltDisplay()

@@ -292,20 +292,16 @@ void GasChannels::showMeasurement(const QString& line, double key)
         m_display.show(ch, m_microVolt.at(i) ? f.at(0) : f.at(1), key);
         m_display.show(m_config.channels + ch, f.at(2), key);
     }
-    // The boxes take numbers only; a field without one leaves them as they are.
+    // A field without a number shows "----", never the last value.
     double v = 0;
-    if (CommandEngine::isNumber(f.at(4), &v))
-        m_calibration->slopeBoxes.at(i)->setValue(v);
-    if (m_config.temperatureFollowsLine && CommandEngine::isNumber(f.at(2), &v))
-        m_calibration->temperatureBoxes.at(i)->setValue(v);
+    ValueStyle::showLiveValue(m_calibration->slopeBoxes.at(i), CommandEngine::isNumber(f.at(4), &v) ? v : qQNaN());
+    if (m_config.temperatureFollowsLine)
+        ValueStyle::showLiveValue(m_calibration->temperatureBoxes.at(i),
+                                  CommandEngine::isNumber(f.at(2), &v) ? v : qQNaN());
     double a = 0;
     double b = 0;
-    if (CommandEngine::isNumber(f.at(3), &a) && CommandEngine::isNumber(f.at(5), &b)) {
-        const double drift = (a - b) / 1000.0;
-        QDoubleSpinBox* box = m_w.at(i).drift;
-        box->setPrefix(drift > 0 ? QStringLiteral("+") : QString());
-        box->setValue(drift);
-    }
+    const bool drift = CommandEngine::isNumber(f.at(3), &a) && CommandEngine::isNumber(f.at(5), &b);
+    ValueStyle::showLiveValue(m_w.at(i).drift, drift ? (a - b) / 1000.0 : qQNaN(), true);
 }
 
 void GasChannels::showUnit(int channel, bool microVolt)
