@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QByteArray>
 #include <QWidget>
 
@@ -28,8 +30,6 @@ QVector<T*> channelWidgets(QWidget* root, const char* pattern, int count)
     return out;
 }
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 
 // Checks button in its group, or, with none, leaves every button of the group
 // unchecked (an exclusive group keeps one checked, so it lets go for a moment).

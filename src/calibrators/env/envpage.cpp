@@ -166,11 +166,6 @@ void EnvPage::resetBox(QSpinBox* box, int value)
     box->setToolTip(QString());
 }
 
-void EnvPage::checkOnly(QButtonGroup* group, QAbstractButton* button)
-{
-    ::checkOnly(group, button);
-}
-
 void EnvPage::showUnknownCode(QWidget* group, const QString& sent)
 {
     group->setToolTip(QCoreApplication::translate("ValueStyle", "The device sent: %1").arg(sent));

@@ -64,8 +64,6 @@ protected:
     // A box back to its reset value with no style.
     static void resetBox(QDoubleSpinBox* box, double value);
     static void resetBox(QSpinBox* box, int value);
-    // Radios of a group: checks one (or none for null), without writing.
-    static void checkOnly(QButtonGroup* group, QAbstractButton* button);
     // A code the device sent that names no choice of the page: no radio of
     // the group claims it, and the group's tool tip shows the device's value.
     static void showUnknownCode(QWidget* group, const QString& sent);

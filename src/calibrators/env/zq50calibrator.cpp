@@ -2,6 +2,7 @@
 
 #include "ui_zq50calibrator.h"
 
+#include "calibrators/common/formwidgets.h"
 #include "core/calibratorhost.h"
 #include "calib/messageboxes.h"
 #include "calib/valuestyle.h"

@@ -2,6 +2,7 @@
 
 #include "ui_zq52calibrator.h"
 
+#include "calibrators/common/formwidgets.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calib/valuestyle.h"
 
