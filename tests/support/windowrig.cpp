@@ -13,8 +13,14 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+// The poll interval the rig runs the window with, unless the test set a
+// shorter one: tests wait for poll ticks, not for the program's second.
+constexpr int kRigPollIntervalMs = 100;
+
 WindowRig::WindowRig()
+    : m_pollInterval(pollInterval)
 {
+    pollInterval = qMin(pollInterval, kRigPollIntervalMs);
     source = installFixtureSource();
     MessageBoxes::setResponder([this](QMessageBox* box) {
         boxes << box->text();
@@ -35,6 +41,7 @@ WindowRig::~WindowRig()
     window.reset();
     MessageBoxes::setResponder(nullptr);
     installFixtureSource();
+    pollInterval = m_pollInterval;
 }
 
 bool WindowRig::open(Open how)
@@ -44,7 +51,7 @@ bool WindowRig::open(Open how)
     source->addDevice(&device);
     window = std::make_unique<MainWindow>();
     // After the window, which starts with its menu's default.
-    commandDelay = 2;
+    commandDelay = 0;
     QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
                      [this](const QString& m) { statusHistory << plain(m); });
     if (how == Open::AutoStart) {

@@ -115,4 +115,5 @@ private:
     static void missing(const QString& name, bool fatal);
 
     QPointer<CalibratorPage> m_opened;
+    int m_pollInterval;
 };
