@@ -4,6 +4,7 @@
 // never settles resizes its charts, and each resize replots: a busy core for
 // as long as the page is open), and each chart replots at most once per line.
 #include "calibrators/common/calibratorpage.h"
+#include "core/globals.h"
 #include "widgets/chartview.h"
 #include "app/mainwindow.h"
 #include "app/modeltable.h"
@@ -18,6 +19,7 @@
 #include "sim_zq20.h"
 #include "sim_zq58.h"
 #include "sim_zqtc.h"
+#include "scopedwaits.h"
 #include "waitfor.h"
 #include "windowrig.h"
 
@@ -131,6 +133,10 @@ private slots:
         const Model model = models().at(index);
 
         WindowRig rig;
+        // The window's own polls at the program's second: the watch below
+        // counts the lines that came, and a poll answered while it starts
+        // would be one line more than the polls it sees written.
+        ScopedWait interval(pollInterval, 1000);
         model.load(rig.device);
         QVERIFY(rig.open());
         QCOMPARE(rig.window->modelCode(), model.code);

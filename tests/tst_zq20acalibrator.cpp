@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "calib/messageboxes.h"
 #include "sim_zq20.h"
+#include "scopedwaits.h"
 #include "waitfor.h"
 #include "windowrig.h"
 
@@ -317,9 +318,13 @@ void TestZq20ACalibrator::measurementsAndChannelValue_data()
 void TestZq20ACalibrator::measurementsAndChannelValue()
 {
     QFETCH(int, model);
+    // The lines below come between the window's own polls, which the unit
+    // answers with its readings: at the program's second the two do not
+    // meet, and each value is taken the moment it is shown.
+    ScopedWait interval(pollInterval, 1000);
     openDevice(model, 16);
     m_dev->sendLine("ATCD 12.34,----");
-    QTRY_COMPARE(w<QLCDNumber>("lcdNumber_ch1")->value(), 12.34);
+    QVERIFY(waitFor([&] { return w<QLCDNumber>("lcdNumber_ch1")->value() == 12.34; }, 3000));
     QCOMPARE(w<QLCDNumber>("lcdNumber_ch1")->styleSheet(), kDeviceStyle);
     QCOMPARE(page()->channelValue(1), 12.34);
     QCOMPARE(page()->channelValue(0), -99999.999);
@@ -332,7 +337,7 @@ void TestZq20ACalibrator::measurementsAndChannelValue()
     ChartView* chart = page()->display()->chart(2);
     QVERIFY(std::isnan((chart->graph(0)->data()->constEnd() - 1)->value));
     m_dev->sendLine("ATCD 7.5");
-    QTRY_COMPARE(page()->channelValue(1), 7.5);
+    QVERIFY(waitFor([&] { return page()->channelValue(1) == 7.5; }, 3000));
     QVERIFY(std::isnan((chart->graph(0)->data()->constEnd() - 1)->value));
 }
 

@@ -13,14 +13,21 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
-// The poll interval the rig runs the window with, unless the test set a
-// shorter one: tests wait for poll ticks, not for the program's second.
-constexpr int kRigPollIntervalMs = 100;
+// The poll and connection-check intervals the rig runs the window with where
+// the test left the program's second: tests wait for a poll tick or for an
+// unplugged device to be noticed, not for that second. An interval the test
+// set itself is kept.
+constexpr int kProgramIntervalMs = 1000;
+constexpr int kRigIntervalMs = 100;
 
 WindowRig::WindowRig()
     : m_pollInterval(pollInterval)
+    , m_checkInterval(connectionCheckInterval)
 {
-    pollInterval = qMin(pollInterval, kRigPollIntervalMs);
+    if (pollInterval == kProgramIntervalMs)
+        pollInterval = kRigIntervalMs;
+    if (connectionCheckInterval == kProgramIntervalMs)
+        connectionCheckInterval = kRigIntervalMs;
     source = installFixtureSource();
     MessageBoxes::setResponder([this](QMessageBox* box) {
         boxes << box->text();
@@ -42,6 +49,7 @@ WindowRig::~WindowRig()
     MessageBoxes::setResponder(nullptr);
     installFixtureSource();
     pollInterval = m_pollInterval;
+    connectionCheckInterval = m_checkInterval;
 }
 
 bool WindowRig::open(Open how)

@@ -31,9 +31,11 @@ public:
     WindowRig(const WindowRig&) = delete;
     WindowRig& operator=(const WindowRig&) = delete;
 
-    // Plugs the device in, builds the main window (a short command delay
-    // after it: the window starts with its menu's default) and opens the
-    // device; true once the page is built.
+    // Plugs the device in, builds the main window (no command delay after
+    // it: the window starts with its menu's default, and a command then goes
+    // out on the next turn of the event loop) and opens the device; true
+    // once the page is built. The rig runs the window with polls and
+    // connection checks every 100 ms where the test left the program's 1 s.
     bool open(Open how = Open::AutoStart);
 
     // The page built by open(); null once it is gone.
@@ -116,4 +118,5 @@ private:
 
     QPointer<CalibratorPage> m_opened;
     int m_pollInterval;
+    int m_checkInterval;
 };
