@@ -12,11 +12,9 @@
 #include "calib/calibwizard.h"
 #include "widgets/chartview.h"
 #include "calibrators/common/pagedisplay.h"
-#include "core/globals.h"
 #include "logcapture.h"
 #include "calib/passworddlg.h"
 #include "pagerig.h"
-#include "scopedwaits.h"
 #include "sim_mzr.h"
 #include "calib/valuestyle.h"
 #include "multigasrig.h"
@@ -753,8 +751,6 @@ void TestMzrCalibrator::measurementLines()
 
 void TestMzrCalibrator::microVoltPoll()
 {
-    // Polls come quickly: the test waits for several of them.
-    ScopedWait interval(pollInterval, 100);
     QVERIFY(open());
     QVERIFY(!page()->isMicroVoltMode());
     QTRY_VERIFY(m_dev->count("ATCH") > 0);

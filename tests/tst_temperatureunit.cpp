@@ -3,7 +3,6 @@
 // with anything but "OK") or that cannot be sent leaves the unit unknown (no
 // radio checked, no unit text) until an "OK" names it again, and a write that
 // cannot be sent tells of it in two boxes, one after the other.
-#include "core/globals.h"
 #include "sim_env.h"
 #include "sim_gas.h"
 #include "sim_gs.h"
@@ -138,8 +137,6 @@ class TestTemperatureUnit : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { commandDelay = 2; }
-
     // The Celsius write that ends the full read is refused: the unit is
     // unknown until a unit answer names one.
     void refusedUnitLeavesNoUnit_data()

@@ -50,7 +50,6 @@ private slots:
         QVERIFY(m_dir.isValid());
         AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
         QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
-        commandDelay = 2;
     }
     void cleanup() { AutoCalibration::setRunTimeForTesting(0); }
 
