@@ -28,6 +28,7 @@ private slots:
     void typeAnswer();
     void typeNotANumberEndsTheRead();
     void typeWriteMarksAndReadsBack();
+    void offsetWriter_data();
     void offsetWriter();
     void correctionIsRangeMinusPoint();
     void resetAndSuffix();
@@ -160,18 +161,49 @@ void TestChannelBlock::typeWriteMarksAndReadsBack()
     QTRY_VERIFY(rig.host.events.contains("status get the device's information..."));
 }
 
+void TestChannelBlock::offsetWriter_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("echo") << "ATCOFF2-0.50" << true;
+    QTest::newRow("echo, fewer decimals") << "ATCOFF2-0.5" << true;
+    QTest::newRow("other value") << "ATCOFF2-0.25" << false;
+    QTest::newRow("zero") << "ATCOFF20.00" << false;
+    QTest::newRow("error word") << "ATCOFF2ERROR" << false;
+}
+
+// The offset's answer echoes what was written; anything else is a failed
+// write: the box keeps its edited value, the error box opens, and the device
+// is read again.
 void TestChannelBlock::offsetWriter()
 {
+    QFETCH(QString, answer);
+    QFETCH(bool, success);
     Rig rig;
+    QStringList boxes;
+    MessageBoxes::setResponder([&boxes](QMessageBox* b) {
+        boxes << b->text();
+        return QMessageBox::Ok;
+    });
     auto* box = rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 2);
     box->setValue(-0.5);
     QCOMPARE(box->styleSheet(), ValueStyle::editedStyle());
     emit rig.w<QToolButton>("toolButton_offset_apply_ch%1", 2)->pressed();
     QTRY_COMPARE(rig.host.writes, QStringList {"ATCOFF2 -0.50"});
-    rig.engine->readData(QStringLiteral("ATCOFF2-0.25"));
-    QCOMPARE(box->value(), -0.25);
-    QCOMPARE(box->styleSheet(), ValueStyle::deviceStyle());
-    QCOMPARE(rig.host.status, QStringLiteral("success! apply calibration settings."));
+    rig.engine->readData(answer);
+    QCoreApplication::sendPostedEvents(rig.engine, QEvent::MetaCall);
+    QCOMPARE(box->value(), -0.5);
+    if (success) {
+        QCOMPARE(box->styleSheet(), ValueStyle::deviceStyle());
+        QCOMPARE(rig.host.status, QStringLiteral("success! apply calibration settings."));
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(box->styleSheet(), ValueStyle::editedStyle());
+        QVERIFY(rig.host.events.contains("status error! apply calibration settings."));
+        QCOMPARE(boxes, QStringList{"error! apply calibration settings..."});
+        QTRY_VERIFY(rig.host.events.contains("status get the device's information..."));
+    }
+    MessageBoxes::setResponder(nullptr);
 }
 
 void TestChannelBlock::correctionIsRangeMinusPoint()

@@ -55,6 +55,7 @@ class tst_CommandEngine : public QObject
                 return a.isOk() ? Outcome::Handled : Outcome::Error;
             });
             reset.judgesFailure = true;
+            reset.carriesResult = true;
             engine->setSteps(APPLY, {
                 CommandEngine::channelStep(7, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
                     handled << QStringLiteral("7:%1:%2").arg(a.channel).arg(a.value);
@@ -426,6 +427,8 @@ private slots:
     }
 
     // ---- a settings write whose echo is not what was written ---------------
+    // Every step of a write mode is judged by its echo unless it carries a
+    // result; a failed write of any kind is read again after its box.
     void echoOfAWrite_data()
     {
         QTest::addColumn<int>("seq");
@@ -433,20 +436,31 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("success");
-        QTest::addColumn<bool>("reread");
-        QTest::newRow("whole, same") << 21 << "ATCMODID 12" << 0 << "ATCMODID12" << true << false;
-        QTest::newRow("whole, other") << 21 << "ATCMODID 12" << 0 << "ATCMODID16" << false << true;
-        QTest::newRow("whole, as a number") << 21 << "ATCMODID 12" << 0 << "ATCMODID 012" << true << false;
-        QTest::newRow("refused: no re-read") << 21 << "ATCMODID 12" << 0 << "ATCMODIDFAIL" << false << false;
-        QTest::newRow("six digits, same") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.12345678" << true
-                                          << false;
-        QTest::newRow("six digits, other") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.1234" << false << true;
-        QTest::newRow("channel and suffix, same") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO-1.50" << true << false;
-        QTest::newRow("channel and suffix, other") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO1.5" << false << true;
-        QTest::newRow("text, same") << 30 << "ATCNAME ABC" << 0 << "ATCNAME ABC" << true << false;
-        QTest::newRow("text, other") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEABD" << false << true;
-        // A calibration answer carries a result, not an echo.
-        QTest::newRow("not an echo") << 7 << "ATCOFF1 0" << 1 << "ATCOFF1 0.37" << true << false;
+        QTest::newRow("whole, same") << 21 << "ATCMODID 12" << 0 << "ATCMODID12" << true;
+        QTest::newRow("whole, other") << 21 << "ATCMODID 12" << 0 << "ATCMODID16" << false;
+        QTest::newRow("whole, as a number") << 21 << "ATCMODID 12" << 0 << "ATCMODID 012" << true;
+        QTest::newRow("refused") << 21 << "ATCMODID 12" << 0 << "ATCMODIDFAIL" << false;
+        QTest::newRow("error word") << 21 << "ATCMODID 12" << 0 << "ATCMODIDERROR" << false;
+        QTest::newRow("six digits, same") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.12345678" << true;
+        QTest::newRow("six digits, other") << 16 << "ATCPPMMAX 0.123457" << 0 << "ATCPPMMAX0.1234" << false;
+        QTest::newRow("channel and suffix, same") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO-1.50" << true;
+        QTest::newRow("channel and suffix, other") << 8 << "ATCCH2LO -1.5" << 2 << "ATCCH2LO1.5" << false;
+        QTest::newRow("text, same") << 30 << "ATCNAME ABC" << 0 << "ATCNAME ABC" << true;
+        QTest::newRow("text, other") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEABD" << false;
+        QTest::newRow("text, shortened") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEAB" << false;
+        QTest::newRow("text, error word") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEERROR" << false;
+        // Numbers at the precision they were written with.
+        QTest::newRow("two decimals, same") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF12.5" << true;
+        QTest::newRow("two decimals, float noise") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF12.5000001" << true;
+        QTest::newRow("two decimals, other") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF10.00" << false;
+        QTest::newRow("two decimals, rounded by the device") << 7 << "ATCOFF1 2.55" << 1 << "ATCOFF12.5" << false;
+        QTest::newRow("minus zero") << 7 << "ATCOFF1 0.00" << 1 << "ATCOFF1-0.00" << true;
+        // A value of kind Any is compared as text; "ERR" is a refusal.
+        QTest::newRow("any, same") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATE1700000000" << true;
+        QTest::newRow("any, ERR") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATEERR" << false;
+        // A result-carrying answer is the handler's to judge.
+        QTest::newRow("result, not an echo") << 41 << "ATCZERO 0" << 0 << "ATCZERO0.37" << true;
+        QTest::newRow("result, ERR refused") << 41 << "ATCZERO 0" << 0 << "ATCZEROERR" << false;
     }
     void echoOfAWrite()
     {
@@ -455,26 +469,27 @@ private slots:
         QFETCH(int, channel);
         QFETCH(QString, answer);
         QFETCH(bool, success);
-        QFETCH(bool, reread);
         Rig r;
         auto done = [](const Answer&) { return Outcome::Done; };
         r.engine->setSteps(APPLY, {
-            CommandEngine::valueStep(21, "ATCMODID", done).as(CommandEngine::Value::Whole).echoed(),
-            CommandEngine::valueStep(16, "ATCPPMMAX", done).echoed(6),
-            CommandEngine::channelStep(8, "ATCCH", "LO", done).echoed(),
-            CommandEngine::valueStep(30, "ATCNAME", done).as(CommandEngine::Value::Text).echoed(),
+            CommandEngine::valueStep(21, "ATCMODID", done).as(CommandEngine::Value::Whole),
+            CommandEngine::valueStep(16, "ATCPPMMAX", done).echoSignificant(6),
+            CommandEngine::channelStep(8, "ATCCH", "LO", done),
+            CommandEngine::valueStep(30, "ATCNAME", done).as(CommandEngine::Value::Text),
             CommandEngine::channelStep(7, "ATCOFF", QString(), done),
+            CommandEngine::valueStep(40, "ATCDATE", done).as(CommandEngine::Value::Any),
+            CommandEngine::valueStep(41, "ATCZERO", done).as(CommandEngine::Value::Any).result(),
         });
         r.engine->queue(APPLY, seq, command + "\r\n", channel);
         QVERIFY(r.waitWrites(1));
         r.answer(answer);
         QVERIFY(r.engine->isIdle());
         QCOMPARE(r.host.status, success ? CommandEngine::applySuccessText() : CommandEngine::applyErrorText());
-        QCOMPARE(r.boxes.size(), success ? 0 : 1);
+        QCOMPARE(r.boxes, success ? QStringList() : QStringList{"error! apply calibration settings..."});
         QCOMPARE(r.writesDone, success ? 1 : 0);
-        // The re-read starts once the box is closed.
-        QCOMPARE(waitFor([&] { return r.host.writes.size() > 1; }, reread ? 2000 : 150), reread);
-        if (reread)
+        // A failed write is read again once the box is closed.
+        QCOMPARE(waitFor([&] { return r.host.writes.size() > 1; }, success ? 150 : 2000), !success);
+        if (!success)
             QCOMPARE(r.host.writes.at(1), QString("ATCCTS1"));
     }
 

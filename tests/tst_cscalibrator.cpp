@@ -634,11 +634,10 @@ void TestCsCalibrator::wrongAnswerToWriteEndsInError()
     m_dev->injectFault("ATCOFF1", SimDevice::Fault::Replace, 0, "ATCMODTO0");
     w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->setValue(1);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
-    QVERIFY(waitIdle());
+    QVERIFY(m_rig->waitFailedWrite());
     QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
-    QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
-    // A plain write that failed is not read back.
-    QCOMPARE(commands(), QStringList {"ATCOFF1 1.00"});
+    // The device is read again after the box.
+    QCOMPARE(commands().mid(0, 2), (QStringList {"ATCOFF1 1.00", "ATSINM1"}));
     QVERIFY(m_rig->window->isPollTimerActive());
 }
 

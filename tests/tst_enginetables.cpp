@@ -144,9 +144,10 @@ private slots:
         QFETCH(QString, result);
         Rig r;
         r.engine->setLineHandler(DEFAULT, {"ATCD"}, [&r](const QString& l) { r.handled << "measure " + l; });
-        QList<Step> steps{CommandEngine::valueStep(1, "ATCC", r.rec(1)).as(Value::Any),
-                          CommandEngine::valueStep(2, "ATCCSP", r.rec(2)).as(Value::Any),
-                          CommandEngine::valueStep(3, "ATCDGFIL", r.rec(3))};
+        // Commands sent without a value: their answers are results, not echoes.
+        QList<Step> steps{CommandEngine::valueStep(1, "ATCC", r.rec(1)).as(Value::Any).result(),
+                          CommandEngine::valueStep(2, "ATCCSP", r.rec(2)).as(Value::Any).result(),
+                          CommandEngine::valueStep(3, "ATCDGFIL", r.rec(3)).result()};
         r.engine->setSteps(APPLY, steps);
         const int seq = awaited == "ATCC" ? 1 : awaited == "ATCCSP" ? 2 : 3;
         r.engine->queue(APPLY, seq, awaited + "\r\n");

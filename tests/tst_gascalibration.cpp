@@ -494,8 +494,8 @@ void TestGasCalibration::answers()
         QVERIFY(rig.engine->isIdle());
         QCOMPARE(rig.host.status, QStringLiteral("error! apply calibration settings."));
         QCOMPARE(m_boxes, QStringList{"ERROR|error! apply calibration settings..."});
-        QTest::qWait(80);
-        QCOMPARE(rig.reads, 0);
+        // A failed write is followed by a full read once the box is closed.
+        QVERIFY(waitFor([&] { return rig.reads == 1; }));
     }
     QVERIFY(outcome == "error" || m_boxes.isEmpty());
     if (wizard)

@@ -137,19 +137,18 @@ void TestGsPageCalibration::zeroAndSpan()
     if (!answer.isEmpty())
         m_rig->device.injectFault(command.section(' ', 0, 0), SimDevice::Fault::Replace, 0, answer);
     emit w<QToolButton>(button)->pressed();
-    QVERIFY(waitIdle());
+    QVERIFY(ok ? waitIdle() : m_rig->waitFailedWrite());
     QCOMPARE(commands().first(), command);
+    // The device's new values come with the full read that follows, and a
+    // refused calibration is read again after its box.
+    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
     if (ok) {
-        // The device's new values come with the full read that follows.
-        QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
         QVERIFY(m_rig->boxes.isEmpty());
         if (command.startsWith("ATCCZR"))
             QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_zerocal_ch2")->value(), 40.0);
         else
             QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ch1")->value(), 900.0);
     } else {
-        QCOMPARE(commands().size(), 1);
-        QCOMPARE(status(), "error! apply calibration settings." + port());
         QCOMPARE(m_rig->boxes.size(), 1);
         QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! apply calibration settings..."));
     }

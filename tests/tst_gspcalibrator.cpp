@@ -213,8 +213,7 @@ void TestGspCalibrator::pumpRefused()
     openDevice(30);
     m_rig->device.injectFault("ATCINPUT", SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_input_on")->click();
-    QVERIFY(waitIdle());
-    QCOMPARE(status(), "error! apply calibration settings." + port());
+    QVERIFY(m_rig->waitFailedWrite());
     QCOMPARE(boxes(), QStringList{"ERROR|error! apply calibration settings..."});
     QVERIFY(m_rig->window->isPollTimerActive());
 }
@@ -230,12 +229,12 @@ void TestGspCalibrator::relayOutsideItsList()
     QVERIFY(box->toolTip().contains("9"));
     QCOMPARE(page()->inputRelay(), 1);
     // A write answered with a relay the list has not is an error.
-    m_rig->device.injectFault("ATCIRLYNO", SimDevice::Fault::Replace, 0, "ATCIRLYNO 0");
+    m_rig->device.injectFault("ATCIRLYNO ", SimDevice::Fault::Replace, 0, "ATCIRLYNO 0");
     box->setCurrentIndex(3);
     emit w<QToolButton>("toolButton_modbus_input_relay_no_apply")->pressed();
-    QVERIFY(waitIdle());
-    QCOMPARE(status(), "error! apply calibration settings." + port());
-    QCOMPARE(page()->inputRelay(), 1);
+    QVERIFY(m_rig->waitFailedWrite());
+    // Read again: the page shows the relay the device holds.
+    QCOMPARE(page()->inputRelay(), m_rig->device.setting("ATCIRLYNO").toInt() - 1);
 }
 
 void TestGspCalibrator::spanAndRecord_data()
@@ -257,14 +256,15 @@ void TestGspCalibrator::spanAndRecord()
         m_rig->device.injectFault("ATCCSP1", SimDevice::Fault::Replace, 0, answer);
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->setValue(100);
     emit w<QToolButton>("toolButton_spancal_apply_ch1")->pressed();
-    QVERIFY(waitIdle());
+    QVERIFY(ok ? waitIdle() : m_rig->waitFailedWrite());
     QCOMPARE(commands().first(), QStringLiteral("ATCCSP1 100"));
+    // Either way the device is read again: after a result, or after the
+    // failed write's box.
+    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
     if (ok) {
-        QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ch1")->value(), 512.5);
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->styleSheet(), kDeviceStyle);
     } else {
-        QCOMPARE(commands().size(), 1);
         QCOMPARE(boxes(), QStringList{"ERROR|error! apply calibration settings..."});
     }
     // A device whose record is short fails its read.

@@ -108,10 +108,13 @@ void TestSettingRow::answers_data()
     const QString device = ValueStyle::deviceStyle();
     const QString edited = ValueStyle::editedStyle();
     QTest::newRow("echo") << "ATCOFF13.00" << true << 3.0 << device;
-    QTest::newRow("other value") << "ATCOFF1-1.25" << true << -1.25 << device;
-    QTest::newRow("exponent") << "ATCOFF11e2" << true << 100.0 << device;
-    // The box cannot hold it: not the device style, the sent text in the tool tip.
-    QTest::newRow("beyond the box") << "ATCOFF12000000" << true << 1000000.0 << QString();
+    QTest::newRow("echo, other notation") << "ATCOFF13" << true << 3.0 << device;
+    QTest::newRow("echo, exponent") << "ATCOFF10.3e1" << true << 3.0 << device;
+    // An echo other than what was written is a failed write: the box keeps
+    // the value typed, as not applied.
+    QTest::newRow("other value") << "ATCOFF1-1.25" << false << 3.0 << edited;
+    QTest::newRow("other value, exponent") << "ATCOFF11e2" << false << 3.0 << edited;
+    QTest::newRow("beyond the box") << "ATCOFF12000000" << false << 3.0 << edited;
     QTest::newRow("text") << "ATCOFF1abc" << false << 3.0 << edited;
     QTest::newRow("number and text") << "ATCOFF11.5x" << false << 3.0 << edited;
     QTest::newRow("empty") << "ATCOFF1" << false << 3.0 << edited;
@@ -138,8 +141,6 @@ void TestSettingRow::answers()
     QTRY_COMPARE(m_boxes, success ? QStringList{} : QStringList{"error! apply calibration settings..."});
     QCOMPARE(box->value(), shown);
     QCOMPARE(box->styleSheet(), style);
-    if (answer == QLatin1String("ATCOFF12000000"))
-        QVERIFY(box->toolTip().contains(QStringLiteral("2000000")));
     QCOMPARE(rig.rows.at(1)->doubleBox()->styleSheet(), QString());
 }
 
@@ -149,8 +150,9 @@ void TestSettingRow::wholeNumberRow_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<int>("shown");
     QTest::addColumn<bool>("deviceStyle");
-    QTest::newRow("whole") << "ATCNT42" << true << 42 << true;
-    QTest::newRow("beyond the box") << "ATCNT500" << true << 100 << false;
+    QTest::newRow("whole") << "ATCNT5" << true << 5 << true;
+    QTest::newRow("other whole") << "ATCNT42" << false << 5 << false;
+    QTest::newRow("beyond the box") << "ATCNT500" << false << 5 << false;
     QTest::newRow("fraction") << "ATCNT4.5" << false << 5 << false;
     QTest::newRow("text") << "ATCNTx" << false << 5 << false;
 }

@@ -7,6 +7,7 @@
 #include "fakehost.h"
 #include "core/globals.h"
 #include "calib/messageboxes.h"
+#include "waitfor.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -25,8 +26,8 @@ private slots:
     void confirm_data();
     void confirm();
     void navigationLockedWhileCommandInFlight();
-    void errorAfterWizardWroteAsksForRead_data();
-    void errorAfterWizardWroteAsksForRead();
+    void errorAfterWriteAsksForRead_data();
+    void errorAfterWriteAsksForRead();
     void closeEndsWizardAndItsSignals();
     void pageDestroyedWithWizardOpen();
 
@@ -137,14 +138,14 @@ void TestWizardSession::navigationLockedWhileCommandInFlight()
     QVERIFY(rig.session->open(2)->isNavigationLocked());
 }
 
-void TestWizardSession::errorAfterWizardWroteAsksForRead_data()
+void TestWizardSession::errorAfterWriteAsksForRead_data()
 {
     QTest::addColumn<bool>("wizard");
     QTest::newRow("wizard") << true;
     QTest::newRow("plain write") << false;
 }
 
-void TestWizardSession::errorAfterWizardWroteAsksForRead()
+void TestWizardSession::errorAfterWriteAsksForRead()
 {
     QFETCH(bool, wizard);
     Rig rig;
@@ -156,9 +157,8 @@ void TestWizardSession::errorAfterWizardWroteAsksForRead()
     QTRY_COMPARE(m_boxes, QStringList {"ERROR|error! apply calibration settings..."});
     QVERIFY(!rig.session->isOpen());
     QTRY_VERIFY(w.isNull());
-    QTest::qWait(100);
-    // The full read follows only when the wizard had written.
-    QCOMPARE(rig.host.events.contains("status get the device's information..."), wizard);
+    // A failed write is followed by a full read, wizard or not.
+    QVERIFY(waitFor([&] { return rig.host.events.contains("status get the device's information..."); }));
 }
 
 void TestWizardSession::closeEndsWizardAndItsSignals()

@@ -71,7 +71,8 @@ private slots:
         QTest::newRow("PT100") << "radioButton_pt100" << "ATCTS 1" << "" << true << 1;
         QTest::newRow("TC-K again") << "radioButton_tck" << "ATCTS 2" << "" << true << 2;
         QTest::newRow("TC-T") << "radioButton_tct" << "ATCTS 3" << "" << true << 3;
-        QTest::newRow("answered 7") << "radioButton_pt100" << "ATCTS 1" << "ATCTS 7" << false << 0;
+        // An echo other than the type written is a failed write, read again.
+        QTest::newRow("answered 7") << "radioButton_pt100" << "ATCTS 1" << "ATCTS 7" << false << -1;
     }
     void typeWrite()
     {
@@ -87,16 +88,17 @@ private slots:
         const int before = r.mark();
         r.w<QRadioButton>(radio)->click();
         QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }));
-        QVERIFY(r.waitIdle());
+        QVERIFY(reread ? r.waitIdle() : r.waitFailedWrite());
+        QCOMPARE(r.commandsSince(before), QStringList{command} + readCommands());
+        QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
         if (reread) {
-            QCOMPARE(r.commandsSince(before), QStringList{command} + readCommands());
-            QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+            QVERIFY(r.boxes.isEmpty());
+            QCOMPARE(r.as<Zq40Calibrator>()->sensorType(), shown);
         } else {
-            QCOMPARE(r.commandsSince(before), QStringList{command});
-            QCOMPARE(r.status(), CommandEngine::applySuccessText());
+            QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
+            // The page shows what the device holds, not what it was sent.
+            QCOMPARE(r.as<Zq40Calibrator>()->sensorType(), r.device.setting("ATCTS").toInt());
         }
-        QCOMPARE(r.as<Zq40Calibrator>()->sensorType(), shown);
-        QVERIFY(r.boxes.isEmpty());
     }
 
     void typeClickWhileBusySendsNothing()

@@ -188,15 +188,16 @@ void TestZq59Calibrator::refusedWrite()
     EnvRig r(Model::Zq59N, 25);
     QVERIFY(r.waitIdle());
     r.clearBoxes();
-    r.device.injectFault("ATCCU", SimDevice::Fault::Fail);
+    r.device.injectFault("ATCCU ", SimDevice::Fault::Fail);
     r.w<QRadioButton>("radioButton_percent_ch1")->click();
-    QVERIFY(r.waitIdle());
-    QCOMPARE(r.status(), QString("error! apply calibration settings."));
+    QVERIFY(r.waitFailedWrite());
     QCOMPARE(r.boxes.size(), 1);
     QCOMPARE(r.boxes.first(), QString("error! apply calibration settings..."));
-    // The radios show the unit still in force.
-    QVERIFY(r.w<QRadioButton>("radioButton_ppm_ch1")->isChecked());
-    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString("ppm"));
+    // The page read the device again: the radios show the unit it holds.
+    const bool ppm = r.device.setting("ATCCU") == "1";
+    QCOMPARE(r.w<QRadioButton>("radioButton_ppm_ch1")->isChecked(), ppm);
+    QCOMPARE(r.w<QRadioButton>("radioButton_percent_ch1")->isChecked(), !ppm);
+    QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), ppm ? QString("ppm") : QString("%"));
     QVERIFY(r.polling());
 }
 

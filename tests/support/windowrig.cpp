@@ -1,6 +1,7 @@
 #include "windowrig.h"
 
 #include "core/globals.h"
+#include "calibrators/common/commandengine.h"
 #include "app/mainwindow.h"
 #include "calib/messageboxes.h"
 #include "device/selectdevice.h"
@@ -118,6 +119,16 @@ bool WindowRig::idle() const
 bool WindowRig::waitIdle(int timeoutMs)
 {
     return waitFor([this] { return idle(); }, timeoutMs);
+}
+
+bool WindowRig::waitFailedWrite(const QString& errorStatus, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    const bool reread = waitFor([&] {
+        const qsizetype error = statusHistory.lastIndexOf(errorStatus);
+        return error >= 0 && statusHistory.indexOf(CommandEngine::refreshStartText(), error) > error;
+    }, timeoutMs);
+    return reread && waitSettled(8, 5, int(qMax<qint64>(0, deadline.remainingTime())), true);
 }
 
 bool WindowRig::settled(bool queue) const

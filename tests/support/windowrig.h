@@ -75,6 +75,10 @@ public:
     bool waitSettled(int rounds, int stepMs, int timeoutMs, bool queue = false);
     // The current page settled as above, without the hold.
     bool settled(bool queue = false) const;
+    // A write that failed: its error status came, then the full read that
+    // follows a failed write started, and the page has settled since.
+    bool waitFailedWrite(const QString& errorStatus = QStringLiteral("error! apply calibration settings."),
+                         int timeoutMs = 10000);
 
     // The commands from index from on, without pollCommands (and the
     // version request, with hideVersionRequest).

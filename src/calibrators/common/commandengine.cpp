@@ -621,6 +621,30 @@ bool CommandEngine::valueAccepted(const Step& step, const Answer& answer) const
     return true;
 }
 
+namespace {
+// The decimals a number was written with ("2.50": 2, "7": 0, "1e3": 0).
+int writtenDecimals(const QString& text)
+{
+    const int dot = int(text.indexOf(QLatin1Char('.')));
+    if (dot < 0)
+        return 0;
+    int n = 0;
+    for (int i = dot + 1; i < text.size() && text.at(i).isDigit(); ++i)
+        ++n;
+    return n;
+}
+
+// A number as text at a precision, where -0 is 0.
+QString atPrecision(double v, char format, int precision)
+{
+    QString s = QString::number(v, format, precision);
+    if (s.startsWith(QLatin1Char('-')) && QString::number(-v, format, precision) == s.mid(1)
+        && s.mid(1).toDouble() == 0.0)
+        s.remove(0, 1);
+    return s;
+}
+} // namespace
+
 // The value the running write sent (what follows the step's command name,
 // channel digit and suffix) against the one its answer carries.
 bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
@@ -647,8 +671,9 @@ bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
     if (!isNumber(written, &sent) || !isNumber(echo, &back))
         return false;
     if (step.echoDigits > 0)
-        return QString::number(sent, 'g', step.echoDigits) == QString::number(back, 'g', step.echoDigits);
-    return sent == back;
+        return atPrecision(sent, 'g', step.echoDigits) == atPrecision(back, 'g', step.echoDigits);
+    const int decimals = writtenDecimals(written);
+    return atPrecision(sent, 'f', decimals) == atPrecision(back, 'f', decimals);
 }
 
 void CommandEngine::dispatchStep(const QString& line)
@@ -662,14 +687,17 @@ void CommandEngine::dispatchStep(const QString& line)
     const Step* step = findStep(mode, m_seq);
     if (!step)
         return;
+    // Whatever goes wrong with the answer to a write, the device may hold
+    // something else than the page shows: it is read again after the box.
+    const bool write = mode != REFRESH;
     Answer answer;
     if (!cutAnswer(*step, line, &answer)) {
-        failStep();
+        failStep(write);
         return;
     }
     if (holdsKeyInside(line)) {
         LogStream() << "an answer holding an application key, refused :" << loggable(line);
-        failStep();
+        failStep(write);
         return;
     }
     if (!step->judgesFailure) {
@@ -678,18 +706,17 @@ void CommandEngine::dispatchStep(const QString& line)
                                  : (answer.value.startsWith(QLatin1String("FAIL")) || answer.value.startsWith(QLatin1String("ERR")));
         if (refused) {
             LogStream() << "the device refused :" << loggable(line);
-            failStep();
+            failStep(write);
             return;
         }
     }
     // A step that judges its own failure judges its whole value.
     if (!step->judgesFailure && !valueAccepted(*step, answer)) {
-        failStep();
+        failStep(write);
         return;
     }
-    // The device stored something else than it was sent: a failed write,
-    // and the page reads the device again to show what it holds.
-    if (mode != REFRESH && step->echoes && !echoMatches(*step, answer)) {
+    // The device stored something else than it was sent: a failed write.
+    if (write && !step->carriesResult && !echoMatches(*step, answer)) {
         LogStream() << "the echo differs from what was written :" << loggable(line) << "written"
                     << loggable(shownCommand(m_command));
         failStep(true);
@@ -712,7 +739,7 @@ void CommandEngine::dispatchStep(const QString& line)
         refreshLater();
         break;
     case Outcome::Error:
-        failStep();
+        failStep(write);
         break;
     case Outcome::Queued:
     case Outcome::Handled:

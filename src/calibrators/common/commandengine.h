@@ -118,12 +118,17 @@ public:
         int minFields = 0;
         // The handler looks at "FAIL"/"ERR" itself (the factory reset answer).
         bool judgesFailure = false;
-        // A settings write whose answer echoes the value written (same key,
-        // one value): any other value is a failed write (error text and box,
-        // then a full read). Numbers are compared as numbers, rounded to
-        // echoDigits significant digits when that is above 0 (the precision
-        // the value was written at), texts as texts. Reads are not judged.
-        bool echoes = false;
+        // In a write mode every answer is taken for the echo of the setting
+        // written (same key, one value), and any other value is a failed
+        // write: error text and box, then a full read. Numbers are compared
+        // at the precision written (the decimals of the value sent), or at
+        // echoDigits significant digits when that is above 0; texts, records
+        // and values of kind Any as texts. Reads are not judged.
+        //
+        // A step whose answer carries a result instead (a zero or span
+        // calibration, calibration parameters, a factory reset) says so, and
+        // its handler judges the answer.
+        bool carriesResult = false;
         int echoDigits = 0;
         std::function<Outcome(const Answer&)> handle;
 
@@ -135,7 +140,8 @@ public:
         Step& upTo(int channelBound) { channels = channelBound; return *this; }
         Step& answeredAs(const QString& name) { key = name; return *this; }
         Step& from(int firmware) { minFirmware = firmware; return *this; }
-        Step& echoed(int significantDigits = 0) { echoes = true; echoDigits = significantDigits; return *this; }
+        Step& result() { carriesResult = true; return *this; }
+        Step& echoSignificant(int significantDigits) { echoDigits = significantDigits; return *this; }
     };
 
     // Shortcuts for the tables.

@@ -49,6 +49,8 @@ CommandEngine::Step FactoryReset::answerStep() const
         }
         return Outcome::Handled;
     });
+    // The answer is the reset's result ("OK"), judged here.
     step.judgesFailure = true;
+    step.result();
     return step;
 }

@@ -245,6 +245,8 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
         return Outcome::Refresh;
     });
     zero.kind = CommandEngine::Value::Any;
+    // Zero, span and parameters answer with the calibration's result.
+    zero.result();
 
     CommandEngine::Step span = step(m_config.spanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
         if (m_config.showAnswers)
@@ -255,7 +257,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
         }
         return Outcome::Refresh;
     });
-    span.record(m_config.recordFields);
+    span.record(m_config.recordFields).result();
 
     CommandEngine::Step parameters = step(m_config.parameterStep, QStringLiteral("ATCCAL"), [this](const Answer& a) {
         if (m_config.showAnswers) {
@@ -268,7 +270,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             return Outcome::Error;
         return Outcome::Refresh;
     });
-    parameters.record(m_config.parameterFields);
+    parameters.record(m_config.parameterFields).result();
 
     return {parameters, zero, span};
 }

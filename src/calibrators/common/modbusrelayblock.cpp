@@ -319,13 +319,12 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         return CommandEngine::valueStep(row.step, stem(row.setting), [this](const Answer& a) {
             ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
             return Outcome::Done;
-        }, gate).echoed(kThresholdDigits);
+        }, gate).echoSignificant(kThresholdDigits);
     }
     // The engine has judged the number (a whole one) before this runs, and
     // the answer to a write against the value written.
     return CommandEngine::valueStep(row.step, stem(row.setting), [take](const Answer& a) { return take(a.toInt(), a); }, gate)
-        .as(CommandEngine::Value::Whole)
-        .echoed();
+        .as(CommandEngine::Value::Whole);
 }
 
 QList<CommandEngine::Step> ModbusRelayBlock::steps(Kind k)

@@ -110,11 +110,12 @@ void Zq50Calibrator::buildTables()
     Step userCal = CommandEngine::valueStep(UserCalStep, QStringLiteral("ATCUCAL"), [this](const Answer& a) {
         return calibrationAnswer(a, tr("Success..."));
     });
-    userCal.as(V::Any).judgesFailure = true;
+    // The two calibrations answer with their result.
+    userCal.as(V::Any).result().judgesFailure = true;
     Step factoryCal = CommandEngine::valueStep(FactoryCalStep, QStringLiteral("ATCFCAL"), [this](const Answer& a) {
         return calibrationAnswer(a, tr("Unplug the sensor and plug it in again.\nNormal operation after 12 hours."));
     });
-    factoryCal.as(V::Any).judgesFailure = true;
+    factoryCal.as(V::Any).result().judgesFailure = true;
 
     const int newer = 32;
     setTables({mode, offset1, offset2, vocUnit, Step(co2Unit).from(newer), sensitivity,

@@ -95,13 +95,9 @@ QList<CommandEngine::Step> GspCalibrator::pumpSteps(bool forWrite)
         step(IntervalStep, "ATCINTVL", [this](const Answer& a) { return showMinutes(ui->spinBox_modbus_interval, a); }),
     };
     if (forWrite) {
-        // The pump switches answer with their key; a refusal is an error.
-        auto pump = [](const Answer& a) {
-            const bool refused = a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"));
-            return refused ? Outcome::Error : Outcome::Done;
-        };
-        steps << CommandEngine::valueStep(InputPumpStep, QStringLiteral("ATCINPUT"), pump).as(Value::Any)
-              << CommandEngine::valueStep(CleanPumpStep, QStringLiteral("ATCCLEAN"), pump).as(Value::Any);
+        // The pump switches echo the state written; the engine judges the echo.
+        auto pump = [](const Answer&) { return Outcome::Done; };
+        steps << step(InputPumpStep, "ATCINPUT", pump) << step(CleanPumpStep, "ATCCLEAN", pump);
     } else {
         steps << step(InputHoldingStep, "ATCINDLY",
                       [this](const Answer& a) { return showMinutes(ui->spinBox_modbus_hold_input_min, a); })

@@ -49,7 +49,8 @@ Outcome Zq53Calibrator::showRecord(const Answer& a)
 CommandEngine::Step Zq53Calibrator::recordStep()
 {
     return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); })
-        .record(3);
+        .record(3)
+        .result();
 }
 
 QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
@@ -59,9 +60,12 @@ QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
         recordStep(),
         // The device takes its present reading as zero; the page reads all.
         CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; })
-            .as(CommandEngine::Value::Any),
+            .as(CommandEngine::Value::Any)
+            .result(),
+        // The calibration parameters are answered with the device's result.
         CommandEngine::valueStep(ManualStep, QStringLiteral("ATCCAL"), [](const Answer&) { return Outcome::Refresh; })
-            .record(2),
+            .record(2)
+            .result(),
     };
 }
 

@@ -283,7 +283,7 @@ CommandEngine::Step PmCalibrator::zeroCalibrationStep()
         MessageBoxes::information(this, QStringLiteral("Zero Calibration Start"),
                                   tr("Zero Calibration mode is started."));
         return Outcome::Handled;
-    }).as(CommandEngine::Value::Any);
+    }).as(CommandEngine::Value::Any).result();
 }
 
 // ---- form ---------------------------------------------------------------------

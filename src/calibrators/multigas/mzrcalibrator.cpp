@@ -101,19 +101,20 @@ QList<CommandStep> MzrCalibrator::answerSteps()
     // Zero of all channels: the full read shows the new zeros.
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"),
                                       [](const Answer&) { return Outcome::Refresh; })
-                 .as(Value::Any);
+                 .as(Value::Any)
+                 .result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),
                                                [this](const Answer& a) { return co2ZeroAnswer(a); }).as(Value::Any);
-    // Its refusal gets its own box.
+    // A calibration: its refusal gets its own box.
     co2.judgesFailure = true;
+    co2.result();
     steps << co2;
     // The answer echoes the text the device took: anything else (an error
     // word, a shorter or other text) is a failed write, and the page reads the
     // device again to show the serial it holds.
     steps << CommandEngine::valueStep(SerialWriteStep, QStringLiteral("ATCSMODEL"),
                                       [this](const Answer& a) { return showSerial(a, false); })
-                 .as(Value::Text)
-                 .echoed();
+                 .as(Value::Text);
     steps << channelAnswerSteps();
     return steps;
 }

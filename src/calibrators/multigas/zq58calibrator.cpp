@@ -100,11 +100,12 @@ QList<CommandStep> Zq58Calibrator::answerSteps()
                 MessageBoxes::critical(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("FAIL"));
         }
         return Outcome::Refresh;
-    }).as(Value::Any);
+    }).as(Value::Any).result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),
                                                [this](const Answer& a) { return co2Answer(a); }).as(Value::Any);
-    // Its refusal gets its own box.
+    // A calibration: its refusal gets its own box.
     co2.judgesFailure = true;
+    co2.result();
     steps << co2;
     steps << channelAnswerSteps();
     return steps;
