@@ -1750,16 +1750,12 @@ You have to wait for 4 hours.</source>
 <context>
     <name>RangeCalibration</name>
     <message>
-        <source>Do you want to calibrate the &quot;Channel </source>
-        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
+        <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>ScaledInputWizards</name>
-    <message>
-        <source>Do you want to calibrate the &quot;Channel </source>
-        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
-    </message>
     <message>
         <source>ERROR</source>
         <translation>오류</translation>
@@ -1769,8 +1765,12 @@ You have to wait for 4 hours.</source>
         <translation>채널 설정을 아직 장치에서 읽지 않았습니다. 먼저 [새로 고침]을 누르십시오.</translation>
     </message>
     <message>
-        <source>Do you want to scale the &quot;Channel </source>
-        <translation>다음 채널의 환산 값을 설정하시겠습니까? &quot;채널 </translation>
+        <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to scale the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot;의 환산값을 설정하시겠습니까?</translation>
     </message>
 </context>
 <context>
