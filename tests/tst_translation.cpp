@@ -153,6 +153,14 @@ void TestTranslation::koreanFileLoads_data()
     QTest::newRow("log window") << "LogWindow" << "Can't Open File" << QString::fromUtf8("파일을 열 수 없습니다");
     QTest::newRow("page form") << "Zq54Calibrator" << "Zero calibration" << QString::fromUtf8("영점 교정");
     QTest::newRow("password dialog") << "PasswordDlg" << "CANCEL" << QString::fromUtf8("취소");
+    // The channel questions are one sentence each, the channel placed by the
+    // translation: no question mark of the English one follows the Korean.
+    QTest::newRow("range question") << "RangeCalibration" << "Do you want to calibrate the \"Channel %1\" ?"
+                                    << QString::fromUtf8("\"채널 %1\" 교정을 시작하시겠습니까?");
+    QTest::newRow("scaled range question") << "ScaledInputWizards" << "Do you want to calibrate the \"Channel %1\" ?"
+                                           << QString::fromUtf8("\"채널 %1\" 교정을 시작하시겠습니까?");
+    QTest::newRow("scale question") << "ScaledInputWizards" << "Do you want to scale the \"Channel %1\" ?"
+                                    << QString::fromUtf8("\"채널 %1\"의 환산값을 설정하시겠습니까?");
     // A unit goes through the forms' translation but stays as it is.
     QTest::newRow("unit") << "Zq58Calibrator" << " ppm/uV" << " ppm/uV";
 }

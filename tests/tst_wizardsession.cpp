@@ -105,7 +105,7 @@ void TestWizardSession::confirm()
         return QMessageBox::StandardButton(answer);
     });
     QCOMPARE(rig.session->confirm(3, typeSet, QStringLiteral("Calibration"),
-                                  QStringLiteral("Do you want to calibrate the \"Channel ")),
+                                  QStringLiteral("Do you want to calibrate the \"Channel %1\" ?")),
              result);
     QCOMPARE(m_boxes, boxes);
     QVERIFY(!rig.session->isOpen());

@@ -15,7 +15,7 @@
         <source>No access password is set.
 Set one with the program zedizozeri-set-password, then try again.</source>
         <translation>접근 비밀번호가 설정되어 있지 않습니다.
-프로그램 zedizozeri-set-password로 설정한 후 다시 시도하십시오.</translation>
+zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -26,11 +26,11 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
     <message>
         <source>success! apply the device&apos;s auto calibration slop range mode during 10min.</source>
-        <translation>성공! 장치에 10분 동안 자동 교정 기울기 범위 모드를 적용했습니다.</translation>
+        <translation>성공! 장치에 자동 교정 기울기 범위 모드를 적용했습니다(10분간 동작).</translation>
     </message>
     <message>
         <source>fail! apply the device&apos;s auto calibration slop range mode during 10min.</source>
-        <translation>실패! 장치에 10분 동안 자동 교정 기울기 범위 모드를 적용하지 못했습니다.</translation>
+        <translation>실패! 장치에 자동 교정 기울기 범위 모드(10분간 동작)를 적용하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -41,11 +41,11 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
     <message>
         <source>Please apply CRM</source>
-        <translation>CRM 값</translation>
+        <translation>입력 단자에 CRM 기준값</translation>
     </message>
     <message>
         <source>on input.</source>
-        <translation>을(를) 입력에 가하십시오.</translation>
+        <translation>을(를) 인가하십시오.</translation>
     </message>
     <message>
         <source>Actual Reading Value : </source>
@@ -65,7 +65,7 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
     <message>
         <source>*CRM : Certified Reference Material</source>
-        <translation>*CRM : 인증 표준 물질</translation>
+        <translation>*CRM : 인증표준물질</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -80,7 +80,7 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
     <message>
         <source>Please enter the scale value</source>
-        <translation>환산 값을 입력하십시오</translation>
+        <translation>환산값을 입력하십시오</translation>
     </message>
     <message>
         <source>4mA</source>
@@ -108,7 +108,7 @@ Set one with the program zedizozeri-set-password, then try again.</source>
     </message>
     <message>
         <source>The output value multiplied by</source>
-        <translation>출력 값에 곱하는 배율</translation>
+        <translation>출력값에 곱하는 배율</translation>
     </message>
     <message>
         <source>.  </source>
@@ -152,7 +152,7 @@ if you have no information, please close this window.</source>
     <name>CalibrateSpan</name>
     <message>
         <source>Mannual Span Values</source>
-        <translation>수동 스팬 값</translation>
+        <translation>수동 스팬값</translation>
     </message>
     <message>
         <source>please enter the calibration parameters you know.
@@ -202,11 +202,11 @@ the previous correction values will be removed</source>
     <name>CalibrationDateBlock</name>
     <message>
         <source>Last Calibration Time</source>
-        <translation>마지막 교정 시간</translation>
+        <translation>마지막 교정 일시</translation>
     </message>
     <message>
         <source>Do you want to change the update time?</source>
-        <translation>갱신 시간을 변경하시겠습니까?</translation>
+        <translation>마지막 교정 일시를 현재 시각으로 변경하시겠습니까?</translation>
     </message>
     <message>
         <source>The password is wrong.</source>
@@ -214,15 +214,15 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>[Channel %1]Last Calibration Time</source>
-        <translation>[채널 %1]마지막 교정 시간</translation>
+        <translation>[채널 %1]마지막 교정 일시</translation>
     </message>
     <message>
         <source>the last calibration time was not changed: the device was busy.</source>
-        <translation>장치가 사용 중이어서 마지막 교정 시간을 변경하지 않았습니다.</translation>
+        <translation>장치가 사용 중이어서 마지막 교정 일시를 변경하지 않았습니다.</translation>
     </message>
     <message>
         <source>The last calibration time was not changed, as the device was busy. Try again when the page is idle.</source>
-        <translation>장치가 사용 중이어서 마지막 교정 시간을 변경하지 않았습니다. 페이지가 대기 상태일 때 다시 시도하십시오.</translation>
+        <translation>장치가 사용 중이어서 마지막 교정 일시를 변경하지 않았습니다. 진행 중인 작업이 끝난 뒤 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>The two scaled values must differ and the factor must not be 0.</source>
-        <translation>두 환산 값은 서로 달라야 하며 배율은 0이 아니어야 합니다.</translation>
+        <translation>두 환산값은 서로 달라야 하며 배율은 0이 아니어야 합니다.</translation>
     </message>
     <message>
         <source>The calibration gas concentration must be greater than 0 ppm.</source>
@@ -249,7 +249,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>The span must differ from the zero.</source>
-        <translation>스팬 값은 영점 값과 달라야 합니다.</translation>
+        <translation>스팬값은 영점값과 달라야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation>임계 채널</translation>
+        <translation>임계값 비교 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
@@ -434,7 +434,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Scaled Value (Min/Max)</source>
-        <translation>환산 값 (최소/최대)</translation>
+        <translation>환산값 (최소/최대)</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -476,7 +476,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Your work will be erased. Would you like to continue?</source>
-        <translation>작업 내용이 지워집니다. 계속하시겠습니까?</translation>
+        <translation>장치 설정이 공장 출하 상태로 초기화됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>the Factory Reset is completed.</source>
@@ -484,7 +484,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>factory reset failed...!</source>
-        <translation>공장 초기화 실패...!</translation>
+        <translation>공장 초기화에 실패했습니다...!</translation>
     </message>
 </context>
 <context>
@@ -522,43 +522,43 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>change the device&apos;s temperature mode to the celsius mode...</source>
-        <translation>장치의 온도 모드를 섭씨로 변경하는 중...</translation>
+        <translation>장치의 온도 단위를 섭씨(°C)로 설정하는 중...</translation>
     </message>
     <message>
         <source>change the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation>장치의 온도 모드를 화씨로 변경하는 중...</translation>
+        <translation>장치의 온도 단위를 화씨(°F)로 설정하는 중...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 단위를 화씨(°F)로 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode...</source>
-        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 단위를 화씨(°F)로 설정하지 못했습니다...</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation>성공! 장치의 온도 모드를 섭씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 단위를 섭씨(°C)로 설정했습니다.</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation>성공! 장치의 온도 모드를 화씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 단위를 화씨(°F)로 설정했습니다.</translation>
     </message>
     <message>
         <source>FAIL! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation>실패! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
+        <translation>실패! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>FAIL! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation>실패! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
+        <translation>실패! 장치의 온도 단위를 화씨(°F)로 설정하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation>임계 채널</translation>
+        <translation>임계값 비교 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
@@ -1025,7 +1025,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -1176,15 +1176,15 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Close ZQ Device</source>
-        <translation>ZQ 장치 닫기</translation>
+        <translation>ZQ 장치 연결 해제</translation>
     </message>
     <message>
         <source>Reset ZQ Device</source>
-        <translation>ZQ 장치 리셋</translation>
+        <translation>ZQ 장치 재시작</translation>
     </message>
     <message>
         <source>Auto Start the first device</source>
-        <translation>첫 번째 장치 자동 시작</translation>
+        <translation>첫 번째 장치 자동 연결</translation>
     </message>
     <message>
         <source>1s</source>
@@ -1244,18 +1244,18 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>the device takes no data: polling waits for it.</source>
-        <translation>장치가 데이터를 받지 않습니다. 폴링이 대기합니다.</translation>
+        <translation>장치가 데이터를 받지 않아 폴링을 일시 중지합니다.</translation>
     </message>
     <message>
         <source>the device takes data again.</source>
-        <translation>장치가 다시 데이터를 받습니다.</translation>
+        <translation>장치가 다시 데이터를 받아 폴링을 재개합니다.</translation>
     </message>
 </context>
 <context>
     <name>MultiGasPage</name>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation>센서 종류 변경, 모드 </translation>
+        <translation>센서 종류 변경: 모드 </translation>
     </message>
     <message>
         <source>change the sensor to temperature compensation mode </source>
@@ -1267,7 +1267,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Your work will be erased. Would you like to continue?</source>
-        <translation>작업 내용이 지워집니다. 계속하시겠습니까?</translation>
+        <translation>모든 채널의 기존 영점 교정값을 덮어씁니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Unit: %1</source>
@@ -1378,7 +1378,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -1469,11 +1469,11 @@ the previous correction values will be removed</source>
     <name>PTermView</name>
     <message>
         <source>Font color</source>
-        <translation>글자 색</translation>
+        <translation>글자색</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>배경 색</translation>
+        <translation>배경색</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation>임계 채널</translation>
+        <translation>임계값 비교 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
@@ -1666,7 +1666,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Differential</source>
-        <translation>구간</translation>
+        <translation>구간별</translation>
     </message>
     <message>
         <source>Used hours</source>
@@ -1750,16 +1750,12 @@ You have to wait for 4 hours.</source>
 <context>
     <name>RangeCalibration</name>
     <message>
-        <source>Do you want to calibrate the &quot;Channel </source>
-        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
+        <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>ScaledInputWizards</name>
-    <message>
-        <source>Do you want to calibrate the &quot;Channel </source>
-        <translation>다음 채널을 교정하시겠습니까? &quot;채널 </translation>
-    </message>
     <message>
         <source>ERROR</source>
         <translation>오류</translation>
@@ -1769,8 +1765,12 @@ You have to wait for 4 hours.</source>
         <translation>채널 설정을 아직 장치에서 읽지 않았습니다. 먼저 [새로 고침]을 누르십시오.</translation>
     </message>
     <message>
-        <source>Do you want to scale the &quot;Channel </source>
-        <translation>다음 채널의 환산 값을 설정하시겠습니까? &quot;채널 </translation>
+        <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to scale the &quot;Channel %1&quot; ?</source>
+        <translation>&quot;채널 %1&quot;의 환산값을 설정하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1800,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation>센서 종류 변경, 모드 </translation>
+        <translation>센서 종류 변경: 모드 </translation>
     </message>
     <message>
         <source>change the Lower explosive level to the Output Mode </source>
@@ -1815,35 +1815,35 @@ You have to wait for 4 hours.</source>
     <name>TemperatureUnit</name>
     <message>
         <source>change the device&apos;s temperature mode to the celsius mode...</source>
-        <translation>장치의 온도 모드를 섭씨로 변경하는 중...</translation>
+        <translation>장치의 온도 단위를 섭씨(°C)로 설정하는 중...</translation>
     </message>
     <message>
         <source>change the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation>장치의 온도 모드를 화씨로 변경하는 중...</translation>
+        <translation>장치의 온도 단위를 화씨(°F)로 설정하는 중...</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation>성공! 장치의 온도 모드를 섭씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 단위를 섭씨(°C)로 설정했습니다.</translation>
     </message>
     <message>
         <source>success! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation>성공! 장치의 온도 모드를 화씨로 적용했습니다.</translation>
+        <translation>성공! 장치의 온도 단위를 화씨(°F)로 설정했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>
-        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
-        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다.</translation>
+        <translation>오류! 장치의 온도 단위를 화씨(°F)로 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode...</source>
-        <translation>오류! 장치의 온도 모드를 섭씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the fahrenheit mode...</source>
-        <translation>오류! 장치의 온도 모드를 화씨로 적용하지 못했습니다...</translation>
+        <translation>오류! 장치의 온도 단위를 화씨(°F)로 설정하지 못했습니다...</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -1958,7 +1958,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Threshold Channel</source>
-        <translation>임계 채널</translation>
+        <translation>임계값 비교 채널</translation>
     </message>
     <message>
         <source>Threshold Value</source>
@@ -2095,7 +2095,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -2194,7 +2194,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -2265,7 +2265,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -2360,11 +2360,11 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>CH1 OR CH2</source>
-        <translation>CH1 또는 CH2</translation>
+        <translation>CH1 OR CH2 (하나라도)</translation>
     </message>
     <message>
         <source>CH1 AND CH2</source>
-        <translation>CH1 및 CH2</translation>
+        <translation>CH1 AND CH2 (모두)</translation>
     </message>
     <message>
         <source>TX/RX</source>
@@ -2396,7 +2396,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Scaled Value (Min/Max)</source>
-        <translation>환산 값 (최소/최대)</translation>
+        <translation>환산값 (최소/최대)</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -2416,7 +2416,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>LO/HI Edge OutBound</source>
-        <translation>LO/HI 경계 벗어남</translation>
+        <translation>LO/HI 범위 이탈</translation>
     </message>
     <message>
         <source>Change Event</source>
@@ -2424,7 +2424,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>LO/HI Edge InBound</source>
-        <translation>LO/HI 경계 진입</translation>
+        <translation>LO/HI 범위 진입</translation>
     </message>
     <message>
         <source>Event LO Edge</source>
@@ -2463,7 +2463,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -2590,7 +2590,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>VOC Calibration (In clean air)</source>
-        <translation>VOC 교정 (깨끗한 공기에서)</translation>
+        <translation>VOC 교정 (청정 공기 중)</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2658,7 +2658,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation>센서 종류 변경, 모드 </translation>
+        <translation>센서 종류 변경: 모드 </translation>
     </message>
     <message>
         <source>change the sensor unit to </source>
@@ -2791,11 +2791,11 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>zero is a smart filter mode. For most applications, a filter setting of 32 is recommended.</source>
-        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 값 32를 권장합니다.</translation>
+        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 설정값 32를 권장합니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;For most applications, a filter setting of 32 is recommended.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;If the filter is set to zero, &lt;span style=&quot; font-size:10pt;&quot;&gt;a smart filter mode&lt;/span&gt;will be used in which the filter response is altered to suit the prevailing conditions. This is useful if there is a combination of steady state conditions, with some periods of rapidly changing concentrations.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 설정값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CO2 Version Info.</source>
@@ -2926,7 +2926,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>change the sensor type to the Mode </source>
-        <translation>센서 종류 변경, 모드 </translation>
+        <translation>센서 종류 변경: 모드 </translation>
     </message>
 </context>
 <context>
@@ -3037,7 +3037,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>Auto Calibrate Zero Shift Values</source>
-        <translation>자동 교정 영점 이동 값</translation>
+        <translation>자동 교정 영점 이동값</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -3184,7 +3184,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>Auto Calibrate Zero Shift Values</source>
-        <translation>자동 교정 영점 이동 값</translation>
+        <translation>자동 교정 영점 이동값</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -3299,7 +3299,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>Temperature Output Mode</source>
-        <translation>온도 출력 모드</translation>
+        <translation>온도 출력 단위</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -3434,7 +3434,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>Set Binary Gas</source>
-        <translation>이성분 가스 설정</translation>
+        <translation>배경 가스 설정</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
@@ -3490,11 +3490,11 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>zero is a smart filter mode. For most applications, a filter setting of 32 is recommended.</source>
-        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 값 32를 권장합니다.</translation>
+        <translation>0은 스마트 필터 모드입니다. 대부분의 용도에는 필터 설정값 32를 권장합니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;For most applications, a filter setting of 32 is recommended.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;If the filter is set to zero, &lt;span style=&quot; font-size:10pt;&quot;&gt;a smart filter mode&lt;/span&gt;will be used in which the filter response is altered to suit the prevailing conditions. This is useful if there is a combination of steady state conditions, with some periods of rapidly changing concentrations.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;대부분의 용도에는 필터 설정값 32를 권장합니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;필터를 0으로 설정하면 &lt;span style=&quot; font-size:10pt;&quot;&gt;스마트 필터 모드&lt;/span&gt;가 사용되며, 필터 응답이 현재 조건에 맞게 바뀝니다. 농도가 안정된 구간과 빠르게 변하는 구간이 섞여 있을 때 유용합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CO2 Version Info.</source>

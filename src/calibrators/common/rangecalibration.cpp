@@ -105,7 +105,7 @@ void RangeCalibration::open(int n)
     if (n < 1 || n > m_channels->rangeMinSpins.size())
         return;
     const bool typeSet = !m_config.hasType || m_config.hasType(n);
-    if (!m_session->confirm(n, typeSet, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
+    if (!m_session->confirm(n, typeSet, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel %1\" ?")))
         return;
     m_rangeChain = false;
     m_awaitingCelsius = false;

@@ -282,7 +282,7 @@ bool ScaledInputWizards::confirm(int channel, const QString& title, const QStrin
 
 void ScaledInputWizards::openRangeWizard(int channel)
 {
-    if (!confirm(channel, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel ")))
+    if (!confirm(channel, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel %1\" ?")))
         return;
     const int i = channel - 1;
     // The wizard ends by giving the channel its own settings back: without
@@ -354,7 +354,7 @@ void ScaledInputWizards::rangeWizardEnded()
 
 void ScaledInputWizards::openScaleWizard(int channel)
 {
-    if (!confirm(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel ")))
+    if (!confirm(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel %1\" ?")))
         return;
     const int i = channel - 1;
     QDoubleSpinBox* rangeMin = rangeMinSpins.at(i);

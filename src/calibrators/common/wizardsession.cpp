@@ -34,8 +34,9 @@ bool WizardSession::confirm(int channel, bool typeSet, const QString& title, con
         MessageBoxes::critical(m_page, tr("ERROR"), tr("Please specify the sensor type."));
         return false;
     }
-    const auto answer = MessageBoxes::question(m_page, title,
-                                               question + QString::number(channel) + QStringLiteral("\" ?"));
+    // The question is one translated sentence: each language places the
+    // channel number itself.
+    const auto answer = MessageBoxes::question(m_page, title, question.arg(channel));
     // The page may have gone, or a read started, while the question was open.
     return self && answer == QMessageBox::Yes && m_engine->isIdle();
 }

@@ -30,9 +30,9 @@ public:
 
     // The checks before a wizard opens for a channel: without a sensor type
     // only the box "Please specify the sensor type."; otherwise the Yes/No
-    // question titled title, its text question (translated, ending in
-    // "\"Channel ") followed by the channel, "\"" and " ?". True to go on: Yes,
-    // and the page is still there and idle.
+    // question titled title, its text question (translated, with %1 where
+    // the channel number goes, e.g. "Do you want to calibrate the \"Channel
+    // %1\" ?"). True to go on: Yes, and the page is still there and idle.
     bool confirm(int channel, bool typeSet, const QString& title, const QString& question);
 
     // A new wizard for a channel (an open one is closed first): Mac style,
