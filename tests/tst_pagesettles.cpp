@@ -1,8 +1,9 @@
 // Every page the model table builds, on its simulated device, shown in the
-// main window: once the read is over, a poll line changes values and adds
-// points, and nothing else. No label or chart is resized by it (a layout that
-// never settles resizes its charts, and each resize replots: a busy core for
-// as long as the page is open), and each chart replots at most once per line.
+// main window: once the read is over, a poll line reaches the page, changes
+// values and adds points, and nothing else. No label or chart is resized by
+// it (a layout that never settles resizes its charts, and each resize
+// replots: a busy core for as long as the page is open), and each chart
+// replots at most once per line.
 #include "calibrators/common/calibratorpage.h"
 #include "core/globals.h"
 #include "widgets/chartview.h"
@@ -171,6 +172,10 @@ private slots:
         }
         for (QWidget* w : watched)
             w->installEventFilter(&counter);
+        // A line for the poll the last point answers only replaces that
+        // point's value: with the charts empty, the line's point shows.
+        for (ChartView* c : charts)
+            c->clearGraph();
 
         const int before = rig.device.commands().size();
         for (const QString& l : lines)
@@ -193,6 +198,11 @@ private slots:
                                     .arg(replots.value(c))
                                     .arg(linesSeen)));
         }
+        // The line reached the page: a chart holds its point.
+        int plotted = 0;
+        for (ChartView* c : charts)
+            plotted += c->graphCount() && c->graph(0)->dataCount() > 0 ? 1 : 0;
+        QVERIFY2(plotted > 0, qPrintable(QStringLiteral("no chart has a point of %1").arg(lines.join(QLatin1Char(' ')))));
         for (QWidget* w : watched)
             w->removeEventFilter(&counter);
     }

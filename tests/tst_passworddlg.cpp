@@ -27,6 +27,8 @@ private slots:
     void pageDeletesDialogInItsSlot();
     void doubleReturnChecksOnce();
     void storedHashHasTheFullRoundCount();
+    void everyHashByteCounts_data();
+    void everyHashByteCounts();
 
 private:
     QLineEdit* field(PasswordDlg& d) { return d.findChild<QLineEdit*>("lineEdit_password"); }
@@ -232,6 +234,35 @@ void TestPasswordDlg::storedHashHasTheFullRoundCount()
     QCOMPARE(quick.value("access/iterations").toInt(), 2);
     QVERIFY(AccessPassword::verify("Lab-2024!"));
     QVERIFY(!AccessPassword::verify("Lab-2024"));
+}
+
+void TestPasswordDlg::everyHashByteCounts_data()
+{
+    QTest::addColumn<int>("byte"); // negative: counted from the end
+
+    QTest::newRow("first byte") << 0;
+    QTest::newRow("middle byte") << 16;
+    QTest::newRow("last byte") << -1;
+}
+
+void TestPasswordDlg::everyHashByteCounts()
+{
+    // A stored hash of "right" with one byte changed: the entry that made the
+    // original hash no longer matches, whichever byte differs.
+    QFETCH(int, byte);
+    QVERIFY(storeQuickPassword("right"));
+    QVERIFY(AccessPassword::verify("right"));
+
+    QSettings s(AccessPassword::storePath(), QSettings::IniFormat);
+    QByteArray hash = QByteArray::fromHex(s.value("access/hash").toByteArray());
+    QCOMPARE(hash.size(), 32);
+    const int at = byte < 0 ? hash.size() + byte : byte;
+    hash[at] = static_cast<char>(hash.at(at) ^ 0x01);
+    s.setValue("access/hash", hash.toHex());
+    s.sync();
+    QCOMPARE(s.status(), QSettings::NoError);
+
+    QVERIFY(!AccessPassword::verify("right"));
 }
 
 QTEST_MAIN(TestPasswordDlg)

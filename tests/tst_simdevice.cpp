@@ -69,7 +69,7 @@ void TestSimDevice::faults_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("ms");
     QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QStringList>("early");   // lines within 100 ms, when none are due yet
+    QTest::addColumn<QStringList>("early");   // lines within 100 ms (none while an answer is held back)
     QTest::addColumn<QStringList>("late");    // lines in the end
 
     QTest::newRow("no answer") << int(SimDevice::Fault::NoAnswer) << 0 << QString() << QStringList {} << QStringList {};
@@ -94,8 +94,7 @@ void TestSimDevice::faults()
     QFETCH(QStringList, late);
     m_dev->injectFault("ATCOFF1", SimDevice::Fault(fault), ms, replacement);
     const QStringList got = exchange("ATCOFF1\r\n", 100);
-    if (early.isEmpty())
-        QCOMPARE(got, early);
+    QCOMPARE(got, early);
     if (late.isEmpty()) {
         QTest::qWait(500);
         QCOMPARE(m_lines, late);

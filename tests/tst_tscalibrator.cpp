@@ -80,7 +80,9 @@ private slots:
         QTest::addColumn<bool>("rs485Shown");
         const QStringList master{"ATCISMST", "ATCMODCH", "ATCMSTID", "ATCRLYNO", "ATCPPMMAX", "ATCRLYDLY"};
         QTest::newRow("fw19") << 19 << QStringList{} << false << false;
+        QTest::newRow("fw20") << 20 << QStringList{"ATCBLDTM"} << false << false;
         QTest::newRow("fw32") << 32 << QStringList{"ATCBLDTM"} << false << false;
+        QTest::newRow("fw33") << 33 << QStringList{"ATCBLDTM"} + master << true << false;
         QTest::newRow("fw37") << 37 << QStringList{"ATCBLDTM"} + master << true << false;
         QTest::newRow("fw38") << 38 << QStringList{"ATCBLDTM"} + master + QStringList{"ATCSON"} << true << true;
     }

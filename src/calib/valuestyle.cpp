@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <cmath>
@@ -90,6 +91,14 @@ void showRefused(QWidget* widget, const QString& sentText)
         return;
     const auto* combo = qobject_cast<const QComboBox*>(widget);
     refused(widget, sentText, combo ? combo->currentText() : QString());
+}
+
+void showDeviceText(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
 }
 
 bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText)

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 class QWidget;
 
@@ -44,6 +45,12 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
 // A device value the page does not take (out of the setting's bounds): the
 // widget keeps what it shows, in the plain style, with sentText in its tool tip.
 void showRefused(QWidget* widget, const QString& sentText);
+
+// Text the device sent (its version, a serial number, a sensor's description,
+// an identifier) in a label. The label shows it as plain text, whatever it
+// holds: markup from a device is shown as it came, never rendered. Every label
+// that shows device text is set through here.
+void showDeviceText(QLabel* label, const QString& text);
 
 // A live value from a measurement line in a box that only shows it. NaN (the
 // field held no number: "----", empty, text) shows the special-value text

@@ -4,6 +4,7 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/pagedisplay.h"
 #include "calibrators/common/wizardsession.h"
+#include "calib/valuestyle.h"
 #include "core/globals.h"
 
 #include <QBoxLayout>
@@ -46,12 +47,8 @@ void CalibratorPage::setUpDisplay(const QVector<QLCDNumber*>& lcds, const QVecto
             m_display->addPoint(chart, key, value);
     });
 
-    for (QLabel* label : {formWidget<QLabel>(this, "label_model"), serialLabel()}) {
-        if (!label)
-            continue;
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString());
-    }
+    for (QLabel* label : {formWidget<QLabel>(this, "label_model"), serialLabel()})
+        ValueStyle::showDeviceText(label, QString());
     connect(formWidget<QPushButton>(this, "pushButton_refresh"), &QPushButton::clicked, this,
             &CalibratorPage::writeRefresh);
 }
@@ -112,16 +109,14 @@ void CalibratorPage::setHooks(CommandEngine::Hooks hooks)
 
 void CalibratorPage::showDevice(const QString& version)
 {
-    formWidget<QLabel>(this, "label_model")->setText(version);
-    if (QLabel* serial = serialLabel())
-        serial->setText(m_serialNo);
+    ValueStyle::showDeviceText(formWidget<QLabel>(this, "label_model"), version);
+    ValueStyle::showDeviceText(serialLabel(), m_serialNo);
 }
 
 void CalibratorPage::hideDevice()
 {
-    formWidget<QLabel>(this, "label_model")->setText(QString());
-    if (QLabel* serial = serialLabel())
-        serial->setText(QString());
+    ValueStyle::showDeviceText(formWidget<QLabel>(this, "label_model"), QString());
+    ValueStyle::showDeviceText(serialLabel(), QString());
     if (m_display)
         m_display->clearCharts();
 }

@@ -1,6 +1,7 @@
 #include "loraidentifiers.h"
 
 #include "calibrators/common/formwidgets.h"
+#include "calib/valuestyle.h"
 #include "core/logstream.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,6 @@ LoraIdentifiers::LoraIdentifiers(QWidget* form, CommandEngine* engine, const Con
     , m_appKey(formWidget<QLineEdit>(form, config.appKeyWidget))
     , m_reveal(formWidget<QAbstractButton>(form, config.revealWidget))
 {
-    if (auto* label = qobject_cast<QLabel*>(m_devEui))
-        label->setTextFormat(Qt::PlainText);
     // Nothing sends an identifier to the device: the fields only show them.
     if (auto* edit = qobject_cast<QLineEdit*>(m_devEui)) {
         edit->setReadOnly(true);
@@ -70,7 +69,7 @@ QString fieldText(const QWidget* field)
 void setFieldText(QWidget* field, const QString& text)
 {
     if (auto* label = qobject_cast<QLabel*>(field))
-        label->setText(text);
+        ValueStyle::showDeviceText(label, text);
     else if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->setText(text);
 }

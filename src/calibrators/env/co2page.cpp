@@ -32,7 +32,6 @@ void Co2Page::setUpCo2(const Steps& steps, const QList<QWidget*>& groups)
     m_barometer = formWidget<QSpinBox>(this, "spinBox_barometer");
     m_sensitivity = formWidget<QSpinBox>(this, "spinBox_sensitivity_ch1");
     m_version = formWidget<QLabel>(this, "label_versioninfo");
-    m_version->setTextFormat(Qt::PlainText);
     m_unit1 = formWidget<ResizeLabel>(this, "label_unit_ch1");
     m_unit2 = formWidget<ResizeLabel>(this, "label_unit_ch2");
     formWidget<QWidget>(this, "groupBox_sensitivity_ch1")->hide();
@@ -122,7 +121,7 @@ CommandEngine::Step Co2Page::versionStep() const
 {
     QLabel* label = m_version;
     return CommandEngine::valueStep(m_steps.version, QStringLiteral("ATCSINFO"), [label](const Answer& a) {
-                                        label->setText(a.value);
+                                        ValueStyle::showDeviceText(label, a.value);
                                         return Outcome::Done;
                                     })
         .as(CommandEngine::Value::Text);
@@ -158,7 +157,7 @@ void Co2Page::resetCo2()
     resetBox(m_co2Cal, 0);
     resetBox(m_barometer, 1013);
     resetBox(m_filter, 0);
-    m_version->setText(QString());
+    ValueStyle::showDeviceText(m_version, QString());
     for (QDoubleSpinBox* box : {m_offset1, m_offset2}) {
         resetBox(box, 0);
         box->setSuffix(QString());

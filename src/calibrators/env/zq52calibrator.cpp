@@ -41,7 +41,6 @@ Zq52Calibrator::Zq52Calibrator(const QString& version, int firmware, const QStri
     , ui(new Ui::Zq52Calibrator)
 {
     ui->setupUi(this);
-    ui->label_versioninfo->setTextFormat(Qt::PlainText);
     setUpTwoChannels(QStringLiteral("ATCD"));
     setUpRecord(LastCalibrationStep, true,
                 {ui->groupBox_last_calib_timestamp, ui->groupBox_serial, ui->groupBox_usedtime,
@@ -85,7 +84,7 @@ Zq52Calibrator::Zq52Calibrator(const QString& version, int firmware, const QStri
     const Step sensitivity = wholeStep(SensitivityStep, QStringLiteral("ATCWIN"), ui->spinBox_sensitivity_ch1);
     QLabel* versionLabel = ui->label_versioninfo;
     Step versionText = CommandEngine::valueStep(VersionStep, QStringLiteral("ATCSINFO"), [versionLabel](const Answer& a) {
-        versionLabel->setText(a.value);
+        ValueStyle::showDeviceText(versionLabel, a.value);
         return Outcome::Done;
     });
     versionText.as(CommandEngine::Value::Text);
@@ -111,7 +110,7 @@ void Zq52Calibrator::resetUi()
     m_sensorMode = 1;
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
-    ui->label_versioninfo->setText(QString());
+    ValueStyle::showDeviceText(ui->label_versioninfo, QString());
     for (QDoubleSpinBox* box : {ui->doubleSpinBox_offset_ch1, ui->doubleSpinBox_offset_ch2}) {
         resetBox(box, 0);
         box->setSuffix(QString());
