@@ -91,14 +91,12 @@ void TemperatureUnit::write(bool celsius)
 
 void TemperatureUnit::handleAnswer(const QString& line)
 {
-    // "OK", or the command's name and "OK" ("ATCCOK"); nothing else.
+    // "OK", or the name of the command written and "OK" ("ATCCOK"); nothing
+    // else. The other unit's answer ("ATCFOK" to "ATCC") is no success.
     QString value = line;
-    for (const QLatin1String name : {QLatin1String("ATCC"), QLatin1String("ATCF")}) {
-        if (value.startsWith(name)) {
-            value.remove(0, name.size());
-            break;
-        }
-    }
+    const QLatin1String asked = m_asked ? QLatin1String("ATCC") : QLatin1String("ATCF");
+    if (value.startsWith(asked))
+        value.remove(0, asked.size());
     const bool ok = CommandEngine::isOkWord(value);
     if (ok)
         m_celsius = m_asked;

@@ -166,7 +166,7 @@ CommandStep MultiGasPage::switchStep(int seq, const char* stem, int* member, con
         *member = v;
         updateUnits();
         return Outcome::Done;
-    }).as(Value::Any);
+    }).as(Value::Whole);
 }
 
 QList<CommandStep> MultiGasPage::channelReadSteps()

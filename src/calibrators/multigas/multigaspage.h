@@ -74,7 +74,8 @@ protected:
     // The poll's answers: four gas values (and what follows them).
     void setPollLines(const QStringList& keys, int minFields);
 
-    // A 0/1 switch answer; anything else is refused. logText: the start of
+    // A 0/1 switch answer, a whole number (a write's answer is its echo,
+    // compared as a number); anything else is refused. logText: the start of
     // the answer's log line, none when null.
     CommandEngine::Step switchStep(int seq, const char* stem, int* member, const char* logText);
     // The channel loop of the full read: offset k, sensitivity k, record k

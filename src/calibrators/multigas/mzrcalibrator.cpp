@@ -98,9 +98,15 @@ QList<CommandStep> MzrCalibrator::answerSteps()
     QList<CommandStep> steps{switchStep(FilterStep, "ATCMODE", &m_sensorType, nullptr),
                              switchStep(CompensationStep, "ATCTCMP", &m_tempCompensate,
                                         "Zq54Calibrator::parsingApply() tempCompensate : ")};
-    // Zero of all channels: the full read shows the new zeros.
+    // Zero of all channels: only "OK" is a success, and the full read shows
+    // the new zeros; any other answer is a failed write.
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"),
-                                      [](const Answer&) { return Outcome::Refresh; })
+                                      [](const Answer& a) {
+                                          if (a.isOk())
+                                              return Outcome::Refresh;
+                                          LogStream() << "zero of all channels not taken :" << a.line;
+                                          return Outcome::Error;
+                                      })
                  .as(Value::Any)
                  .result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),

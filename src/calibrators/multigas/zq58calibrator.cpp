@@ -88,17 +88,20 @@ QList<CommandStep> Zq58Calibrator::answerSteps()
                                         "Zq58Calibrator::parsingApply() tempCompensate : "),
                              switchStep(Co2AbcStep, "ATCCO2ABC", &m_co2Abc, "Zq58Calibrator::parsingApply() co2 abc : ")};
     // Zero of all channels: the CO2 channel's result (fourth field) is told,
-    // then everything is read again.
+    // then everything is read again. An answer without the four results
+    // tells nothing: a failed write.
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"), [this](const Answer& a) {
         const QStringList fields = a.value.split(QLatin1Char(','));
-        if (fields.size() >= 4) {
-            bool ok = false;
-            const uint co2 = fields.at(3).trimmed().toUInt(&ok);
-            if (ok && co2 != 0)
-                MessageBoxes::information(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("OK"));
-            else
-                MessageBoxes::critical(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("FAIL"));
+        if (fields.size() < 4) {
+            LogStream() << "zero of all channels answered without its results :" << a.line;
+            return Outcome::Error;
         }
+        bool ok = false;
+        const uint co2 = fields.at(3).trimmed().toUInt(&ok);
+        if (ok && co2 != 0)
+            MessageBoxes::information(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("OK"));
+        else
+            MessageBoxes::critical(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("FAIL"));
         return Outcome::Refresh;
     }).as(Value::Any).result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),
