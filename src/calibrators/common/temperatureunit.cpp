@@ -91,15 +91,14 @@ void TemperatureUnit::write(bool celsius)
 
 void TemperatureUnit::handleAnswer(const QString& line)
 {
-    // "OK", or the command's name and "OK" ("ATCCOK"); nothing else.
+    // "OK", or the name of the command written and "OK" ("ATCCOK"); nothing
+    // else. An answer in the other unit's name is not the echo of this write.
+    const QLatin1String asked = m_asked ? QLatin1String("ATCC") : QLatin1String("ATCF");
+    const QLatin1String other = m_asked ? QLatin1String("ATCF") : QLatin1String("ATCC");
     QString value = line;
-    for (const QLatin1String name : {QLatin1String("ATCC"), QLatin1String("ATCF")}) {
-        if (value.startsWith(name)) {
-            value.remove(0, name.size());
-            break;
-        }
-    }
-    const bool ok = CommandEngine::isOkWord(value);
+    if (value.startsWith(asked))
+        value.remove(0, asked.size());
+    const bool ok = !line.startsWith(other) && CommandEngine::isOkWord(value);
     if (ok)
         m_celsius = m_asked;
     m_known = ok;
