@@ -1,0 +1,459 @@
+// Every write of the ZQ pages (thermocouple pages ZQ11/ZQ12/ZQ13/ZQ40, ZQ10,
+// ZO320-WVE, ZQ20A/RI20Z) against its simulated unit, with the three answers a
+// write can get: the echo of the value written (success, the value shown in
+// the device's look), an echo of another value and "ERROR" (the error text,
+// the error box and the device read again). In a chain the wrong answer lands
+// on one command: nothing after it is sent.
+#include "core/accesspassword.h"
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calib/passworddlg.h"
+#include "calib/valuestyle.h"
+#include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/calibratorpage.h"
+#include "calibrators/zq/zq11calibrator.h"
+#include "quickpassword.h"
+#include "sim_zq10.h"
+#include "sim_zq20.h"
+#include "sim_zqtc.h"
+#include "waitfor.h"
+#include "windowrig.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+const QString kApplyBox = QStringLiteral("error! apply calibration settings...");
+const QString kCelsiusErrorText = QStringLiteral("error! apply the device's temperature mode to the celsius mode.");
+const QString kCelsiusErrorBox = QStringLiteral("error! apply the device's temperature mode to the celsius mode...");
+const QString kFahrenheitSuccess =
+    QStringLiteral("success! apply the device's temperature mode to the fahrenheit mode.");
+
+// A unit by name and firmware ("ZQ11/30", "ZQ20A/16"), opened by the window;
+// readCommands: the full read it answered on opening.
+struct EchoRig : WindowRig {
+    explicit EchoRig(const QString& unit)
+    {
+        hideVersionRequest = true;
+        pollCommands = {QStringLiteral("ATCD")};
+        const QString name = unit.section(QLatin1Char('/'), 0, 0);
+        const int firmware = unit.section(QLatin1Char('/'), 1).toInt();
+        if (name == QLatin1String("ZQ10"))
+            SimZq10::load(device, firmware);
+        else if (name == QLatin1String("WVE"))
+            SimWve::load(device, firmware);
+        else if (name == QLatin1String("ZQ20A"))
+            sim20 = new SimZq20Unit(&device, 21, firmware);
+        else if (name == QLatin1String("RI20Z"))
+            sim20 = new SimZq20Unit(&device, 23, firmware);
+        else
+            SimZqTc::load(device, name.mid(2).toInt(), firmware);
+    }
+    bool start()
+    {
+        if (!open() || !waitSettled(8, 5, 10000, true))
+            return false;
+        readCommands = commandsSince(0);
+        return !readCommands.isEmpty();
+    }
+    CalibWizard* openWizard(const QString& button, int channel)
+    {
+        w<QPushButton>(QStringLiteral("%1_ch%2").arg(button).arg(channel))->click();
+        return currentPage()->wizard();
+    }
+
+    SimZq20Unit* sim20 = nullptr;
+    QStringList readCommands;
+};
+
+// Runs a write on the rig: whatever must happen before it, then arm() (the
+// fault and the mark), then the click that writes.
+using Action = std::function<bool(EchoRig&, const std::function<void()>& arm)>;
+
+// "edit:<box>=<value>:<button>", "combo:<list>=<code>:<button>",
+// "radio:<radio>", "date", "range:<ch>", "twopoint:<ch>", "zerospan:<ch>",
+// "readings:<ch>", "writeback:<ch>", "scale:<ch>".
+Action actionOf(const QString& text)
+{
+    const QString kind = text.section(QLatin1Char(':'), 0, 0);
+    const QString what = text.section(QLatin1Char(':'), 1, 1);
+    const QString button = text.section(QLatin1Char(':'), 2, 2);
+    const int channel = what.toInt();
+    if (kind == QLatin1String("edit") || kind == QLatin1String("combo")) {
+        return [kind, what, button](EchoRig& r, const std::function<void()>& arm) {
+            const QString widget = what.section(QLatin1Char('='), 0, 0);
+            const double value = what.section(QLatin1Char('='), 1).toDouble();
+            QWidget* box = r.w<QWidget>(widget);
+            if (auto* d = qobject_cast<QDoubleSpinBox*>(box))
+                d->setValue(value);
+            else if (auto* s = qobject_cast<QSpinBox*>(box))
+                s->setValue(int(value));
+            else if (auto* c = qobject_cast<QComboBox*>(box))
+                c->setCurrentIndex(c->findData(int(value)));
+            if (box->styleSheet() != ValueStyle::editedStyle())
+                return false;
+            arm();
+            emit r.w<QToolButton>(button)->pressed();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("radio")) {
+        return [what](EchoRig& r, const std::function<void()>& arm) {
+            arm();
+            r.w<QAbstractButton>(what)->click();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("date")) {
+        return [](EchoRig& r, const std::function<void()>& arm) {
+            auto* page = qobject_cast<Zq11Calibrator*>(r.currentPage());
+            if (!page)
+                return false;
+            emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
+            PasswordDlg* dlg = page->dates()->passwordDialog();
+            if (!dlg->isVisible())
+                return false;
+            dlg->findChild<QLineEdit*>("lineEdit_password")->setText(QStringLiteral("Lab-2024!"));
+            arm();
+            dlg->findChild<QPushButton*>("pushButton_ok")->click();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("range") || kind == QLatin1String("twopoint")) {
+        const bool readings = kind == QLatin1String("twopoint");
+        return [channel, readings](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_wizard"), channel);
+            if (!wizard || !waitFor([&] { return wizard->currentId() == 1; }))
+                return false;
+            auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+            if (!readings) {
+                arm();
+                wizard->next();
+                return true;
+            }
+            wizard->next();
+            if (!waitFor([&] { return !r.currentPage()->engine()->isIdle(); }) || !r.waitSettled(8, 5, 10000, true))
+                return false;
+            qobject_cast<CalibrateApply*>(wizard->page(2))->setCurrentValue(0.40);
+            wizard->next();
+            auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+            high->setCurrentValue(401.20);
+            arm();
+            high->findChild<QPushButton*>("pushButton_apply")->click();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("zerospan")) {
+        // Opening the wizard starts the preparation.
+        return [channel](EchoRig& r, const std::function<void()>& arm) {
+            arm();
+            return r.openWizard(QStringLiteral("pushButton_wizard"), channel) != nullptr;
+        };
+    }
+    if (kind == QLatin1String("readings") || kind == QLatin1String("writeback")) {
+        const bool back = kind == QLatin1String("writeback");
+        return [channel, back](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_wizard"), channel);
+            if (!wizard || !waitFor([&] { return !r.currentPage()->engine()->isIdle(); })
+                || !r.waitSettled(8, 5, 10000, true))
+                return false;
+            if (back) {
+                arm();
+                wizard->close();
+                return true;
+            }
+            qobject_cast<CalibrateApply*>(wizard->page(1))->setCurrentValue(4.05);
+            wizard->next();
+            auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
+            span->setCurrentValue(19.90);
+            arm();
+            span->findChild<QPushButton*>("pushButton_apply")->click();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("scale")) {
+        return [channel](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_scale"), channel);
+            if (!wizard)
+                return false;
+            auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
+            scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_4ma")->setValue(0);
+            scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_20ma")->setValue(250);
+            scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_multiply")->setValue(1);
+            arm();
+            wizard->button(QWizard::FinishButton)->click();
+            return true;
+        };
+    }
+    return {};
+}
+
+// One write path: its unit, how it is written, the commands it sends when
+// every answer is its echo, the command of the chain that gets the wrong
+// answers, and what shows success.
+struct Path {
+    QString name;
+    QString unit;
+    QString action;
+    QStringList commands;
+    int wrongAt = 0;
+    QString otherEcho;      // an echo of another value to commands[wrongAt]
+    QString shown;          // the widget that shows the value written (may be empty)
+    double shownValue = 0;  // its value (a radio: checked)
+    bool rereadOnSuccess = false;
+    QString successText = QStringLiteral("success! apply calibration settings.");
+    QString errorText = QStringLiteral("error! apply calibration settings.");
+    QString errorBox = kApplyBox;
+    bool rereadOnFailure = true;
+};
+
+// Expected commands: an entry ending in "*" stands for any command it begins.
+bool sameCommands(const QStringList& sent, const QStringList& expected)
+{
+    if (sent.size() != expected.size())
+        return false;
+    for (int i = 0; i < sent.size(); ++i) {
+        const QString& e = expected.at(i);
+        if (e.endsWith(QLatin1Char('*')) ? !sent.at(i).startsWith(e.chopped(1)) : sent.at(i) != e)
+            return false;
+    }
+    return true;
+}
+
+// The boxes of a write, without the questions that open a wizard or the date.
+QStringList errorBoxes(const QStringList& boxes)
+{
+    QStringList out;
+    for (const QString& b : boxes) {
+        if (!b.startsWith(QLatin1String("Do you want")))
+            out << b;
+    }
+    return out;
+}
+
+QList<Path> paths()
+{
+    QList<Path> out;
+    auto add = [&out](Path p) { out << p; };
+    const QString refreshed = CommandEngine::refreshSuccessText();
+
+    // ---- thermocouple pages ----
+    add({"ZQ11 offset", "ZQ11/30", "edit:doubleSpinBox_offset_ch2=-1.5:toolButton_offset_apply_ch2",
+         {"ATCOFF2 -1.50"}, 0, "ATCOFF2 -1.25", "doubleSpinBox_offset_ch2", -1.5});
+    add({"ZQ11 sensitivity", "ZQ11/30", "edit:spinBox_sensitivity_ch1=7:toolButton_sensitivity_apply_ch1",
+         {"ATCCH1WIN 7"}, 0, "ATCCH1WIN 8", "spinBox_sensitivity_ch1", 7});
+    add({"ZQ12 filter", "ZQ12/25", "edit:spinBox_filter_ch2=6:toolButton_filter_apply_ch2", {"ATCCH2WIN 6"}, 0,
+         "ATCCH2WIN 5", "spinBox_filter_ch2", 6});
+    Path type{"ZQ12 thermocouple type", "ZQ12/25", "combo:comboBox_sensortype_ch1=3:toolButton_sensortype_apply_ch1",
+              {"ATCCTS1 3"}, 0, "ATCCTS1 4"};
+    type.rereadOnSuccess = true;
+    type.successText = refreshed;
+    add(type);
+    Path date{"ZQ13 last calibration time", "ZQ13/20", "date", {"ATCEXTM *"}, 0, "ATCEXTM 1600000000"};
+    date.rereadOnSuccess = true;
+    date.successText = refreshed;
+    add(date);
+    add({"ZQ40 sensitivity", "ZQ40/20", "edit:spinBox_sensitivity_ch2=4:toolButton_sensitivity_apply_ch2",
+         {"ATCCH2WIN 4"}, 0, "ATCCH2WIN 3", "spinBox_sensitivity_ch2", 4});
+    Path sensor{"ZQ40 sensor type", "ZQ40/20", "radio:radioButton_pt100", {"ATCTS 1"}, 0, "ATCTS 2",
+                "radioButton_pt100"};
+    sensor.rereadOnSuccess = true;
+    sensor.successText = refreshed;
+    add(sensor);
+    add({"ZQ11 range chain", "ZQ11/30", "range:1",
+         {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"}, 2,
+         "ATCCH1CLO -49.00", "doubleSpinBox_range_max_ch1", 400});
+    add({"ZQ40 range chain", "ZQ40/20", "range:2",
+         {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 3,
+         "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0});
+    add({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
+         "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2});
+    Path unit{"ZQ11 temperature unit", "ZQ11/30", "radio:radioButton_fahrenheit", {"ATCF"}, 0, "ATCC OK",
+              "radioButton_fahrenheit"};
+    unit.successText = kFahrenheitSuccess;
+    unit.errorText = kCelsiusErrorText;
+    unit.errorBox = kCelsiusErrorBox;
+    unit.rereadOnFailure = false;
+    add(unit);
+
+    // ---- temperature and humidity pages ----
+    add({"ZQ10 offset", "ZQ10/15", "edit:doubleSpinBox_offset_ch2=3:toolButton_offset_apply_ch2", {"ATCOFF2 3.00"},
+         0, "ATCOFF2 2.50", "doubleSpinBox_offset_ch2", 3});
+    add({"ZO320-WVE offset", "WVE/21", "edit:doubleSpinBox_offset_ch1=-0.5:toolButton_offset_apply_ch1",
+         {"ATCOFF1 -0.50"}, 0, "ATCOFF1 -0.40", "doubleSpinBox_offset_ch1", -0.5});
+    Path wveUnit = unit;
+    wveUnit.name = "ZO320-WVE temperature unit";
+    wveUnit.unit = "WVE/21";
+    add(wveUnit);
+
+    // ---- analogue-input pages ----
+    Path input{"ZQ20A input type", "ZQ20A/16", "radio:radioButton_020ma", {"ATSINM 1"}, 0, "ATSINM 0",
+               "radioButton_020ma"};
+    input.rereadOnSuccess = true;
+    input.successText = refreshed;
+    add(input);
+    Path voltage{"RI20Z input type", "RI20Z/16", "radio:radioButton_1000mv", {"ATSINM 2"}, 0, "ATSINM 1",
+                 "radioButton_1000mv"};
+    voltage.rereadOnSuccess = true;
+    voltage.successText = refreshed;
+    add(voltage);
+    add({"ZQ20A offset", "ZQ20A/16", "edit:doubleSpinBox_offset_ch2=1.25:toolButton_offset_apply_ch2",
+         {"ATCOFF2 1.25"}, 0, "ATCOFF2 1.20", "doubleSpinBox_offset_ch2", 1.25});
+    add({"ZQ20A event mode", "ZQ20A/16", "radio:radioButton_event_diff_ch2", {"ATC2EMO 3"}, 0, "ATC2EMO 2",
+         "radioButton_event_diff_ch2"});
+    add({"ZQ20A event LO", "ZQ20A/16", "edit:doubleSpinBox_event_min_ch1=12.5:toolButton_event_lo_apply_ch1",
+         {"ATC1ELO 12.5"}, 0, "ATC1ELO 12.4", "doubleSpinBox_event_min_ch1", 12.5});
+    add({"ZQ20A event HI", "ZQ20A/16", "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2",
+         {"ATC2EHI 80"}, 0, "ATC2EHI 81", "doubleSpinBox_event_max_ch2", 80});
+    add({"ZQ20A event difference", "ZQ20A/16", "edit:doubleSpinBox_event_diff_ch1=3:toolButton_event_diff_apply_ch1",
+         {"ATC1EDI 3"}, 0, "ATC1EDI 4", "doubleSpinBox_event_diff_ch1", 3});
+    add({"ZQ20A trigger", "ZQ20A/16", "radio:radioButton_trigg_and", {"ATETGMO 1"}, 0, "ATETGMO 0",
+         "radioButton_trigg_and"});
+    add({"ZQ20A zero/span preparation", "ZQ20A/16", "zerospan:1",
+         {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"}, 2,
+         "ATCCH1M 2.00", "doubleSpinBox_offset_ch1", 0});
+    add({"ZQ20A zero/span readings", "ZQ20A/16", "readings:2", {"ATCCH2CLO 4.05", "ATCCH2CHI 19.90"}, 0,
+         "ATCCH2CLO 4.00", "doubleSpinBox_correction_max_ch2", 0.1});
+    add({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
+         {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, 1,
+         "ATCCH1HI 90.00"});
+    add({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
+         "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250});
+    return out;
+}
+
+} // namespace
+
+class tst_EchoZq : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
+    }
+
+    void writes_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("answer");  // empty: the unit's own echo
+        const QList<Path> all = paths();
+        for (int i = 0; i < all.size(); ++i) {
+            const Path& p = all.at(i);
+            const QString key = p.commands.at(p.wrongAt).section(QLatin1Char(' '), 0, 0);
+            QTest::newRow(qPrintable(p.name + " echo")) << i << QString();
+            QTest::newRow(qPrintable(p.name + " other value")) << i << p.otherEcho;
+            QTest::newRow(qPrintable(p.name + " ERROR")) << i << key + QStringLiteral(" ERROR");
+        }
+    }
+
+    void writes()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, answer);
+        const Path p = paths().at(path);
+        EchoRig r(p.unit);
+        QVERIFY(r.start());
+        const Action act = actionOf(p.action);
+        QVERIFY(act);
+        // The answer is replaced for the write itself only (the blank after
+        // its name), not for the read that follows.
+        const QString wrong = p.commands.at(p.wrongAt);
+        const QString prefix = wrong.contains(QLatin1Char(' ')) ? wrong.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
+                                                                : wrong;
+        int before = -1;
+        QVERIFY(act(r, [&] {
+            if (!answer.isEmpty())
+                r.device.injectFault(prefix, SimDevice::Fault::Replace, 0, answer);
+            r.clearBoxes();
+            r.statusHistory.clear();
+            before = r.mark();
+        }));
+        QVERIFY(before >= 0);
+
+        if (answer.isEmpty()) {
+            QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }));
+            QVERIFY(r.waitSettled(8, 5, 10000, true));
+            const QStringList expected = p.commands + (p.rereadOnSuccess ? r.readCommands : QStringList());
+            QVERIFY2(sameCommands(r.commandsSince(before), expected),
+                     qPrintable(r.commandsSince(before).join(QLatin1String(" | "))));
+            QVERIFY(r.statusHistory.contains(p.successText));
+            if (!p.rereadOnSuccess)
+                QCOMPARE(r.status(), p.successText);
+            QVERIFY(!r.statusHistory.contains(p.errorText));
+            QCOMPARE(errorBoxes(r.boxes), QStringList());
+            if (!p.shown.isEmpty()) {
+                QWidget* shown = r.w<QWidget>(p.shown);
+                if (auto* radio = qobject_cast<QAbstractButton*>(shown)) {
+                    QVERIFY(radio->isChecked());
+                } else {
+                    QCOMPARE(shown->styleSheet(), ValueStyle::deviceStyle());
+                    if (auto* d = qobject_cast<QDoubleSpinBox*>(shown))
+                        QCOMPARE(d->value(), p.shownValue);
+                    else if (auto* s = qobject_cast<QSpinBox*>(shown))
+                        QCOMPARE(double(s->value()), p.shownValue);
+                }
+            }
+            return;
+        }
+
+        // The chain stops at the wrong answer; the device is read again.
+        const QStringList written = p.commands.mid(0, p.wrongAt + 1);
+        if (p.rereadOnFailure) {
+            QVERIFY(r.waitFailedWrite(p.errorText));
+        } else {
+            QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
+            QVERIFY(r.waitSettled(8, 5, 10000, true));
+        }
+        const QStringList expected = written + (p.rereadOnFailure ? r.readCommands : QStringList());
+        QVERIFY2(sameCommands(r.commandsSince(before), expected),
+                 qPrintable(r.commandsSince(before).join(QLatin1String(" | "))));
+        QVERIFY(r.statusHistory.contains(p.errorText));
+        QVERIFY(!r.statusHistory.contains(p.successText) || p.rereadOnSuccess);
+        QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+        QCOMPARE(errorBoxes(r.boxes), QStringList{p.errorBox});
+        QTRY_VERIFY(!r.currentPage()->wizard());
+    }
+
+    // The radio settings of the ZO320-WVE are on its form only: their apply
+    // buttons write nothing.
+    void loraSettingsWriteNothing()
+    {
+        EchoRig r(QStringLiteral("WVE/21"));
+        QVERIFY(r.start());
+        const int before = r.mark();
+        const QList<QToolButton*> buttons = r.currentPage()->findChildren<QToolButton*>(
+            QRegularExpression(QStringLiteral("^toolButton_lora_.*_apply$")));
+        QCOMPARE(buttons.size(), 14);
+        for (QToolButton* b : buttons) {
+            emit b->pressed();
+            b->click();
+        }
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        QCOMPARE(r.commandsSince(before), QStringList());
+        QCOMPARE(errorBoxes(r.boxes), QStringList());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(tst_EchoZq)
+#include "tst_echozq.moc"
