@@ -180,8 +180,10 @@ void PmCalibrator::buildTables()
     };
     hooks.readDone = [this] { m_switchTried = false; };
     hooks.aborted = [this](int) {
+        // A switch to mass concentration that failed is not tried again by
+        // the read that follows its box (the next full read may).
+        m_switchTried = m_switchingOutput;
         m_switchingOutput = false;
-        m_switchTried = false;
         return false;
     };
     setHooks(hooks);
@@ -276,9 +278,18 @@ CommandEngine::Step PmCalibrator::usedHoursStep()
     }).as(CommandEngine::Value::Unsigned);
 }
 
+// The answer to the zero calibration start is its result: the start time
+// the unit took (seconds since 1970) or "OK". Anything else started nothing
+// the page knows of: the write failed, and the unit is read again.
 CommandEngine::Step PmCalibrator::zeroCalibrationStep()
 {
-    return CommandEngine::valueStep(ZeroCalibrationStep, QStringLiteral("ATCZRCL"), [this](const Answer&) {
+    return CommandEngine::valueStep(ZeroCalibrationStep, QStringLiteral("ATCZRCL"), [this](const Answer& a) {
+        bool time = false;
+        a.toUInt(&time);
+        if (!time && !a.isOk()) {
+            LogStream() << "PmCalibrator: the zero calibration did not start :" << a.line;
+            return Outcome::Error;
+        }
         m_engine->finishWrite(true);
         MessageBoxes::information(this, QStringLiteral("Zero Calibration Start"),
                                   tr("Zero Calibration mode is started."));

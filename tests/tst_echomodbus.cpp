@@ -1,0 +1,649 @@
+// Every write of the DU400 pages (thermocouple, current input, particulate)
+// against the simulated units, one row per write and answer: the answer that
+// echoes the value written ends in the success text (the widget in the device
+// style where the page shows the value), an echo of another value and a
+// refusal ("ERROR") in the error text, the error box and a new full read. A
+// wizard chain whose middle answer is wrong stops there. The calibrations and
+// the factory reset answer with a result, judged by their own steps.
+#include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calib/passworddlg.h"
+#include "calib/valuestyle.h"
+#include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/wizardsession.h"
+#include "core/accesspassword.h"
+#include "core/globals.h"
+#include "quickpassword.h"
+#include "sim_cs.h"
+#include "sim_pm.h"
+#include "sim_ts.h"
+#include "waitfor.h"
+#include "windowrig.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* kPassword = "Lab-2024!";
+
+enum class Unit { Ts, Cs, Pm };
+
+const char* unitName(Unit u)
+{
+    switch (u) {
+    case Unit::Ts: return "TS";
+    case Unit::Cs: return "CS";
+    case Unit::Pm: return "PM";
+    }
+    return "";
+}
+
+// The first command of a unit's full read.
+QString readStart(Unit u)
+{
+    switch (u) {
+    case Unit::Ts: return QStringLiteral("ATCCTS1");
+    case Unit::Cs: return QStringLiteral("ATSINM1");
+    case Unit::Pm: return QStringLiteral("ATCMODE");
+    }
+    return QString();
+}
+
+// One unit opened by the real main window; the rows of a unit share it.
+struct Fixture {
+    Unit unit = Unit::Ts;
+    std::unique_ptr<WindowRig> rig;
+    // What the particulate unit answers to "ATCMODE 0" and keeps doing so
+    // (empty: it takes the mode as any setting).
+    QString modeAnswer;
+
+    CalibratorPage* page() const { return rig->currentPage(); }
+    CalibWizard* wizard() const { return page()->wizard(); }
+
+    bool open(Unit u)
+    {
+        unit = u;
+        modeAnswer.clear();
+        rig = std::make_unique<WindowRig>();
+        rig->hideVersionRequest = true;
+        switch (u) {
+        case Unit::Ts:
+            SimTs::load(rig->device, 38);
+            rig->pollCommands = {QStringLiteral("ATCQ")};
+            break;
+        case Unit::Cs:
+            new SimCsUnit(&rig->device, 47);
+            rig->pollCommands = {QStringLiteral("ATCQ")};
+            break;
+        case Unit::Pm:
+            SimPm::load(rig->device, 30);
+            rig->pollCommands = {QStringLiteral("ATCH"), QStringLiteral("ATEX")};
+            rig->device.addHandler([this](const QString& c) -> std::optional<QStringList> {
+                if (!modeAnswer.isEmpty() && c == QLatin1String("ATCMODE 0"))
+                    return QStringList{modeAnswer};
+                return std::nullopt;
+            });
+            break;
+        }
+        return rig->open() && settle();
+    }
+
+    bool settle() { return rig->waitSettled(8, 5, 10000, true); }
+
+    // The device holds these values, and the page has read them.
+    bool reread(const QList<QPair<QString, QString>>& settings)
+    {
+        for (const auto& kv : settings)
+            rig->device.setSetting(kv.first, kv.second);
+        rig->statusHistory.clear();
+        rig->w<QPushButton>(QStringLiteral("pushButton_refresh"))->click();
+        return waitFor([this] { return rig->statusHistory.contains(CommandEngine::refreshSuccessText()); }, 10000)
+               && settle();
+    }
+
+    void set(const QString& name, double value)
+    {
+        QWidget* w = rig->w<QWidget>(name);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+            d->setValue(value);
+        else if (auto* s = qobject_cast<QSpinBox*>(w))
+            s->setValue(int(value));
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setCurrentIndex(int(value));
+        else if (auto* b = qobject_cast<QCheckBox*>(w))
+            b->setChecked(value != 0);
+    }
+    void press(const QString& button) { emit rig->w<QToolButton>(button)->pressed(); }
+    void click(const QString& button) { rig->w<QAbstractButton>(button)->click(); }
+
+    template <class P>
+    P* wizardPage(int id) const
+    {
+        return wizard() ? qobject_cast<P*>(wizard()->page(id)) : nullptr;
+    }
+};
+
+// One write of a page: how to get there, how to start it, what it sends.
+struct WritePath {
+    Unit unit;
+    QString name;
+    // What the write sends, in order (a chain: every command of it); a
+    // command ending in a blank stands for any value after it (a time).
+    QStringList commands;
+    // The command whose answer the rows replace (a chain: a middle one).
+    int faulted = 0;
+    // An echo of another value than the one written, for that command.
+    QString differing;
+    // Shows the value written in the device style afterwards; empty: none.
+    QString widget;
+    // Its success is a full read of the device, not the apply text.
+    bool rereads = false;
+    // Its answer carries a result: its rows are written out one by one.
+    bool result = false;
+    std::function<bool(Fixture&)> setup;
+    std::function<void(Fixture&)> trigger;
+    // Makes the device give this answer to the faulted command; unset: once,
+    // in place of its own.
+    std::function<void(Fixture&, const QString&)> arm;
+};
+
+bool sentAs(const QString& sent, const QString& expected)
+{
+    return expected.endsWith(QLatin1Char(' ')) ? sent.startsWith(expected) && sent.size() > expected.size()
+                                               : sent == expected;
+}
+
+QString key(const QString& command)
+{
+    return command.section(QLatin1Char(' '), 0, 0);
+}
+
+// The start of the write a fault is to hit (a value written: not its read).
+QString faultPrefix(const QString& command)
+{
+    return command.contains(QLatin1Char(' ')) ? key(command) + QLatin1Char(' ') : command;
+}
+
+WritePath setting(Unit u, const QString& name, const QString& widget, double value, const QString& button,
+                  const QString& command, const QString& differing, bool styled = true)
+{
+    WritePath p;
+    p.unit = u;
+    p.name = name;
+    p.commands = {command};
+    p.differing = differing;
+    p.widget = styled ? widget : QString();
+    p.trigger = [widget, value, button](Fixture& f) {
+        f.set(widget, value);
+        f.press(button);
+    };
+    return p;
+}
+
+WritePath radio(Unit u, const QString& name, const QString& button, const QString& command, const QString& differing)
+{
+    WritePath p;
+    p.unit = u;
+    p.name = name;
+    p.commands = {command};
+    p.differing = differing;
+    p.trigger = [button](Fixture& f) { f.click(button); };
+    return p;
+}
+
+QList<WritePath> modbusPaths(Unit u)
+{
+    return {
+        setting(u, "baud rate", "comboBox_modbus_baudrate", 5, "toolButton_modbus_baudrate_apply", "ATCMODBR 5", "3"),
+        setting(u, "time-out", "comboBox_modbus_timeout", 4, "toolButton_modbus_timeout_apply", "ATCMODTO 4", "0"),
+        setting(u, "byte swap", "checkBox_modbus_byteswap", 0, "toolButton_modbus_byteswap_apply", "ATCMODSW 0", "1",
+                false),
+        setting(u, "slave id", "spinBox_modbus_addr", 100, "toolButton_modbus_addr_apply", "ATCMODID 100", "54"),
+        radio(u, "master mode", "radioButton_Master", "ATCISMST 1", "0"),
+        setting(u, "threshold channel", "comboBox_modbus_channel", 1, "toolButton_modbus_channel_apply", "ATCMODCH 1",
+                "0"),
+        setting(u, "relay id", "spinBox_modbus_relay_addr", 15, "toolButton_modbus_relay_addr_apply", "ATCMSTID 15",
+                "16"),
+        setting(u, "relay no", "comboBox_modbus_relay_no", 7, "toolButton_modbus_relay_no_apply", "ATCRLYNO 8", "3"),
+        setting(u, "threshold", "doubleSpinBox_modbus_max", 1.5, "toolButton_modbus_max_apply", "ATCPPMMAX 1.5",
+                "1.6"),
+        setting(u, "holding time", "spinBox_modbus_hold_min", 5, "toolButton_modbus_hold_min_apply", "ATCRLYDLY 5",
+                "6"),
+        radio(u, "RS485 on", "radioButton_485_on", "ATCSON 1", "0"),
+    };
+}
+
+WritePath calibrationDate(Unit u)
+{
+    WritePath p;
+    p.unit = u;
+    p.name = "last calibration date";
+    p.commands = {"ATCEXTM "};
+    p.differing = "1";
+    p.rereads = true;
+    p.trigger = [](Fixture& f) {
+        PasswordDlg* dlg = f.page()->findChild<CalibrationDateBlock*>()->passwordDialog();
+        f.press("toolButton_exec_datetime");
+        dlg->findChild<QLineEdit*>("lineEdit_password")->setText(QString::fromLatin1(kPassword));
+        dlg->findChild<QPushButton*>("pushButton_ok")->click();
+    };
+    return p;
+}
+
+WritePath factoryReset(Unit u)
+{
+    WritePath p;
+    p.unit = u;
+    p.name = "factory reset";
+    p.commands = {"ATCFTRST"};
+    p.result = true;
+    p.trigger = [](Fixture& f) { f.click("pushButton_factoryreset"); };
+    return p;
+}
+
+// ---- the thermocouple unit -------------------------------------------------
+
+bool openRangeWizard(Fixture& f)
+{
+    f.click("pushButton_wizard_ch1");
+    auto* range = f.wizardPage<CalibrateTempRange>(1);
+    if (!range || !waitFor([&] { return f.wizard()->currentId() == 1; }))
+        return false;
+    range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+    range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+    return true;
+}
+
+QList<WritePath> tsPaths()
+{
+    const Unit u = Unit::Ts;
+    QList<WritePath> paths;
+    WritePath type = setting(u, "thermocouple type", "comboBox_sensortype_ch1", 1, "toolButton_sensortype_apply_ch1",
+                             "ATCCTS1 1", "2");
+    type.rereads = true;
+    paths << type
+          << setting(u, "offset", "doubleSpinBox_offset_ch2", -0.5, "toolButton_offset_apply_ch2", "ATCOFF2 -0.50",
+                     "-0.25");
+    paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
+
+    // Page 2 of the range wizard writes page 1's range, neutral correction
+    // points and offset 0.
+    WritePath range;
+    range.unit = u;
+    range.name = "range wizard chain";
+    range.commands = {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"};
+    range.faulted = 2;
+    range.differing = "-49.00";
+    range.widget = "doubleSpinBox_range_min_ch1";
+    range.setup = openRangeWizard;
+    range.trigger = [](Fixture& f) { f.wizard()->next(); };
+    paths << range;
+
+    // Apply on page 3 writes the two readings as the correction points.
+    WritePath readings;
+    readings.unit = u;
+    readings.name = "range wizard readings";
+    readings.commands = {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"};
+    readings.faulted = 0;
+    readings.differing = "0.41";
+    readings.widget = "doubleSpinBox_correction_max_ch1";
+    readings.setup = [](Fixture& f) {
+        if (!openRangeWizard(f))
+            return false;
+        f.wizard()->next();
+        if (!f.settle())
+            return false;
+        f.wizardPage<CalibrateApply>(2)->setCurrentValue(0.40);
+        f.wizard()->next();
+        f.wizardPage<CalibrateApply>(3)->setCurrentValue(401.20);
+        return f.wizard()->currentId() == 3;
+    };
+    readings.trigger = [](Fixture& f) {
+        f.wizardPage<CalibrateApply>(3)->findChild<QPushButton*>("pushButton_apply")->click();
+    };
+    paths << readings;
+    return paths;
+}
+
+// ---- the current-input unit --------------------------------------------------
+
+// Channel 1 as the unit leaves the factory, read by the page.
+bool freshChannel1(Fixture& f)
+{
+    return f.reread({{"ATSINM1", "0"},
+                     {"ATCOFF1", "0.00"},
+                     {"ATCCH1LO", "0.00"},
+                     {"ATCCH1HI", "100.00"},
+                     {"ATCCH1M", "1.00"},
+                     {"ATCCH1CLO", "4.00"},
+                     {"ATCCH1CHI", "20.00"}});
+}
+
+// The zero/span wizard of channel 1 open, its preparation written.
+bool preparedZeroSpan(Fixture& f)
+{
+    if (!freshChannel1(f))
+        return false;
+    f.click("pushButton_wizard_ch1");
+    return f.wizard() && f.settle();
+}
+
+QList<WritePath> csPaths()
+{
+    const Unit u = Unit::Cs;
+    QList<WritePath> paths;
+    WritePath type = setting(u, "input type", "comboBox_sensortype_ch4", 1, "toolButton_sensortype_apply_ch4",
+                             "ATSINM4 1", "0");
+    type.rereads = true;
+    paths << type
+          << setting(u, "offset", "doubleSpinBox_offset_ch3", -0.25, "toolButton_offset_apply_ch3", "ATCOFF3 -0.25",
+                     "0.25");
+    paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
+
+    // The zero/span wizard's first page switches the channel to plain input.
+    WritePath prepare;
+    prepare.unit = u;
+    prepare.name = "zero/span preparation";
+    prepare.commands = {"ATCCH1LO 4.00",  "ATCCH1HI 20.00",  "ATCCH1M 1.00",
+                        "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"};
+    prepare.faulted = 2;
+    prepare.differing = "2.00";
+    prepare.widget = "doubleSpinBox_offset_ch1";
+    prepare.setup = freshChannel1;
+    prepare.trigger = [](Fixture& f) { f.click("pushButton_wizard_ch1"); };
+    paths << prepare;
+
+    // Apply on the span page writes the two readings.
+    WritePath twoPoint;
+    twoPoint.unit = u;
+    twoPoint.name = "zero/span readings";
+    twoPoint.commands = {"ATCCH1CLO 4.02", "ATCCH1CHI 19.95"};
+    twoPoint.faulted = 0;
+    twoPoint.differing = "4.03";
+    twoPoint.widget = "doubleSpinBox_correction_max_ch1";
+    twoPoint.setup = [](Fixture& f) {
+        if (!preparedZeroSpan(f))
+            return false;
+        f.wizardPage<CalibrateApply>(1)->setCurrentValue(4.02);
+        f.wizard()->next();
+        f.wizardPage<CalibrateApply>(2)->setCurrentValue(19.95);
+        return f.wizard()->currentId() == 2;
+    };
+    twoPoint.trigger = [](Fixture& f) {
+        f.wizardPage<CalibrateApply>(2)->findChild<QPushButton*>("pushButton_apply")->click();
+    };
+    paths << twoPoint;
+
+    // Closing the wizard gives the channel its own values back.
+    WritePath writeBack;
+    writeBack.unit = u;
+    writeBack.name = "zero/span write-back";
+    writeBack.commands = {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"};
+    writeBack.faulted = 2;
+    writeBack.differing = "2.00";
+    writeBack.setup = preparedZeroSpan;
+    writeBack.trigger = [](Fixture& f) { f.wizard()->close(); };
+    paths << writeBack;
+
+    // Finish on the scale wizard writes the scaled range and the factor.
+    WritePath scale;
+    scale.unit = u;
+    scale.name = "scale wizard";
+    scale.commands = {"ATCCH3LO 0.00", "ATCCH3HI 500.00", "ATCCH3M 2.00"};
+    scale.faulted = 1;
+    scale.differing = "400.00";
+    scale.widget = "doubleSpinBox_multi_ch3";
+    scale.setup = [](Fixture& f) {
+        f.click("pushButton_scale_ch3");
+        auto* scaler = f.wizardPage<CalibrateScaler>(1);
+        if (!scaler)
+            return false;
+        scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_4ma")->setValue(0);
+        scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_20ma")->setValue(500);
+        scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_multiply")->setValue(2);
+        return true;
+    };
+    scale.trigger = [](Fixture& f) { f.wizard()->button(QWizard::FinishButton)->click(); };
+    paths << scale;
+    return paths;
+}
+
+// ---- the particulate unit ------------------------------------------------------
+
+QList<WritePath> pmPaths()
+{
+    const Unit u = Unit::Pm;
+    QList<WritePath> paths;
+    paths << radio(u, "output type", "radioButton_number_cm3", "ATCMODE 1", "0")
+          << radio(u, "counter mode", "radioButton_cumulative", "ATCNORML 0", "1")
+          << setting(u, "offset pm2.5", "doubleSpinBox_offset_ch1", 0.5, "toolButton_offset_apply_ch1",
+                     "ATCOFF1 0.50", "0.10")
+          << setting(u, "offset pm10.0", "doubleSpinBox_offset_ch2", -1.25, "toolButton_offset_apply_ch2",
+                     "ATCOFF2 -1.25", "0.20")
+          << setting(u, "sensitivity", "spinBox_sensitivity", 20, "toolButton_sensitivity_apply", "ATCWIN 20", "12");
+    paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
+
+    WritePath zero;
+    zero.unit = u;
+    zero.name = "zero calibration start";
+    zero.commands = {"ATCZRCL "};
+    zero.result = true;
+    zero.trigger = [](Fixture& f) { f.click("pushButton_zerocalibrate"); };
+    paths << zero;
+
+    // A mode the page does not offer: the read switches the unit to mass
+    // concentration, then reads it all. A unit that keeps its mode whatever
+    // it is told makes one failed write, not one after every read.
+    WritePath mode;
+    mode.unit = u;
+    mode.name = "switch to mass concentration";
+    mode.commands = {"ATCMODE", "ATCMODE 0"};
+    mode.faulted = 1;
+    mode.differing = "2";
+    mode.rereads = true;
+    mode.setup = [](Fixture& f) {
+        f.rig->device.setSetting("ATCMODE", "2");
+        return true;
+    };
+    mode.trigger = [](Fixture& f) { f.click("pushButton_refresh"); };
+    mode.arm = [](Fixture& f, const QString& answer) { f.modeAnswer = answer; };
+    paths << mode;
+    return paths;
+}
+
+const QList<WritePath>& paths()
+{
+    static const QList<WritePath> all = tsPaths() + csPaths() + pmPaths();
+    return all;
+}
+
+} // namespace
+
+class tst_EchoModbus : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Fixture m_fixture;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        AccessPassword::setStorePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
+    }
+
+    void cleanupTestCase() { m_fixture.rig.reset(); }
+
+    void writes_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("answer");  // for the faulted command; empty: the device's own
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("reread");
+
+        const QStringList applyError{"error! apply calibration settings..."};
+        auto resultRows = [&](Unit u, int i) {
+            const QString unit = QLatin1String(unitName(u));
+            const WritePath& p = paths().at(i);
+            auto row = [&](const char* kind) {
+                return &QTest::newRow(qPrintable(unit + ' ' + p.name + ": " + QLatin1String(kind)));
+            };
+            if (p.name == QLatin1String("factory reset")) {
+                // A refused reset changed nothing: its own box, no read.
+                const QString refused = u == Unit::Pm ? "the Factory Reset is failed!" : "factory reset failed...!";
+                *row("OK") << i << "" << true << QStringList{"the Factory Reset is completed."} << true;
+                *row("NOK") << i << "ATCFTRST NOK" << false << QStringList{refused} << false;
+                *row("ERROR") << i << "ATCFTRST ERROR" << false << QStringList{refused} << false;
+            } else {
+                const QStringList started{"Zero Calibration mode is started."};
+                *row("start time") << i << "" << true << started << false;
+                *row("OK") << i << "ATCZRCL OK" << true << started << false;
+                *row("ERR") << i << "ATCZRCLERR" << false << applyError << true;
+                *row("ERROR") << i << "ATCZRCL ERROR" << false << applyError << true;
+                *row("NOK") << i << "ATCZRCL NOK" << false << applyError << true;
+                *row("nothing") << i << "ATCZRCL" << false << applyError << true;
+            }
+        };
+        for (int i = 0; i < paths().size(); ++i) {
+            const WritePath& p = paths().at(i);
+            if (p.result) {
+                resultRows(p.unit, i);
+                continue;
+            }
+            const QString name = QLatin1String(unitName(p.unit)) + ' ' + p.name;
+            const QString k = key(p.commands.at(p.faulted));
+            QTest::newRow(qPrintable(name + ": echo")) << i << "" << true << QStringList{} << p.rereads;
+            QTest::newRow(qPrintable(name + ": other value"))
+                << i << k + ' ' + p.differing << false << applyError << true;
+            QTest::newRow(qPrintable(name + ": ERROR")) << i << k + " ERROR" << false << applyError << true;
+        }
+    }
+
+    void writes()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, answer);
+        QFETCH(bool, success);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, reread);
+        const WritePath& p = paths().at(path);
+        Fixture& f = m_fixture;
+        if (!f.rig || f.unit != p.unit || !f.page()) {
+            f.rig.reset();
+            QVERIFY(f.open(p.unit));
+        }
+        auto closeWizard = qScopeGuard([&f] {
+            f.modeAnswer.clear();
+            if (f.rig && f.page() && f.page()->wizards()->isOpen()) {
+                f.page()->wizards()->close();
+                f.settle();
+            }
+        });
+        WindowRig& r = *f.rig;
+        if (p.setup)
+            QVERIFY(p.setup(f));
+        QVERIFY(f.settle());
+
+        if (!answer.isEmpty()) {
+            if (p.arm)
+                p.arm(f, answer);
+            else
+                r.device.injectFault(faultPrefix(p.commands.at(p.faulted)), SimDevice::Fault::Replace, 0, answer);
+        }
+        const int start = r.mark();
+        r.statusHistory.clear();
+        p.trigger(f);
+        // Questions asked on the way are not the write's boxes.
+        const int boxesBefore = int(r.boxes.size());
+        const QString refreshStart = CommandEngine::refreshStartText();
+        const QString applyError = CommandEngine::applyErrorText();
+        if (reread) {
+            QVERIFY(waitFor([&] { return r.statusHistory.contains(refreshStart); }, 10000));
+            QVERIFY(waitFor([&] {
+                return r.statusHistory.indexOf(CommandEngine::refreshSuccessText(), r.statusHistory.indexOf(refreshStart)) > 0;
+            }, 10000));
+        } else {
+            QVERIFY(waitFor([&] {
+                return r.statusHistory.contains(success ? CommandEngine::applySuccessText() : applyError);
+            }, 10000));
+        }
+        QVERIFY(f.settle());
+
+        // What was sent: the write (a chain up to the faulted command), then
+        // the full read if one follows, and no further command of the chain.
+        const QStringList sent = r.commandsSince(start);
+        const int written = success ? int(p.commands.size()) : p.faulted + 1;
+        QVERIFY2(sent.size() >= written, qPrintable(sent.join(" | ")));
+        for (int i = 0; i < written; ++i)
+            QVERIFY2(sentAs(sent.at(i), p.commands.at(i)), qPrintable(sent.join(" | ")));
+        if (reread)
+            QVERIFY2(sent.size() > written && sent.at(written) == readStart(p.unit), qPrintable(sent.join(" | ")));
+        else
+            QCOMPARE(sent.size(), written);
+        for (const QString& c : p.commands.mid(p.faulted)) {
+            if (!c.contains(QLatin1Char(' ')))
+                continue;
+            for (const QString& s : sent.mid(written))
+                QVERIFY2(!sentAs(s, c), qPrintable(sent.join(" | ")));
+        }
+
+        QCOMPARE(r.boxes.mid(boxesBefore), boxes);
+        if (success) {
+            QVERIFY(!r.statusHistory.contains(applyError));
+            if (!reread)
+                QCOMPARE(r.status(), CommandEngine::applySuccessText());
+            if (!p.widget.isEmpty())
+                QVERIFY2(ValueStyle::isDevice(r.w<QWidget>(p.widget)), qPrintable(p.widget));
+        } else {
+            // The error text, then (after the box) the read, where one follows.
+            const qsizetype error = r.statusHistory.indexOf(applyError);
+            QVERIFY2(error >= 0, qPrintable(r.statusHistory.join(" | ")));
+            QCOMPARE(r.statusHistory.indexOf(refreshStart, error) > error, reread);
+            QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+            // A wizard whose chain failed is gone.
+            QVERIFY(!f.page()->wizards()->isOpen());
+        }
+    }
+
+    // The unit kept a mode the page does not offer: one failed switch, and
+    // the page shows what the unit holds.
+    void keptModeIsShown()
+    {
+        Fixture& f = m_fixture;
+        if (!f.rig || f.unit != Unit::Pm || !f.page()) {
+            f.rig.reset();
+            QVERIFY(f.open(Unit::Pm));
+        }
+        f.rig->device.setSetting("ATCMODE", "2");
+        f.modeAnswer = QStringLiteral("ATCMODE 2");
+        f.rig->clearBoxes();
+        QVERIFY(f.reread({}));
+        f.modeAnswer.clear();
+        QCOMPARE(f.rig->boxes, QStringList{"error! apply calibration settings..."});
+        QCOMPARE(f.rig->w<QLabel>("label_unit_ch1")->text(), QStringLiteral("#/m3"));
+        QCOMPARE(f.rig->status(), CommandEngine::refreshSuccessText());
+    }
+};
+
+QTEST_MAIN(tst_EchoModbus)
+#include "tst_echomodbus.moc"
