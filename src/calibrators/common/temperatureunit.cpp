@@ -91,15 +91,20 @@ void TemperatureUnit::write(bool celsius)
 
 void TemperatureUnit::handleAnswer(const QString& line)
 {
-    // "OK", or the command's name and "OK" ("ATCCOK"); nothing else.
+    // "OK", or the name of the command written and "OK" ("ATCCOK"); nothing
+    // else: the other unit's "OK" does not confirm the unit asked for.
     QString value = line;
+    bool otherUnit = false;
     for (const QLatin1String name : {QLatin1String("ATCC"), QLatin1String("ATCF")}) {
         if (value.startsWith(name)) {
             value.remove(0, name.size());
+            otherUnit = (name == QLatin1String("ATCC")) != m_asked;
             break;
         }
     }
-    const bool ok = CommandEngine::isOkWord(value);
+    if (otherUnit)
+        LogStream() << "unit answer for the other unit :" << line;
+    const bool ok = !otherUnit && CommandEngine::isOkWord(value);
     if (ok)
         m_celsius = m_asked;
     m_known = ok;
