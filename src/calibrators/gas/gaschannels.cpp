@@ -203,8 +203,9 @@ QList<CommandEngine::Step> GasChannels::answerSteps()
         return CommandEngine::channelStep(seq, QLatin1String(stem), QString(), std::move(handle));
     };
     return QList<CommandEngine::Step>{
-               // A new type changes what the device measures: read it all.
-               step(s.sensorType, "ATCSINM", [](const Answer&) { return Outcome::Refresh; }).as(Value::Any),
+               // The type code written comes back (a number, like the one
+               // read); a new type changes what the device measures: read it all.
+               step(s.sensorType, "ATCSINM", [](const Answer&) { return Outcome::Refresh; }).as(Value::Whole),
                step(s.sensorName, "ATCSNAME", [this](const Answer& a) {
                    m_w.at(a.channel - 1).name->setText(a.value);
                    return Outcome::Done;

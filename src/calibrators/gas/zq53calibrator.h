@@ -49,4 +49,6 @@ private:
     void manualFinished(int result);
 
     Ui::Zq53Calibrator* ui;
+    // The coefficient as the last coefficient write sent it.
+    QString m_coefficientWritten;
 };
