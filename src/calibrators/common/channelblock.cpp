@@ -18,6 +18,7 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     , m_engine(engine)
     , m_config(config)
     , m_types(config.channels, -1)
+    , m_read(config.channels, 0)
 {
     const int n = config.channels;
     // A block without a type stem has no type lists on its form.
@@ -94,10 +95,19 @@ CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&
 {
     return CommandEngine::channelStep(m_config.offsetStep, QStringLiteral("ATCOFF"), QString(),
                                       [this, then](const Answer& a) {
-                                          ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(),
-                                                                      a.value);
+                                          showSetting(a.channel, Offset, offsetSpins.at(a.channel - 1),
+                                                      a.toDouble(), a.value);
                                           return then ? then(a) : Outcome::Done;
                                       });
+}
+
+void ChannelBlock::showSetting(int channel, Setting setting, QDoubleSpinBox* box, double value, const QString& sent)
+{
+    int& read = m_read[channel - 1];
+    if (ValueStyle::showDeviceValue(box, value, sent))
+        read |= setting;
+    else
+        read &= ~setting;
 }
 
 void ChannelBlock::showCorrection(bool high, const Answer& a)
@@ -105,7 +115,13 @@ void ChannelBlock::showCorrection(bool high, const Answer& a)
     const int i = a.channel - 1;
     QDoubleSpinBox* range = (high ? rangeMaxSpins : rangeMinSpins).at(i);
     QDoubleSpinBox* box = (high ? correctionMaxSpins : correctionMinSpins).at(i);
-    ValueStyle::showDeviceValue(box, range->value() - a.toDouble(), a.value);
+    showSetting(a.channel, high ? CorrectionHigh : CorrectionLow, box, range->value() - a.toDouble(), a.value);
+}
+
+void ChannelBlock::showRange(bool high, const Answer& a)
+{
+    QDoubleSpinBox* box = (high ? rangeMaxSpins : rangeMinSpins).at(a.channel - 1);
+    showSetting(a.channel, high ? RangeHigh : RangeLow, box, a.toDouble(), a.value);
 }
 
 CommandEngine::Step ChannelBlock::correctionStep(int seq, bool high)
@@ -126,6 +142,7 @@ void ChannelBlock::reset(int count)
             ValueStyle::markPlain(combo);
         }
         m_types[i] = -1;
+        m_read[i] = 0;
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
