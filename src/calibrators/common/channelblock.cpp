@@ -47,9 +47,8 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
         for (const Type& t : qAsConst(m_config.types))
             combo->addItem(t.text, t.code);
         combo->addItem(QStringLiteral("NONE"), -1);
-        ValueStyle::markDevice(combo);
         // A list is green again when it shows the device's type.
-        ValueStyle::markOnEdit(combo, [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(combo);
         connect(typeButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyType(ch); });
     }
 }
@@ -72,12 +71,13 @@ void ChannelBlock::showType(const Answer& a)
 {
     const int i = a.channel - 1;
     QComboBox* combo = typeCombos.at(i);
-    // A code the list does not have (or -1) shows "NONE", the last entry.
+    // A code the list does not have shows "NONE", the last entry, which the
+    // pages take for no type; it is the device's value only for -1.
     const int code = a.toInt();
-    const int found = code == -1 ? -1 : combo->findData(code);
-    combo->setCurrentIndex(found >= 0 ? found : combo->count() - 1);
+    if (combo->findData(code) < 0)
+        combo->setCurrentIndex(combo->count() - 1);
+    ValueStyle::showDeviceData(combo, code, a.value);
     m_types[i] = combo->currentData().toInt();
-    ValueStyle::markDevice(combo);
 }
 
 CommandEngine::Step ChannelBlock::typeStep(bool forWrite, std::function<void(int)> afterShown)
