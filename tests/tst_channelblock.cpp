@@ -88,10 +88,13 @@ void TestChannelBlock::typeAnswer_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("type");
-    QTest::newRow("4~20mA") << "ATSINM20" << 0 << 0;
-    QTest::newRow("0~20mA") << "ATSINM21" << 1 << 1;
-    QTest::newRow("none") << "ATSINM2-1" << 2 << -1;
-    QTest::newRow("unknown code") << "ATSINM25" << 2 << -1;
+    QTest::addColumn<bool>("device"); // shown as the device's value
+    QTest::newRow("4~20mA") << "ATSINM20" << 0 << 0 << true;
+    QTest::newRow("0~20mA") << "ATSINM21" << 1 << 1 << true;
+    QTest::newRow("none") << "ATSINM2-1" << 2 << -1 << true;
+    // "NONE" is not what the device sent: plain, the code in the tip, and
+    // picking "NONE" again is an edit.
+    QTest::newRow("unknown code") << "ATSINM25" << 2 << -1 << false;
 }
 
 void TestChannelBlock::typeAnswer()
@@ -99,6 +102,7 @@ void TestChannelBlock::typeAnswer()
     QFETCH(QString, answer);
     QFETCH(int, index);
     QFETCH(int, type);
+    QFETCH(bool, device);
     Rig rig;
     auto* combo = rig.w<QComboBox>("comboBox_sensortype_ch%1", 2);
     QCOMPARE(combo->count(), 3);
@@ -113,8 +117,13 @@ void TestChannelBlock::typeAnswer()
     QCOMPARE(combo->currentIndex(), index);
     QCOMPARE(rig.block->type(2), type);
     QCOMPARE(rig.block->hasType(2), type != -1);
-    QCOMPARE(combo->styleSheet(), ValueStyle::deviceStyle());
+    QCOMPARE(ValueStyle::isDevice(combo), device);
+    QCOMPARE(combo->toolTip().isEmpty(), device);
     QCOMPARE(rig.shown, (QList<int> {1, 2}));
+    combo->setCurrentIndex(0);
+    combo->setCurrentIndex(index);
+    QCOMPARE(ValueStyle::isDevice(combo), device);
+    QCOMPARE(ValueStyle::isEdited(combo), !device);
 }
 
 // A type that is no whole number is not shown: the read ends in its error.
@@ -144,14 +153,15 @@ void TestChannelBlock::typeWriteMarksAndReadsBack()
 {
     Rig rig;
     auto* combo = rig.w<QComboBox>("comboBox_sensortype_ch%1", 1);
-    // Nothing read yet: "NONE" is the device's value.
+    // Nothing read yet: no entry is the device's value.
     QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->styleSheet(), QString());
     rig.block->reset(2);
     QCOMPARE(combo->currentIndex(), 2);
     combo->setCurrentIndex(1);
     QCOMPARE(combo->styleSheet(), ValueStyle::editedStyle());
     combo->setCurrentIndex(2);
-    QCOMPARE(combo->styleSheet(), ValueStyle::deviceStyle());
+    QCOMPARE(combo->styleSheet(), ValueStyle::editedStyle());
     combo->setCurrentIndex(1);
     emit rig.w<QToolButton>("toolButton_sensortype_apply_ch%1", 1)->pressed();
     QTRY_COMPARE(rig.host.writes, QStringList {"ATSINM1 1"});

@@ -10,6 +10,9 @@
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/gas/gaschannels.h"
 #include "calibrators/gas/gscalibrator.h"
+#include "calibrators/gas/gspcalibrator.h"
+#include "calib/valuestyle.h"
+#include "fakehost.h"
 #include "core/globals.h"
 #include "app/mainwindow.h"
 #include "calib/messageboxes.h"
@@ -75,6 +78,8 @@ private slots:
     void writers_data();
     void writers();
     void sensorTypeWriteRereads();
+    void typeListBeforeAnyRead_data();
+    void typeListBeforeAnyRead();
     void sensorNameChecked_data();
     void sensorNameChecked();
     void switchesOnlyWhenIdle();
@@ -403,6 +408,38 @@ void TestGsCalibrator::sensorTypeWriteRereads()
     QCOMPARE(commands().last(), QStringLiteral("ATCC2"));
     QCOMPARE(page()->gasChannels()->sensorType(1), 2);
     QCOMPARE(combo->currentText(), QStringLiteral("H2S-50"));
+}
+
+// A page just built has read nothing: its type lists show "NONE" as no
+// value of the device's, and picking "NONE" again is an edit.
+void TestGsCalibrator::typeListBeforeAnyRead_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("GS channel 1") << 404 << 1;
+    QTest::newRow("GS channel 2") << 404 << 2;
+    QTest::newRow("GSP") << 405 << 1;
+}
+
+void TestGsCalibrator::typeListBeforeAnyRead()
+{
+    QFETCH(int, model);
+    QFETCH(int, channel);
+    FakeHost host;
+    const QString version = SimGasUnit::versionFor(model, 58);
+    std::unique_ptr<QWidget> page;
+    if (model == 404)
+        page.reset(new GsCalibrator(version, 58, QStringLiteral("S1"), nullptr, &host));
+    else
+        page.reset(new GspCalibrator(version, 58, QStringLiteral("S1"), nullptr, &host));
+    auto* combo = page->findChild<QComboBox*>(QStringLiteral("comboBox_sensortype_ch%1").arg(channel));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), QStringLiteral("NONE"));
+    QCOMPARE(combo->styleSheet(), QString());
+    combo->setCurrentIndex(2);
+    QCOMPARE(combo->styleSheet(), kEditedStyle);
+    combo->setCurrentIndex(0);
+    QCOMPARE(combo->styleSheet(), kEditedStyle);
 }
 
 void TestGsCalibrator::sensorNameChecked_data()

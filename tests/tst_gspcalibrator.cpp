@@ -12,6 +12,8 @@
 #include "sim_gs.h"
 #include "waitfor.h"
 
+#include "calib/valuestyle.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -47,6 +49,8 @@ private slots:
     void pumpRefused_data();
     void pumpRefused();
     void relayOutsideItsList();
+    void relayListDeviceStyle_data();
+    void relayListDeviceStyle();
     void spanAndRecord_data();
     void spanAndRecord();
     void temperatureBoxFollowsLine();
@@ -235,6 +239,42 @@ void TestGspCalibrator::relayOutsideItsList()
     QVERIFY(m_rig->waitFailedWrite());
     // Read again: the page shows the relay the device holds.
     QCOMPARE(page()->inputRelay(), m_rig->device.setting("ATCIRLYNO").toInt() - 1);
+}
+
+// A relay list is green only on the relay the device sent: after a relay the
+// list has not (it keeps the relay it knew, plain), picking that relay again
+// is an edit like any other.
+void TestGspCalibrator::relayListDeviceStyle_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("input relay sent") << "comboBox_modbus_input_relay_no" << "ATCIRLYNO" << "4" << "RLY4" << true;
+    QTest::newRow("input relay 9") << "comboBox_modbus_input_relay_no" << "ATCIRLYNO" << "9" << "RLY2" << false;
+    QTest::newRow("clean relay 0") << "comboBox_modbus_clean_relay_no" << "ATCORLYNO" << "0" << "RLY5" << false;
+}
+
+void TestGspCalibrator::relayListDeviceStyle()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, key);
+    QFETCH(QString, sent);
+    QFETCH(QString, shown);
+    QFETCH(bool, device);
+    openDevice(30);
+    QVERIFY(reread({{key, sent}}));
+    QComboBox* box = w<QComboBox>(list);
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(ValueStyle::isDevice(box), device);
+    QCOMPARE(box->toolTip(), device ? QString() : "The device sent: " + sent);
+    const int index = box->currentIndex();
+    box->setCurrentIndex(index == 0 ? 1 : 0);
+    QVERIFY(ValueStyle::isEdited(box));
+    box->setCurrentIndex(index);
+    QCOMPARE(ValueStyle::isDevice(box), device);
+    QCOMPARE(ValueStyle::isEdited(box), !device);
 }
 
 void TestGspCalibrator::spanAndRecord_data()

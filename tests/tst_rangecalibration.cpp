@@ -1,10 +1,12 @@
 // The range wizard of the ZQ temperature pages (ZQ11 family and ZQ40) against
 // their simulated units: the range chain, the two-point chain, an error in
-// the middle of a chain, and how it opens and closes.
+// the middle of a chain, and how it opens and closes; what it refuses also on
+// the thermocouple page.
 #include "calib/calibrateapply.h"
 #include "calib/calibratetemprange.h"
 #include "calib/calibwizard.h"
 #include "calib/valuestyle.h"
+#include "sim_ts.h"
 #include "zqtcrig.h"
 
 #include <QCloseEvent>
@@ -22,10 +24,36 @@ class tst_RangeCalibration : public QObject
     static QString modelName(int model) { return QStringLiteral("ZQ%1").arg(model); }
 
     // Opens the wizard of a channel with Yes to the question.
-    static CalibWizard* openWizard(ZqTcRig& r, int channel)
+    template <class Rig>
+    static CalibWizard* openWizard(Rig& r, int channel)
     {
-        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        r.template w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
         return r.page->wizard();
+    }
+
+    // Any page with the range wizard: a ZQ model (11, 40, ...) or, for
+    // model 0, the thermocouple page. A fault, when given, meets the first
+    // full read.
+    struct AnyRig : PageRig<CalibratorPage> {
+        AnyRig(int model, int fw, const QString& faultPrefix = QString(), const QString& faultAnswer = QString())
+            : PageRig<CalibratorPage>([=](SimDevice& d) {
+                if (model)
+                    SimZqTc::load(d, model, fw);
+                else
+                    SimTs::load(d, fw);
+                if (!faultPrefix.isEmpty())
+                    d.injectFault(faultPrefix, SimDevice::Fault::Replace, 0, faultAnswer);
+            })
+        {
+            pollCommands = {model ? QStringLiteral("ATCD") : QStringLiteral("ATCQ")};
+        }
+    };
+
+    static void addPages()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<int>("channel");
     }
 
 private slots:
@@ -256,6 +284,93 @@ private slots:
         QVERIFY2(letThroughAfter >= releaseMs - 10, qPrintable(QString::number(letThroughAfter)));
         QVERIFY(waitFor([&] { return wizard.isNull(); }));
         QVERIFY(!r.page->wizard());
+    }
+
+    // A channel whose range, correction points or offset the full read did
+    // not get (a refusal, no number) has boxes at their reset value: the
+    // wizard, which would start from them and write them, does not open, and
+    // nothing is written. Once a full read has them all, it opens.
+    void refusedWhileSettingsUnread_data()
+    {
+        addPages();
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("ZQ11 low bound FAIL") << 11 << 30 << 1 << "ATCCH1LO" << "ATCCH1LO FAIL";
+        QTest::newRow("ZQ11 high point no number") << 11 << 30 << 2 << "ATCCH2CHI" << "ATCCH2CHI ----";
+        QTest::newRow("ZQ40 offset FAIL") << 40 << 20 << 1 << "ATCOFF1" << "ATCOFF1 FAIL";
+        QTest::newRow("ZQ40 high bound no number") << 40 << 20 << 2 << "ATCCH2HI" << "ATCCH2HI ----";
+        QTest::newRow("thermocouple low point FAIL") << 0 << 38 << 1 << "ATCCH1CLO" << "ATCCH1CLO FAIL";
+        QTest::newRow("thermocouple low bound no number") << 0 << 38 << 2 << "ATCCH2LO" << "ATCCH2LO ----";
+    }
+    void refusedWhileSettingsUnread()
+    {
+        QFETCH(int, model);
+        QFETCH(int, fw);
+        QFETCH(int, channel);
+        QFETCH(QString, fault);
+        QFETCH(QString, answer);
+        AnyRig r(model, fw, fault, answer);
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.waitSettled(3, 20, 5000));
+        QVERIFY(!r.boxes.isEmpty());
+        r.clearBoxes();
+        const QString question = "Do you want to calibrate the \"Channel " + QString::number(channel) + "\" ?";
+        const int before = r.mark();
+        QVERIFY(!openWizard(r, channel));
+        QCOMPARE(r.boxes, (QStringList{question, "The channel's settings have not been read from the device. "
+                                                 "Press REFRESH first."}));
+        QVERIFY(r.waitSettled(3, 20, 5000));
+        QCOMPARE(r.commandsSince(before), QStringList());
+
+        r.page->writeRefresh();
+        QVERIFY(r.waitIdle());
+        r.clearBoxes();
+        QVERIFY(openWizard(r, channel));
+        QCOMPARE(r.boxes, QStringList{question});
+    }
+
+    // Next on page 1 with a range whose minimum is not below its maximum:
+    // the box says so, the wizard stays on page 1 and nothing is written.
+    void rangeMinimumBelowMaximum_data()
+    {
+        addPages();
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("ZQ11 reversed") << 11 << 30 << 1 << 400.0 << -50.0;
+        QTest::newRow("ZQ40 equal") << 40 << 20 << 2 << 100.0 << 100.0;
+        QTest::newRow("thermocouple reversed") << 0 << 38 << 1 << 1200.0 << 0.0;
+        QTest::newRow("thermocouple equal") << 0 << 38 << 2 << -50.0 << -50.0;
+    }
+    void rangeMinimumBelowMaximum()
+    {
+        QFETCH(int, model);
+        QFETCH(int, fw);
+        QFETCH(int, channel);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        AnyRig r(model, fw);
+        QVERIFY(r.waitIdle());
+        CalibWizard* wizard = openWizard(r, channel);
+        QVERIFY(wizard);
+        QVERIFY(waitFor([&] { return wizard->currentId() == 1 && !wizard->isNavigationLocked(); }));
+        auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(min);
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(max);
+        r.clearBoxes();
+        const int before = r.mark();
+        wizard->button(QWizard::NextButton)->click();
+        QCOMPARE(r.boxes, QStringList{"The minimum of the range must be below its maximum."});
+        QCOMPARE(r.titles, QStringList{"ERROR"});
+        QCOMPARE(wizard->currentId(), 1);
+        QVERIFY(r.waitSettled(3, 20, 5000));
+        QCOMPARE(r.commandsSince(before), QStringList());
+
+        // A range the right way round goes on.
+        range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(qMin(min, max) - 1);
+        wizard->button(QWizard::NextButton)->click();
+        QCOMPARE(wizard->currentId(), 2);
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.commandsSince(before).value(0).section(' ', 0, 0), "ATCCH" + QString::number(channel) + "LO");
     }
 
     void noOpensNothing()

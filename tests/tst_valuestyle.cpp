@@ -18,6 +18,8 @@ private slots:
     void intBox();
     void comboData();
     void markers();
+    void comboConfirmation_data();
+    void comboConfirmation();
 };
 
 void TestValueStyle::styles()
@@ -147,18 +149,73 @@ void TestValueStyle::markers()
     i.setValue(8);
     QVERIFY(ValueStyle::isEdited(&i));
 
-    int relay = 2;
     QComboBox c;
     c.addItem("RLY1", 0);
     c.addItem("RLY2", 1);
     c.addItem("RLY3", 2);
-    ValueStyle::markOnEdit(&c, [&relay] { return QVariant(relay); });
+    ValueStyle::markOnEdit(&c);
     QVERIFY(ValueStyle::showDeviceData(&c, 2));
     QVERIFY(ValueStyle::isDevice(&c));
     c.setCurrentIndex(0);
     QVERIFY(ValueStyle::isEdited(&c));
     c.setCurrentIndex(2); // back to the device's value
     QVERIFY(ValueStyle::isDevice(&c));
+}
+
+// A list takes the device style only for the entry the device sent, and
+// only as long as that value stands: every step is one of
+//   "show <data>"   the device sent data (showDeviceData)
+//   "refuse <text>" the device sent a value the page does not take
+//   "reset"         nothing read (markPlain)
+//   "pick <index>"  the technician picks an entry
+void TestValueStyle::comboConfirmation_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("style");      // "device", "edited" or "plain"
+    QTest::addColumn<QVariant>("confirmed");
+    QTest::newRow("sent") << QStringList{"show 2"} << "device" << QVariant(2);
+    QTest::newRow("sent, picked away") << QStringList{"show 2", "pick 0"} << "edited" << QVariant(2);
+    QTest::newRow("sent, picked back") << QStringList{"show 2", "pick 0", "pick 2"} << "device" << QVariant(2);
+    QTest::newRow("never sent, picked back")
+        << QStringList{"pick 1", "pick 0"} << "edited" << QVariant();
+    QTest::newRow("reset, picked back")
+        << QStringList{"show 2", "reset", "pick 1", "pick 2"} << "edited" << QVariant();
+    QTest::newRow("unknown value") << QStringList{"show 2", "show 9"} << "plain" << QVariant();
+    QTest::newRow("unknown value, picked back")
+        << QStringList{"show 2", "show 9", "pick 0", "pick 2"} << "edited" << QVariant();
+    QTest::newRow("refused value, picked back")
+        << QStringList{"show 2", "refuse 9", "pick 0", "pick 2"} << "edited" << QVariant();
+    QTest::newRow("sent again after reset, picked back")
+        << QStringList{"show 2", "reset", "show 0", "pick 1", "pick 0"} << "device" << QVariant(0);
+}
+
+void TestValueStyle::comboConfirmation()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, style);
+    QFETCH(QVariant, confirmed);
+    QComboBox c;
+    c.addItem("RLY1", 0);
+    c.addItem("RLY2", 1);
+    c.addItem("RLY3", 2);
+    ValueStyle::markOnEdit(&c);
+    for (const QString& step : qAsConst(steps)) {
+        const QString what = step.section(' ', 0, 0);
+        const QString arg = step.section(' ', 1);
+        if (what == "show")
+            ValueStyle::showDeviceData(&c, arg.toInt(), arg);
+        else if (what == "refuse")
+            ValueStyle::showRefused(&c, arg);
+        else if (what == "reset")
+            ValueStyle::markPlain(&c);
+        else
+            c.setCurrentIndex(arg.toInt());
+    }
+    const QString shown = ValueStyle::isDevice(&c) ? "device" : ValueStyle::isEdited(&c) ? "edited"
+                          : c.styleSheet().isEmpty()  ? "plain"
+                                                      : c.styleSheet();
+    QCOMPARE(shown, style);
+    QCOMPARE(ValueStyle::confirmedData(&c), confirmed);
 }
 
 QTEST_MAIN(TestValueStyle)

@@ -456,6 +456,32 @@ private slots:
         QVERIFY(!r.w<QGroupBox>("groupBox_autocalsloperange")->isEnabled());
     }
 
+    // A slope line without a number leaves no slope standing: the box shows
+    // "----", plain, until a number comes again.
+    void slopeLineWithoutNumber_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("dashes") << "ATACSLP----";
+        QTest::newRow("no value") << "ATACSLP";
+        QTest::newRow("text") << "ATACSLPx.5";
+    }
+    void slopeLineWithoutNumber()
+    {
+        QFETCH(QString, line);
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.page->autoCalibration()->isOn());
+        auto* box = r.w<QDoubleSpinBox>("doubleSpinBox_autocalslope");
+        r.page->readData("ATACSLP0.85");
+        QCOMPARE(box->text(), QString("0.85"));
+        r.page->readData(line);
+        QCOMPARE(box->text(), QString("----"));
+        QCOMPARE(box->styleSheet(), QString());
+        r.page->readData("ATACSLP0.90");
+        QCOMPARE(box->text(), QString("0.90"));
+        QCOMPARE(box->value(), 0.90);
+    }
+
     // ---- manual calibration ------------------------------------------------
     void manualCalibration_data()
     {

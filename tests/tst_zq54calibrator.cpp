@@ -293,6 +293,29 @@ private slots:
         QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_spancal")->value(), 250.0);
     }
 
+    // The polled slope: an answer without a number shows "----", plain,
+    // never the slope before it.
+    void polledSlopeWithoutNumber_data()
+    {
+        QTest::addColumn<QString>("slope");
+        QTest::newRow("dashes") << "----";
+        QTest::newRow("no value") << "";
+    }
+    void polledSlopeWithoutNumber()
+    {
+        QFETCH(QString, slope);
+        Rig r("ZQ54-VOC-2000", 60);
+        QVERIFY(r.waitIdle());
+        auto* box = r.w<QDoubleSpinBox>("doubleSpinBox_autocalslope");
+        r.unit->setSlope("0.85");
+        QVERIFY(waitFor([&] { return box->text() == "0.85"; }, 3000));
+        r.unit->setSlope(slope);
+        QVERIFY(waitFor([&] { return box->text() == "----"; }, 3000));
+        QCOMPARE(box->styleSheet(), QString());
+        r.unit->setSlope("0.70");
+        QVERIFY(waitFor([&] { return box->text() == "0.70"; }, 3000));
+    }
+
     // The automatic calibration at this page's step numbers.
     void slopeRangeRunAndReload()
     {

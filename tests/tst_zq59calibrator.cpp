@@ -31,6 +31,8 @@ private slots:
     void fullReadPerKind();
     void backgroundGas();
     void backgroundGasOutOfList();
+    void backgroundGasGreenOnlyAsSent_data();
+    void backgroundGasGreenOnlyAsSent();
     void writers_data();
     void writers();
     void refusedWrite();
@@ -149,6 +151,38 @@ void TestZq59Calibrator::backgroundGasOutOfList()
     QCOMPARE(r.commands(), QStringList{"ATCBS 2"});
     QCOMPARE(r.status(), QString("success! apply calibration settings."));
     QCOMPARE(r.titledBoxes().size(), 1);
+}
+
+// The list is green only on the gas the device sent: after a read that did
+// not get it (the list at its first entry) or got a code the list has not,
+// picking an entry again is an edit.
+void TestZq59Calibrator::backgroundGasGreenOnlyAsSent_data()
+{
+    QTest::addColumn<QString>("answer"); // the device's answer to "ATCBS"
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("sent 0") << "ATCBS 0" << 0 << true;
+    QTest::newRow("refused") << "ATCBS FAIL" << 0 << false;
+    QTest::newRow("unknown code") << "ATCBS 9" << -1 << false;
+}
+
+void TestZq59Calibrator::backgroundGasGreenOnlyAsSent()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, index);
+    QFETCH(bool, device);
+    EnvRig r(Model::Zq59T, 25);
+    QVERIFY(r.waitIdle());
+    QComboBox* combo = r.w<QComboBox>("comboBox_bingas_ch1");
+    r.device.injectFault("ATCBS", SimDevice::Fault::Replace, 0, answer);
+    QVERIFY(r.reread());
+    QCOMPARE(combo->currentIndex(), index);
+    QCOMPARE(ValueStyle::isDevice(combo), device);
+    combo->setCurrentIndex(1);
+    QVERIFY(ValueStyle::isEdited(combo));
+    combo->setCurrentIndex(0);
+    QCOMPARE(ValueStyle::isDevice(combo), device);
+    QCOMPARE(ValueStyle::isEdited(combo), !device);
 }
 
 void TestZq59Calibrator::writers_data()

@@ -240,6 +240,10 @@ the previous correction values will be removed</source>
         <translation>두 교정점의 측정값이 같습니다. 서로 다른 값이어야 합니다.</translation>
     </message>
     <message>
+        <source>The minimum of the range must be below its maximum.</source>
+        <translation>범위의 최솟값은 최댓값보다 작아야 합니다.</translation>
+    </message>
+    <message>
         <source>The two scaled values must differ and the factor must not be 0.</source>
         <translation>두 환산값은 서로 달라야 하며 배율은 0이 아니어야 합니다.</translation>
     </message>
@@ -1757,14 +1761,6 @@ You have to wait for 4 hours.</source>
 <context>
     <name>ScaledInputWizards</name>
     <message>
-        <source>ERROR</source>
-        <translation>오류</translation>
-    </message>
-    <message>
-        <source>The channel&apos;s settings have not been read from the device. Press REFRESH first.</source>
-        <translation>채널 설정을 아직 장치에서 읽지 않았습니다. 먼저 [새로 고침]을 누르십시오.</translation>
-    </message>
-    <message>
         <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
         <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
     </message>
@@ -2049,6 +2045,10 @@ You have to wait for 4 hours.</source>
     <message>
         <source>CHANNEL </source>
         <translation>채널 </translation>
+    </message>
+    <message>
+        <source>The channel&apos;s settings have not been read from the device. Press REFRESH first.</source>
+        <translation>채널 설정을 아직 장치에서 읽지 않았습니다. 먼저 [새로 고침]을 누르십시오.</translation>
     </message>
 </context>
 <context>

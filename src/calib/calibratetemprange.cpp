@@ -1,6 +1,7 @@
 #include "calibratetemprange.h"
 #include "ui_calibratetemprange.h"
 
+#include "calibrationinputs.h"
 #include "widgets/appresources.h"
 
 #include <cmath>
@@ -35,6 +36,11 @@ double CalibrateTempRange::minValue() const
 double CalibrateTempRange::maxValue() const
 {
     return ui->doubleSpinBox_max->value();
+}
+
+bool CalibrateTempRange::validatePage()
+{
+    return CalibrationInputs::rangeUsable(this, minValue(), maxValue());
 }
 
 void CalibrateTempRange::slotChangedMin(double value)

@@ -17,6 +17,9 @@ public:
     double minValue() const;
     double maxValue() const;
 
+    // Next goes on only with a range whose minimum is below its maximum.
+    bool validatePage() override;
+
 signals:
     void valueChangedMin(double value);
     void valueChangedMax(double value);

@@ -56,4 +56,11 @@ bool spanUsable(QWidget* parent, double zero, double span, double concentration)
     return true;
 }
 
+bool rangeUsable(QWidget* parent, double min, double max)
+{
+    if (!(min < max))
+        return refuse(parent, tr("The minimum of the range must be below its maximum."));
+    return true;
+}
+
 } // namespace CalibrationInputs

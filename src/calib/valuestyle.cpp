@@ -17,6 +17,8 @@ namespace {
 // The device's own text of the value a box shows, and the box's value then.
 const char* const kSentText = "zqDeviceText";
 const char* const kSentShown = "zqDeviceShown";
+// A drop-down list's item data as the device sent it.
+const char* const kConfirmed = "zqDeviceData";
 
 void forgetSent(QWidget* widget)
 {
@@ -55,6 +57,7 @@ void markPlain(QWidget* widget)
     if (widget) {
         widget->setStyleSheet(QString());
         forgetSent(widget);
+        widget->setProperty(kConfirmed, QVariant());
     }
 }
 
@@ -167,9 +170,16 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
         refused(box, sent, box->currentText());
         return false;
     }
+    // Confirmed first: the change of entry already shows the device's value.
+    box->setProperty(kConfirmed, box->itemData(index));
     box->setCurrentIndex(index);
     accepted(box);
     return true;
+}
+
+QVariant confirmedData(const QComboBox* box)
+{
+    return box ? box->property(kConfirmed) : QVariant();
 }
 
 void showLiveValue(QDoubleSpinBox* box, double value, bool plusSign)
@@ -204,12 +214,13 @@ void markOnEdit(QDoubleSpinBox* box)
         QObject::connect(box, &QDoubleSpinBox::valueChanged, box, [box](double) { markEdited(box); });
 }
 
-void markOnEdit(QComboBox* box, std::function<QVariant()> deviceData)
+void markOnEdit(QComboBox* box)
 {
     if (!box)
         return;
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, deviceData](int index) {
-        if (deviceData && box->itemData(index) == deviceData())
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box](int index) {
+        const QVariant confirmed = confirmedData(box);
+        if (index >= 0 && confirmed.isValid() && box->itemData(index) == confirmed)
             markDevice(box);
         else
             markEdited(box);

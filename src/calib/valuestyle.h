@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -13,7 +11,8 @@ class QWidget;
 
 // The two looks of a setting on a calibrator page: the value as read from the
 // device (white on green) and a value edited but not yet applied (white on
-// orange). A widget that holds neither has no style of its own.
+// orange). A widget that holds neither has no style of its own. markPlain
+// also forgets what the device sent for the widget.
 namespace ValueStyle {
 
 QString deviceStyle();
@@ -40,8 +39,15 @@ QString sentText(const QDoubleSpinBox* box);
 // sentText(box), or value with two decimals when there is none.
 QString writeBackText(const QDoubleSpinBox* box, double value);
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
-// Selects the entry whose item data is data.
+// Selects the entry whose item data is data. A list that has it holds the
+// device's value: data becomes the list's confirmed data (below). A list that
+// has no such entry keeps its entry, refused as above, and has none.
 bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentText = QString());
+// The item data the device sent for a drop-down list and the list took
+// (showDeviceData); invalid while there is none: nothing read yet, the list
+// reset (markPlain), a value the list has no entry for (refused). An edit
+// keeps it: the technician may pick the device's entry again.
+QVariant confirmedData(const QComboBox* box);
 // A device value the page does not take (out of the setting's bounds): the
 // widget keeps what it shows, in the plain style, with sentText in its tool tip.
 void showRefused(QWidget* widget, const QString& sentText);
@@ -62,10 +68,12 @@ void showLiveValue(QDoubleSpinBox* box, double value, bool plusSign = false);
 // Change markers: a spin box takes the edited style on every change of its
 // value (a page that fills it from an answer sets the value first and the
 // device style after it, as showDeviceValue does). A drop-down list takes the
-// device style when the chosen item's data equals deviceData(), the edited
-// style otherwise.
+// device style when the chosen item's data is its confirmedData(), the edited
+// style otherwise: a list without confirmed data never turns green on an
+// edit. (A page that sets a list's entry for a value it refuses sets the
+// entry first and refuses after it, as showDeviceData does.)
 void markOnEdit(QSpinBox* box);
 void markOnEdit(QDoubleSpinBox* box);
-void markOnEdit(QComboBox* box, std::function<QVariant()> deviceData);
+void markOnEdit(QComboBox* box);
 
 } // namespace ValueStyle

@@ -18,6 +18,7 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     , m_engine(engine)
     , m_config(config)
     , m_types(config.channels, -1)
+    , m_read(config.channels, 0)
 {
     const int n = config.channels;
     // A block without a type stem has no type lists on its form.
@@ -46,9 +47,8 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
         for (const Type& t : qAsConst(m_config.types))
             combo->addItem(t.text, t.code);
         combo->addItem(QStringLiteral("NONE"), -1);
-        ValueStyle::markDevice(combo);
         // A list is green again when it shows the device's type.
-        ValueStyle::markOnEdit(combo, [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(combo);
         connect(typeButtons.at(i), &QToolButton::pressed, this, [this, ch] { applyType(ch); });
     }
 }
@@ -71,12 +71,13 @@ void ChannelBlock::showType(const Answer& a)
 {
     const int i = a.channel - 1;
     QComboBox* combo = typeCombos.at(i);
-    // A code the list does not have (or -1) shows "NONE", the last entry.
+    // A code the list does not have shows "NONE", the last entry, which the
+    // pages take for no type; it is the device's value only for -1.
     const int code = a.toInt();
-    const int found = code == -1 ? -1 : combo->findData(code);
-    combo->setCurrentIndex(found >= 0 ? found : combo->count() - 1);
+    if (combo->findData(code) < 0)
+        combo->setCurrentIndex(combo->count() - 1);
+    ValueStyle::showDeviceData(combo, code, a.value);
     m_types[i] = combo->currentData().toInt();
-    ValueStyle::markDevice(combo);
 }
 
 CommandEngine::Step ChannelBlock::typeStep(bool forWrite, std::function<void(int)> afterShown)
@@ -94,10 +95,19 @@ CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&
 {
     return CommandEngine::channelStep(m_config.offsetStep, QStringLiteral("ATCOFF"), QString(),
                                       [this, then](const Answer& a) {
-                                          ValueStyle::showDeviceValue(offsetSpins.at(a.channel - 1), a.toDouble(),
-                                                                      a.value);
+                                          showSetting(a.channel, Offset, offsetSpins.at(a.channel - 1),
+                                                      a.toDouble(), a.value);
                                           return then ? then(a) : Outcome::Done;
                                       });
+}
+
+void ChannelBlock::showSetting(int channel, Setting setting, QDoubleSpinBox* box, double value, const QString& sent)
+{
+    int& read = m_read[channel - 1];
+    if (ValueStyle::showDeviceValue(box, value, sent))
+        read |= setting;
+    else
+        read &= ~setting;
 }
 
 void ChannelBlock::showCorrection(bool high, const Answer& a)
@@ -105,7 +115,13 @@ void ChannelBlock::showCorrection(bool high, const Answer& a)
     const int i = a.channel - 1;
     QDoubleSpinBox* range = (high ? rangeMaxSpins : rangeMinSpins).at(i);
     QDoubleSpinBox* box = (high ? correctionMaxSpins : correctionMinSpins).at(i);
-    ValueStyle::showDeviceValue(box, range->value() - a.toDouble(), a.value);
+    showSetting(a.channel, high ? CorrectionHigh : CorrectionLow, box, range->value() - a.toDouble(), a.value);
+}
+
+void ChannelBlock::showRange(bool high, const Answer& a)
+{
+    QDoubleSpinBox* box = (high ? rangeMaxSpins : rangeMinSpins).at(a.channel - 1);
+    showSetting(a.channel, high ? RangeHigh : RangeLow, box, a.toDouble(), a.value);
 }
 
 CommandEngine::Step ChannelBlock::correctionStep(int seq, bool high)
@@ -126,6 +142,7 @@ void ChannelBlock::reset(int count)
             ValueStyle::markPlain(combo);
         }
         m_types[i] = -1;
+        m_read[i] = 0;
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {

@@ -47,6 +47,19 @@ public:
     // box shows the range value minus the device's point.
     CommandEngine::Step correctionStep(int seq, bool high);
     void showCorrection(bool high, const CommandEngine::Answer& a);
+    // A bound of the sensing range ("ATCCH<n>LO", "HI").
+    void showRange(bool high, const CommandEngine::Answer& a);
+
+    // The settings of a channel whose box holds what the device sent since
+    // the last reset (flags).
+    enum Setting {
+        Offset = 0x1,
+        RangeLow = 0x2,
+        RangeHigh = 0x4,
+        CorrectionLow = 0x8,
+        CorrectionHigh = 0x10,
+    };
+    bool isRead(int channel, int settings) const { return (m_read.value(channel - 1) & settings) == settings; }
 
     // Nothing read yet, for channels 1..count: type "NONE", values 0 without
     // unit, plain looks, empty unit labels. (The live values are the
@@ -68,9 +81,13 @@ private:
     void showType(const CommandEngine::Answer& a);
     void applyType(int channel);
     void applyOffset(int channel);
+    // Shows a value the device sent in a box; the setting counts as read
+    // while the box holds it exactly.
+    void showSetting(int channel, Setting setting, QDoubleSpinBox* box, double value, const QString& sent);
 
     QWidget* m_form;
     CommandEngine* m_engine;
     Config m_config;
     QVector<int> m_types;
+    QVector<int> m_read;
 };

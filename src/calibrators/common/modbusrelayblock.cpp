@@ -46,14 +46,14 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
     if (has(BaudRate)) {
         m_baudBox = formWidget<QComboBox>(form, "comboBox_modbus_baudrate");
         fillCombo(m_baudBox, {"4800", "9600", "14400", "19200", "38400", "57600"}, 0);
-        ValueStyle::markOnEdit(m_baudBox, [this] { return m_baudrateConfirmed ? QVariant(m_baudrate) : QVariant(); });
+        ValueStyle::markOnEdit(m_baudBox);
         connectWriter(BaudRate, "toolButton_modbus_baudrate_apply",
                       [this] { return QString::number(m_baudBox->currentData().toInt()); });
     }
     if (has(Timeout)) {
         m_timeoutBox = formWidget<QComboBox>(form, "comboBox_modbus_timeout");
         fillCombo(m_timeoutBox, {"1 Second", "150 mSec", "300 mSec", "600 mSec", "2 Second"}, 0);
-        ValueStyle::markOnEdit(m_timeoutBox, [this] { return m_timeoutConfirmed ? QVariant(m_timeout) : QVariant(); });
+        ValueStyle::markOnEdit(m_timeoutBox);
         connectWriter(Timeout, "toolButton_modbus_timeout_apply",
                       [this] { return QString::number(m_timeoutBox->currentData().toInt()); });
     }
@@ -76,7 +76,7 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
             fillCombo(m_channelBox, {"1 Channel", "2 Channel", "3 Channel", "4 Channel"}, 0);
         for (const Channel& c : qAsConst(m_config.thresholdChannels))
             m_channelBox->addItem(c.first, c.second);
-        ValueStyle::markOnEdit(m_channelBox, [this] { return m_channelConfirmed ? QVariant(m_channel) : QVariant(); });
+        ValueStyle::markOnEdit(m_channelBox);
         connectWriter(ThresholdChannel, "toolButton_modbus_channel_apply",
                       [this] { return QString::number(m_channelBox->currentData().toInt()); });
     }
@@ -89,8 +89,7 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
     if (has(RelayNo)) {
         m_relayNoBox = formWidget<QComboBox>(form, "comboBox_modbus_relay_no");
         fillCombo(m_relayNoBox, {"RLY1", "RLY2", "RLY3", "RLY4", "RLY5", "RLY6", "RLY7", "RLY8"}, 1);
-        ValueStyle::markOnEdit(m_relayNoBox,
-                               [this] { return m_relayIndexConfirmed ? QVariant(m_relayIndex + 1) : QVariant(); });
+        ValueStyle::markOnEdit(m_relayNoBox);
         connectWriter(RelayNo, "toolButton_modbus_relay_no_apply",
                       [this] { return QString::number(m_relayNoBox->currentData().toInt()); });
     }
@@ -237,20 +236,17 @@ bool ModbusRelayBlock::thresholdAccepts(int code) const
 // echo is an error (the device did not store what was asked), and a read
 // goes on with the combo at the stored entry, unstyled, the code in its tip;
 // the device's value is then unknown, so no entry shows the device style.
-Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, bool* confirmed, int stored, bool accepted,
-                                    const Answer& a)
+Outcome ModbusRelayBlock::showCombo(QComboBox* box, int* member, int stored, bool accepted, const Answer& a)
 {
     if (!accepted) {
         LogStream() << "setting out of its range :" << a.line;
         if (m_engine->mode() == APPLY)
             return Outcome::Error;
-        *confirmed = false;
         box->setCurrentIndex(*member);
         ValueStyle::showRefused(box, a.value);
         return Outcome::Done;
     }
     *member = stored;
-    *confirmed = true;
     ValueStyle::showDeviceData(box, box == m_relayNoBox ? stored + 1 : stored, a.value);
     return Outcome::Done;
 }
@@ -264,12 +260,12 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
     switch (row.setting) {
     case BaudRate:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_baudBox, &m_baudrate, &m_baudrateConfirmed, v, m_baudBox->findData(v) >= 0, a);
+            return showCombo(m_baudBox, &m_baudrate, v, m_baudBox->findData(v) >= 0, a);
         };
         break;
     case Timeout:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_timeoutBox, &m_timeout, &m_timeoutConfirmed, v, m_timeoutBox->findData(v) >= 0, a);
+            return showCombo(m_timeoutBox, &m_timeout, v, m_timeoutBox->findData(v) >= 0, a);
         };
         break;
     case ByteSwap:
@@ -294,7 +290,7 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         break;
     case ThresholdChannel:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_channelBox, &m_channel, &m_channelConfirmed, v, thresholdAccepts(v), a);
+            return showCombo(m_channelBox, &m_channel, v, thresholdAccepts(v), a);
         };
         break;
     case RelayAddress:
@@ -305,7 +301,7 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         break;
     case RelayNo:
         take = [this](int v, const Answer& a) {
-            return showCombo(m_relayNoBox, &m_relayIndex, &m_relayIndexConfirmed, v - 1,
+            return showCombo(m_relayNoBox, &m_relayIndex, v - 1,
                              v >= 1 && v <= m_relayNoBox->count(), a);
         };
         break;
@@ -359,17 +355,16 @@ QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
 
 void ModbusRelayBlock::reset()
 {
-    auto resetCombo = [](QComboBox* box, int* member, bool* confirmed, int index) {
+    auto resetCombo = [](QComboBox* box, int* member, int index) {
         if (!box)
             return;
         *member = 0;
-        *confirmed = false;
         box->setCurrentIndex(index);
         ValueStyle::markPlain(box);
         box->setToolTip(QString());
     };
-    resetCombo(m_baudBox, &m_baudrate, &m_baudrateConfirmed, 0);
-    resetCombo(m_timeoutBox, &m_timeout, &m_timeoutConfirmed, 0);
+    resetCombo(m_baudBox, &m_baudrate, 0);
+    resetCombo(m_timeoutBox, &m_timeout, 0);
     if (m_addrBox) {
         m_addrBox->setValue(54);
         ValueStyle::markPlain(m_addrBox);
@@ -379,8 +374,8 @@ void ModbusRelayBlock::reset()
     if (m_rs485OffButton)
         m_rs485OffButton->setChecked(true);
     m_isMaster = false;
-    resetCombo(m_channelBox, &m_channel, &m_channelConfirmed, 0);
-    resetCombo(m_relayNoBox, &m_relayIndex, &m_relayIndexConfirmed, 0);
+    resetCombo(m_channelBox, &m_channel, 0);
+    resetCombo(m_relayNoBox, &m_relayIndex, 0);
 }
 
 int ModbusRelayBlock::masterShownFromFirmware() const

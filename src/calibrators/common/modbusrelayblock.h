@@ -120,7 +120,7 @@ private:
     CommandEngine::Step makeStep(const Row& row);
     void connectWriter(Setting setting, const char* button, std::function<QString()> value);
     void writeRadio(Setting setting, int value);
-    CommandEngine::Outcome showCombo(QComboBox* box, int* member, bool* confirmed, int stored, bool accepted,
+    CommandEngine::Outcome showCombo(QComboBox* box, int* member, int stored, bool accepted,
                                      const CommandEngine::Answer& a);
     int masterShownFromFirmware() const;
     bool thresholdAccepts(int code) const;
@@ -153,12 +153,6 @@ private:
     int m_timeout = 0;
     int m_channel = 0;
     int m_relayIndex = 0;
-    // Whether the device confirmed the combo's value above: only then does
-    // choosing that entry again show the device-value style.
-    bool m_baudrateConfirmed = false;
-    bool m_timeoutConfirmed = false;
-    bool m_channelConfirmed = false;
-    bool m_relayIndexConfirmed = false;
     bool m_isMaster = false;
     bool m_rs485On = false;
 };

@@ -8,7 +8,6 @@
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
 #include "core/logstream.h"
-#include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
 #include <QPointer>
@@ -69,10 +68,8 @@ void RangeCalibration::show(int step, const Answer& a)
     const int i = a.channel - 1;
     if (i < 0 || i >= m_channels->rangeMinSpins.size())
         return;
-    if (step == m_config.lowStep)
-        ValueStyle::showDeviceValue(m_channels->rangeMinSpins.at(i), a.toDouble(), a.value);
-    else if (step == m_config.highStep)
-        ValueStyle::showDeviceValue(m_channels->rangeMaxSpins.at(i), a.toDouble(), a.value);
+    if (step == m_config.lowStep || step == m_config.highStep)
+        m_channels->showRange(step == m_config.highStep, a);
     else
         m_channels->showCorrection(step == m_config.correctionHighStep, a);
 }
@@ -106,6 +103,13 @@ void RangeCalibration::open(int n)
         return;
     const bool typeSet = !m_config.hasType || m_config.hasType(n);
     if (!m_session->confirm(n, typeSet, QStringLiteral("Calibration"), tr("Do you want to calibrate the \"Channel %1\" ?")))
+        return;
+    // Page 1 starts from the channel's range, and its chain writes the range,
+    // both points and the offset: all of them as the device sent them, or the
+    // wizard would write values nobody read.
+    const int settings = ChannelBlock::RangeLow | ChannelBlock::RangeHigh | ChannelBlock::CorrectionLow
+                         | ChannelBlock::CorrectionHigh | ChannelBlock::Offset;
+    if (!m_session->settingsRead(m_channels->isRead(n, settings)))
         return;
     m_rangeChain = false;
     m_awaitingCelsius = false;

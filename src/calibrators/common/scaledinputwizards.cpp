@@ -6,7 +6,6 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/wizardsession.h"
 #include "core/logstream.h"
-#include "calib/messageboxes.h"
 #include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
@@ -287,11 +286,8 @@ void ScaledInputWizards::openRangeWizard(int channel)
     const int i = channel - 1;
     // The wizard ends by giving the channel its own settings back: without
     // them there is nothing to give back.
-    if (!m_device.at(i).complete()) {
-        MessageBoxes::critical(m_page, tr("ERROR"),
-                               tr("The channel's settings have not been read from the device. Press REFRESH first."));
+    if (!m_session->settingsRead(m_device.at(i).complete()))
         return;
-    }
     const double rangeMin = rangeMinSpins.at(i)->value();
     const double rangeMax = rangeMaxSpins.at(i)->value();
     const double correctionMin = correctionMinSpins.at(i)->value();

@@ -41,6 +41,14 @@ bool WizardSession::confirm(int channel, bool typeSet, const QString& title, con
     return self && answer == QMessageBox::Yes && m_engine->isIdle();
 }
 
+bool WizardSession::settingsRead(bool read)
+{
+    if (!read)
+        MessageBoxes::critical(m_page, tr("ERROR"),
+                               tr("The channel's settings have not been read from the device. Press REFRESH first."));
+    return read;
+}
+
 CalibWizard* WizardSession::open(int channel)
 {
     close();

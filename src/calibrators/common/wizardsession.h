@@ -34,6 +34,13 @@ public:
     // the channel number goes, e.g. "Do you want to calibrate the \"Channel
     // %1\" ?"). True to go on: Yes, and the page is still there and idle.
     bool confirm(int channel, bool typeSet, const QString& title, const QString& question);
+    // The check of a wizard that starts from the channel's settings as the
+    // device holds them, after confirm(): read tells whether the device has
+    // sent them all. Without them (a read failed or never came) the boxes
+    // hold no setting of the device's, so only the box "The channel's
+    // settings have not been read from the device. Press REFRESH first." and
+    // false.
+    bool settingsRead(bool read);
 
     // A new wizard for a channel (an open one is closed first): Mac style,
     // modal, no title of its own; the caller adds its pages and shows it.

@@ -24,7 +24,7 @@ Zq59Calibrator::Zq59Calibrator(const QString& version, int firmware, const QStri
                             "up tp 25% BG gas Air", "up to 100% BG gas Air (O2<18%)", "up tp 25% BG gas Air (O2<18%)"};
     for (int i = 0; i < gases.size(); ++i)
         ui->comboBox_bingas_ch1->addItem(gases.at(i), i);
-    ValueStyle::markOnEdit(ui->comboBox_bingas_ch1, [this] { return QVariant(m_binGas); });
+    ValueStyle::markOnEdit(ui->comboBox_bingas_ch1);
     connect(ui->toolButton_bingas_apply_ch1, &QToolButton::pressed, this, &Zq59Calibrator::writeBackgroundGas);
 
     // The two kinds read in nearly the same order; the sensitivity comes last.
@@ -65,13 +65,13 @@ bool Zq59Calibrator::isTKind(const QString& version)
 CommandEngine::Step Zq59Calibrator::backgroundGasStep()
 {
     return CommandEngine::valueStep(BackgroundGasStep, QStringLiteral("ATCBS"), [this](const Answer& a) {
-                                        m_binGas = a.toInt();
+                                        const int code = a.toInt();
                                         QComboBox* combo = ui->comboBox_bingas_ch1;
-                                        if (combo->findData(m_binGas) < 0) {
+                                        if (combo->findData(code) < 0) {
                                             // No item claims it: the list shows none.
                                             combo->setCurrentIndex(-1);
                                         }
-                                        ValueStyle::showDeviceData(combo, m_binGas, a.value);
+                                        ValueStyle::showDeviceData(combo, code, a.value);
                                         return Outcome::Done;
                                     })
         .as(CommandEngine::Value::Whole);
@@ -111,7 +111,6 @@ QString Zq59Calibrator::percentSuffix() const
 
 void Zq59Calibrator::resetUi()
 {
-    m_binGas = 0;
     ui->comboBox_bingas_ch1->setCurrentIndex(ui->comboBox_bingas_ch1->count() > 0 ? 0 : -1);
     ValueStyle::markPlain(ui->comboBox_bingas_ch1);
     ui->comboBox_bingas_ch1->setToolTip(QString());

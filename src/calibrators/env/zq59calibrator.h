@@ -48,5 +48,4 @@ private:
 
     Ui::Zq59Calibrator* ui;
     bool m_co2T = false;
-    int m_binGas = 0;
 };

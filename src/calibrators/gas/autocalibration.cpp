@@ -247,10 +247,12 @@ void AutoCalibration::showSlope(const QString& text)
 {
     double v = 0;
     if (!CommandEngine::isNumber(text, &v)) {
-        LogStream() << "current slope is no number, dropped :" << text;
+        // "----" or nothing: the slope is unknown, never the last one.
+        LogStream() << "current slope is no number :" << text;
+        ValueStyle::showLiveValue(m_slope, qQNaN());
         return;
     }
-    m_slope->setValue(v);
+    ValueStyle::showLiveValue(m_slope, v);
     if (!m_running)
         return;
     // The count moves with the polled slope, once a second; it stops at 0

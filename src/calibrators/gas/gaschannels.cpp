@@ -87,8 +87,7 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
 
         for (int t = 0; t < kTypeCount; ++t)
             w.type->addItem(QLatin1String(kTypes[t]), t);
-        ValueStyle::markDevice(w.type);
-        ValueStyle::markOnEdit(w.type, [this, i] { return QVariant(m_types.at(i)); });
+        ValueStyle::markOnEdit(w.type);
         ValueStyle::markOnEdit(w.offset);
         ValueStyle::markOnEdit(w.tempOffset);
         ValueStyle::markOnEdit(w.sensitivity);
@@ -150,10 +149,11 @@ QList<CommandEngine::Step> GasChannels::readSteps()
             CommandEngine::channelStep(s.sensorType, QStringLiteral("ATCSINM"), QString(), [this, i](const Answer& a) {
                 QComboBox* box = m_w.at(i).type;
                 const int code = a.toInt();
-                if (!ValueStyle::showDeviceData(box, code, a.value)) {
-                    // An unknown type: "NONE", which the wizard takes for none.
+                // An unknown type: "NONE", which the wizard takes for none,
+                // not as the device's value.
+                if (box->findData(code) < 0)
                     box->setCurrentIndex(0);
-                }
+                ValueStyle::showDeviceData(box, code, a.value);
                 m_types[i] = box->currentData().toInt();
                 return Outcome::Done;
             }).as(Value::Whole),

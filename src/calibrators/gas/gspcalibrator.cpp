@@ -35,8 +35,8 @@ GspCalibrator::GspCalibrator(const QString& version, int firmware, const QString
         for (int n = 1; n <= 8; ++n)
             box->addItem(QStringLiteral("RLY%1").arg(n), n);
     }
-    ValueStyle::markOnEdit(ui->comboBox_modbus_input_relay_no, [this] { return QVariant(m_inputRelayNo + 1); });
-    ValueStyle::markOnEdit(ui->comboBox_modbus_clean_relay_no, [this] { return QVariant(m_cleanRelayNo + 1); });
+    ValueStyle::markOnEdit(ui->comboBox_modbus_input_relay_no);
+    ValueStyle::markOnEdit(ui->comboBox_modbus_clean_relay_no);
     ValueStyle::markOnEdit(ui->spinBox_modbus_hold_min);
     ValueStyle::markOnEdit(ui->spinBox_modbus_interval);
     connect(ui->toolButton_modbus_input_relay_no_apply, &QToolButton::pressed, this, [this] {
@@ -136,7 +136,12 @@ void GspCalibrator::writeSetting(int step, const char* stem, int value)
 void GspCalibrator::resetUi()
 {
     GasPage::resetUi();
-    // The relay lists keep what they show until the device answers.
+    // The relay lists keep what they show until the device answers, but no
+    // longer as the device's.
+    for (QComboBox* box : {ui->comboBox_modbus_input_relay_no, ui->comboBox_modbus_clean_relay_no}) {
+        ValueStyle::markPlain(box);
+        box->setToolTip(QString());
+    }
     for (QSpinBox* box : {ui->spinBox_modbus_hold_min, ui->spinBox_modbus_hold_input_min,
                           ui->spinBox_modbus_hold_clean_min, ui->spinBox_modbus_interval}) {
         box->setValue(1);
