@@ -17,7 +17,7 @@ const SimSetting kGspDefaults[] = {
     {"ATCINDLY", "3"},  {"ATCCLDLY", "4"},  {"ATCINPUT", "0"},          {"ATCCLEAN", "0"},
 };
 
-QString g6(double v)
+QString simGsG6(double v)
 {
     return QString::number(v, 'g', 6);
 }
@@ -100,7 +100,7 @@ QString SimGasUnit::pollAnswer(int channel) const
     const QString temp = unit(channel) == QLatin1String("F") ? QStringLiteral("76.1") : QStringLiteral("24.5");
     return QStringLiteral("ATCH%1 %2,%3,%4,1500,%5,1000")
         .arg(channel)
-        .arg(g6(signal), QString::number(ppm, 'f', 2), temp, rec.value(1));
+        .arg(simGsG6(signal), QString::number(ppm, 'f', 2), temp, rec.value(1));
 }
 
 std::optional<QStringList> SimGasUnit::handle(const QString& command)
@@ -136,7 +136,7 @@ std::optional<QStringList> SimGasUnit::handle(const QString& command)
         const double signal = m_signal.value(ch);
         const QString key = QStringLiteral("ATCC") + kind + QString::number(ch);
         if (kind == QLatin1String("ZR")) {
-            rec[2] = g6(signal);
+            rec[2] = simGsG6(signal);
             setRecord(ch, rec);
             return QStringList{key + QStringLiteral(" OK")};
         }
@@ -145,9 +145,9 @@ std::optional<QStringList> SimGasUnit::handle(const QString& command)
                 return std::nullopt;  // a read of the record
             const double gas = arg.toDouble();
             const double zero = rec.at(2).toDouble();
-            rec[0] = g6(gas);
-            rec[3] = g6(signal);
-            rec[1] = signal != zero ? g6(gas / (signal - zero)) : QStringLiteral("0");
+            rec[0] = simGsG6(gas);
+            rec[3] = simGsG6(signal);
+            rec[1] = signal != zero ? simGsG6(gas / (signal - zero)) : QStringLiteral("0");
             setRecord(ch, rec);
             return QStringList{key + QLatin1Char(' ') + record(ch).join(QLatin1Char(','))};
         }

@@ -19,7 +19,7 @@ using Answer = CommandEngine::Answer;
 
 namespace {
 
-QString g6(double v)
+QString gasG6(double v)
 {
     return QString::number(v, 'g', 6);
 }
@@ -81,7 +81,7 @@ QString GasCalibration::command(const char* stem, int channel) const
 
 QString GasCalibration::spanText(double ppm) const
 {
-    return m_config.spanDecimals < 0 ? g6(ppm) : QString::number(ppm, 'f', m_config.spanDecimals);
+    return m_config.spanDecimals < 0 ? gasG6(ppm) : QString::number(ppm, 'f', m_config.spanDecimals);
 }
 
 // ---- writes ----------------------------------------------------------------
@@ -146,8 +146,8 @@ void GasCalibration::writeParameters(int channel, int result)
     if (!CalibrationInputs::spanUsable(m_wizards->wizard(), zero, span, ppm))
         return;
     const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas
-                                   ? QStringList{g6(zero), g6(span), g6(ppm)}
-                                   : QStringList{g6(ppm), g6(zero), g6(span)};
+                                   ? QStringList{gasG6(zero), gasG6(span), gasG6(ppm)}
+                                   : QStringList{gasG6(ppm), gasG6(zero), gasG6(span)};
     m_engine->queue(APPLY, m_config.parameterStep,
                     command("ATCCAL", channel) + QLatin1Char(' ') + values.join(QLatin1Char(',')) + QLatin1String("\r\n"),
                     askedChannel(channel));

@@ -2,6 +2,7 @@
 
 #include "ui_zq59calibrator.h"
 
+#include "core/calibratorhost.h"
 #include "core/logstream.h"
 #include "calib/messageboxes.h"
 #include "calib/valuestyle.h"

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kChannels = 6;
+const int kZq60Channels = 6;
 const int kMassId = 200;
 const int kPpmId = 300;
 
@@ -68,15 +68,15 @@ ZQ60Calibrator::ZQ60Calibrator(const QString& version, int firmware, const QStri
     m.key = QStringLiteral("ATCH");
     m.handle = [this](const QString&, const QStringList& fields, double key) {
         // A short line leaves the missing values empty: gaps, not zeros.
-        QStringList values = fields.mid(0, kChannels);
-        while (values.size() < kChannels)
+        QStringList values = fields.mid(0, kZq60Channels);
+        while (values.size() < kZq60Channels)
             values << QString();
         m_pairs->showValues(1, values, key);
     };
     setMeasurements({m});
 
     QList<Step> offsets, sensitivities;
-    for (int ch = 1; ch <= kChannels; ++ch) {
+    for (int ch = 1; ch <= kZq60Channels; ++ch) {
         offsets << offsetStepOf(ch);
         sensitivities << sensitivityStepOf(ch);
     }
@@ -130,7 +130,7 @@ CommandEngine::Step ZQ60Calibrator::offsetStepOf(int channel)
                                         a.toDouble(), a.value);
         return Outcome::Done;
     });
-    s.onChannel(channel).upTo(kChannels);
+    s.onChannel(channel).upTo(kZq60Channels);
     return s;
 }
 
@@ -143,7 +143,7 @@ CommandEngine::Step ZQ60Calibrator::sensitivityStepOf(int channel)
                                         a.toInt(), a.value);
         return Outcome::Done;
     });
-    s.as(CommandEngine::Value::Whole).onChannel(channel).upTo(kChannels);
+    s.as(CommandEngine::Value::Whole).onChannel(channel).upTo(kZq60Channels);
     return s;
 }
 

@@ -12,7 +12,7 @@ using Answer = CommandEngine::Answer;
 
 namespace {
 
-const int kChannels = 4;
+const int kCsChannels = 4;
 
 } // namespace
 
@@ -28,7 +28,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     blocks.channels.types = {{QStringLiteral("4~20mA"), 0}, {QStringLiteral("0~20mA"), 1}};
     blocks.channels.typeStep = InputTypeStep;
     blocks.channels.offsetStep = OffsetStep;
-    blocks.channels.channels = kChannels;
+    blocks.channels.channels = kCsChannels;
     blocks.modbus.modeStep = ModbusModeStep;
     blocks.modbus.rs485Step = Rs485Step;
     blocks.modbus.masterFromFirmware = kMasterFirmware;
@@ -43,7 +43,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     blocks.buildTimeFirmware = kBuildTimeFirmware;
     setUpBlocks(blocks, {ui->groupBox_build_time, ui->groupBox_last_calib_timestamp, ui->groupBox_factoryreset,
                          ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3, ui->groupBox_ch4});
-    ScaledInputWizards::Config scaled = ScaledInputWizards::Config::stepsOf<CsCalibrator>(kChannels, m_modelName);
+    ScaledInputWizards::Config scaled = ScaledInputWizards::Config::stepsOf<CsCalibrator>(kCsChannels, m_modelName);
     scaled.hasInput = [this](int channel) { return m_channels->hasType(channel); };
     m_scaled = new ScaledInputWizards(this, this, m_engine, m_wizards, scaled);
 
@@ -51,7 +51,7 @@ CsCalibrator::CsCalibrator(const QString& version, int firmware, const QString& 
     resetUi();
     showDevice(version);
 
-    for (int ch = 1; ch <= kChannels; ++ch) {
+    for (int ch = 1; ch <= kCsChannels; ++ch) {
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_wizard_ch%1").arg(ch).toLatin1()),
                 &QPushButton::clicked, this, [this, ch] { m_scaled->openRangeWizard(ch); });
         connect(formWidget<QPushButton>(this, QStringLiteral("pushButton_scale_ch%1").arg(ch).toLatin1()),
