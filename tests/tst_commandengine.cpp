@@ -458,6 +458,9 @@ private slots:
         // A value of kind Any is compared as text; "ERR" is a refusal.
         QTest::newRow("any, same") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATE1700000000" << true;
         QTest::newRow("any, ERR") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATEERR" << false;
+        // A record whose one field echoes the number written.
+        QTest::newRow("field of a record, same") << 42 << "ATCCSP 0.85" << 0 << "ATCCSP12.5,0.850,25.1" << true;
+        QTest::newRow("field of a record, other") << 42 << "ATCCSP 0.85" << 0 << "ATCCSP12.5,0.86,25.1" << false;
         // A result-carrying answer is the handler's to judge.
         QTest::newRow("result, not an echo") << 41 << "ATCZERO 0" << 0 << "ATCZERO0.37" << true;
         QTest::newRow("result, ERR refused") << 41 << "ATCZERO 0" << 0 << "ATCZEROERR" << false;
@@ -479,6 +482,7 @@ private slots:
             CommandEngine::channelStep(7, "ATCOFF", QString(), done),
             CommandEngine::valueStep(40, "ATCDATE", done).as(CommandEngine::Value::Any),
             CommandEngine::valueStep(41, "ATCZERO", done).as(CommandEngine::Value::Any).result(),
+            CommandEngine::valueStep(42, "ATCCSP", done).record(3).echoedInField(1),
         });
         r.engine->queue(APPLY, seq, command + "\r\n", channel);
         QVERIFY(r.waitWrites(1));

@@ -663,9 +663,9 @@ bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
             written.remove(0, step.suffix.size());
     }
     written = written.trimmed();
-    const QString echo = answer.value.trimmed();
-    if (step.kind == Value::Any || step.kind == Value::Text || step.minFields > 0)
-        return echo == written;
+    if (step.echoField < 0 && (step.kind == Value::Any || step.kind == Value::Text || step.minFields > 0))
+        return answer.value.trimmed() == written;
+    const QString echo = (step.echoField < 0 ? answer.value : answer.fields().value(step.echoField)).trimmed();
     double sent = 0;
     double back = 0;
     if (!isNumber(written, &sent) || !isNumber(echo, &back))

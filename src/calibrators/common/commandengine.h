@@ -130,6 +130,9 @@ public:
         // its handler judges the answer.
         bool carriesResult = false;
         int echoDigits = 0;
+        // A record answer whose field echoField (from 0) echoes the number
+        // written; -1: the whole value is the echo.
+        int echoField = -1;
         std::function<Outcome(const Answer&)> handle;
 
         QString answerKey() const { return key.isEmpty() ? stem : key; }
@@ -142,6 +145,7 @@ public:
         Step& from(int firmware) { minFirmware = firmware; return *this; }
         Step& result() { carriesResult = true; return *this; }
         Step& echoSignificant(int significantDigits) { echoDigits = significantDigits; return *this; }
+        Step& echoedInField(int field) { echoField = field; return *this; }
     };
 
     // Shortcuts for the tables.

@@ -3,7 +3,6 @@
 #include "ui_zq53calibrator.h"
 
 #include "calib/calibrateslop.h"
-#include "core/logstream.h"
 #include "calibrators/common/wizardsession.h"
 #include "calib/valuestyle.h"
 
@@ -50,25 +49,15 @@ Outcome Zq53Calibrator::showRecord(const Answer& a)
 CommandEngine::Step Zq53Calibrator::recordStep()
 {
     return CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) { return showRecord(a); })
-        .record(3)
-        .result();
+        .record(3);
 }
 
 QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
 {
     return {
-        // The coefficient written is answered with the whole record, which
-        // must hold that coefficient: another one is a failed write.
-        CommandEngine::valueStep(SpanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
-            // Compared as written: two decimals.
-            if (fixed2(a.fieldNumber(1)) != m_coefficientWritten) {
-                LogStream() << "the record holds another coefficient :" << a.line << "written" << m_coefficientWritten;
-                return Outcome::Error;
-            }
-            return showRecord(a);
-        })
-            .record(3)
-            .result(),
+        // The coefficient written is answered with the whole record, whose
+        // second field echoes it.
+        recordStep().echoedInField(1),
         // The device takes its present reading as zero; the page reads all.
         CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; })
             .as(CommandEngine::Value::Any)
@@ -96,10 +85,8 @@ void Zq53Calibrator::zeroCalibrate()
 
 void Zq53Calibrator::applyCoefficient()
 {
-    if (!m_engine->isIdle())
-        return;
-    m_coefficientWritten = fixed2(ui->doubleSpinBox_slope->value());
-    m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(m_coefficientWritten));
+    if (m_engine->isIdle())
+        m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(fixed2(ui->doubleSpinBox_slope->value())));
 }
 
 void Zq53Calibrator::openManual()

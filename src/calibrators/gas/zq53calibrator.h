@@ -49,6 +49,4 @@ private:
     void manualFinished(int result);
 
     Ui::Zq53Calibrator* ui;
-    // The coefficient as the last coefficient write sent it.
-    QString m_coefficientWritten;
 };
