@@ -5,7 +5,7 @@
 #include "widgets/chartview.h"
 
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <ctime>

@@ -4,7 +4,7 @@
 #include "device/usbdiscovery.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 class BenchDiscovery : public QObject
 {

@@ -11,7 +11,7 @@
 #include <QLCDNumber>
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 

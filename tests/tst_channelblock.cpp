@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using Answer = CommandEngine::Answer;
 using Outcome = CommandEngine::Outcome;

@@ -1,7 +1,7 @@
 #include "widgets/axistag.h"
 #include "widgets/chartview.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 #include "device/linesplitter.h"
 #include "logcapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

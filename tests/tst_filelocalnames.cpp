@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 // The library and the test support are compiled in unity batches: several
 // source files become one translation unit, in an order nobody chooses. A

@@ -21,7 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -24,7 +24,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "widgets/qledindicator.h"
 #include "widgets/qprogressindicator.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

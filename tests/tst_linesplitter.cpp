@@ -1,6 +1,6 @@
 #include "device/linesplitter.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLineSplitter : public QObject
 {

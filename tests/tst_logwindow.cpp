@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 const QString kPassword = QStringLiteral("Cal!br8");

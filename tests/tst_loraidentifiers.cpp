@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

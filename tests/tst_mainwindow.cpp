@@ -19,7 +19,7 @@
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using Block = ModbusRelayBlock;
 

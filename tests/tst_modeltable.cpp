@@ -1,6 +1,6 @@
 #include "app/modeltable.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

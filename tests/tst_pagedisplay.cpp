@@ -9,7 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

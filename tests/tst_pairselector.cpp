@@ -13,7 +13,8 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <cmath>
 

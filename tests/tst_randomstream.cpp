@@ -25,7 +25,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 

@@ -3,7 +3,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 QStringList texts(SelectDevice& s)

@@ -7,7 +7,8 @@
 
 #include <QSerialPort>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class TestSerialPort : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using Outcome = CommandEngine::Outcome;
 

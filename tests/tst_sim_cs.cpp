@@ -4,7 +4,7 @@
 #include "device/serialport.h"
 #include "sim_cs.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSimCs : public QObject
 {

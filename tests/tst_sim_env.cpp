@@ -6,7 +6,7 @@
 #include "device/serialport.h"
 #include "sim_env.h"
 
-#include <QtTest>
+#include <QTest>
 
 using SimEnv::Model;
 

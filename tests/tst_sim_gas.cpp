@@ -5,7 +5,7 @@
 #include "device/serialport.h"
 #include "sim_gas.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "device/serialport.h"
 #include "simdevice.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSimDevice : public QObject
 {

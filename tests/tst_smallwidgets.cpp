@@ -3,7 +3,7 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 class TestSmallWidgets : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 #include "app/translations.h"
 

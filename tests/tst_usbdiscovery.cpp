@@ -1,7 +1,7 @@
 #include "sysfsfixture.h"
 #include "device/usbdiscovery.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QList<UsbDeviceRecord>)
 

@@ -11,7 +11,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 #include <QWidget>
 
 using Outcome = CommandEngine::Outcome;

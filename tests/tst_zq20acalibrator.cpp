@@ -25,7 +25,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

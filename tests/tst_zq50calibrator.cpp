@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using SimEnv::Model;
 using Settings = QList<QPair<QString, QString>>;

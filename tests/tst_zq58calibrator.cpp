@@ -26,7 +26,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using SimEnv::Model;
 

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace LogCapture {
 
