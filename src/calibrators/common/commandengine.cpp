@@ -638,8 +638,7 @@ int writtenDecimals(const QString& text)
 QString atPrecision(double v, char format, int precision)
 {
     QString s = QString::number(v, format, precision);
-    if (s.startsWith(QLatin1Char('-')) && QString::number(-v, format, precision) == s.mid(1)
-        && s.mid(1).toDouble() == 0.0)
+    if (s.startsWith(QLatin1Char('-')) && s.toDouble() == 0.0)
         s.remove(0, 1);
     return s;
 }

@@ -89,21 +89,16 @@ QList<CommandStep> Zq58Calibrator::answerSteps()
                              switchStep(Co2AbcStep, "ATCCO2ABC", &m_co2Abc, "Zq58Calibrator::parsingApply() co2 abc : ")};
     // Zero of all channels: the CO2 channel's result (fourth field) is told,
     // then everything is read again. An answer without the four results
-    // tells nothing: a failed write.
+    // tells nothing: a failed write (the engine refuses a shorter record).
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"), [this](const Answer& a) {
-        const QStringList fields = a.value.split(QLatin1Char(','));
-        if (fields.size() < 4) {
-            LogStream() << "zero of all channels answered without its results :" << a.line;
-            return Outcome::Error;
-        }
         bool ok = false;
-        const uint co2 = fields.at(3).trimmed().toUInt(&ok);
+        const uint co2 = a.fields().at(3).trimmed().toUInt(&ok);
         if (ok && co2 != 0)
             MessageBoxes::information(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("OK"));
         else
             MessageBoxes::critical(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("FAIL"));
         return Outcome::Refresh;
-    }).as(Value::Any).result();
+    }).as(Value::Any).record(4).result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),
                                                [this](const Answer& a) { return co2Answer(a); }).as(Value::Any);
     // A calibration: its refusal gets its own box.
