@@ -211,7 +211,7 @@ private slots:
         }
     }
 
-    // ---- an answer counts only under its mode's keys; FAIL/ERR refuse ----
+    // ---- an answer counts only under its mode's keys; FAIL/ERR/NOK refuse ----
     void answersByMode_data()
     {
         QTest::addColumn<int>("mode");
@@ -225,12 +225,14 @@ private slots:
         QTest::newRow("refresh: LO for HI form") << int(REFRESH) << "ATCCH1CLO1" << "error";
         QTest::newRow("refresh: FAIL") << int(REFRESH) << "ATCCTS1FAIL" << "error";
         QTest::newRow("refresh: ERR") << int(REFRESH) << "ATCCTS1ERR" << "error";
+        QTest::newRow("refresh: NOK") << int(REFRESH) << "ATCCTS1NOK" << "error";
         // APPLY waits for ATCOFF1.
         QTest::newRow("apply: awaited") << int(APPLY) << "ATCOFF1-0.50" << "ok";
         QTest::newRow("apply: unknown line") << int(APPLY) << "ATCBLDTM5" << "wait";
         QTest::newRow("apply: other key") << int(APPLY) << "ATCMODID5" << "error";
         QTest::newRow("apply: FAIL") << int(APPLY) << "ATCOFF1FAIL" << "error";
         QTest::newRow("apply: ERR") << int(APPLY) << "ATCOFF1ERR" << "error";
+        QTest::newRow("apply: NOK") << int(APPLY) << "ATCOFF1NOK" << "error";
         QTest::newRow("apply: wrong channel") << int(APPLY) << "ATCOFF2-0.50" << "error";
     }
     void answersByMode()
@@ -449,12 +451,27 @@ private slots:
         QTest::newRow("text, other") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEABD" << false;
         QTest::newRow("text, shortened") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEAB" << false;
         QTest::newRow("text, error word") << 30 << "ATCNAME ABC" << 0 << "ATCNAMEERROR" << false;
+        QTest::newRow("text, NOK") << 30 << "ATCNAME ABC" << 0 << "ATCNAMENOK" << false;
+        QTest::newRow("text, a name that begins with NOK") << 30 << "ATCNAME NOKIA" << 0 << "ATCNAMENOKIA" << true;
         // Numbers at the precision they were written with.
         QTest::newRow("two decimals, same") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF12.5" << true;
         QTest::newRow("two decimals, float noise") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF12.5000001" << true;
         QTest::newRow("two decimals, other") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF10.00" << false;
         QTest::newRow("two decimals, rounded by the device") << 7 << "ATCOFF1 2.55" << 1 << "ATCOFF12.5" << false;
         QTest::newRow("minus zero") << 7 << "ATCOFF1 0.00" << 1 << "ATCOFF1-0.00" << true;
+        // Never coarser than the box that shows the value (two decimals here).
+        QTest::newRow("shown, whole number written, same") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.00" << true;
+        QTest::newRow("shown, whole number written, other") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.4" << false;
+        QTest::newRow("shown, whole number written, below a cent") << 50 << "ATC2EHI 0" << 0 << "ATC2EHI0.004"
+                                                                    << true;
+        QTest::newRow("shown, finer written") << 50 << "ATC2EHI 80.125" << 0 << "ATC2EHI80.13" << false;
+        QTest::newRow("shown, six digits, same") << 51 << "ATCRLYMAX 12345.7" << 0 << "ATCRLYMAX12345.70" << true;
+        QTest::newRow("shown, six digits, other cents") << 51 << "ATCRLYMAX 12345.7" << 0 << "ATCRLYMAX12345.74"
+                                                        << false;
+        QTest::newRow("shown, six digits, a million") << 51 << "ATCRLYMAX 1e+06" << 0 << "ATCRLYMAX1000000" << true;
+        QTest::newRow("shown, six digits, a million and some") << 51 << "ATCRLYMAX 1e+06" << 0
+                                                               << "ATCRLYMAX1000000.4" << false;
+        QTest::newRow("shown, six digits, small") << 51 << "ATCRLYMAX 0.123457" << 0 << "ATCRLYMAX0.1234571" << true;
         // A value of kind Any is compared as text; "ERR" is a refusal.
         QTest::newRow("any, same") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATE1700000000" << true;
         QTest::newRow("any, ERR") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATEERR" << false;
@@ -464,6 +481,7 @@ private slots:
         // A result-carrying answer is the handler's to judge.
         QTest::newRow("result, not an echo") << 41 << "ATCZERO 0" << 0 << "ATCZERO0.37" << true;
         QTest::newRow("result, ERR refused") << 41 << "ATCZERO 0" << 0 << "ATCZEROERR" << false;
+        QTest::newRow("result, NOK refused") << 41 << "ATCZERO 0" << 0 << "ATCZERONOK" << false;
     }
     void echoOfAWrite()
     {
@@ -483,6 +501,8 @@ private slots:
             CommandEngine::valueStep(40, "ATCDATE", done).as(CommandEngine::Value::Any),
             CommandEngine::valueStep(41, "ATCZERO", done).as(CommandEngine::Value::Any).result(),
             CommandEngine::valueStep(42, "ATCCSP", done).record(3).echoedInField(1),
+            CommandEngine::valueStep(50, "ATC2EHI", done).shownWith(2),
+            CommandEngine::valueStep(51, "ATCRLYMAX", done).echoSignificant(6).shownWith(2),
         });
         r.engine->queue(APPLY, seq, command + "\r\n", channel);
         QVERIFY(r.waitWrites(1));

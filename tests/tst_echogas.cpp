@@ -275,7 +275,7 @@ void tst_EchoGas::writes_data()
     QTest::addRow("ZQ53 coefficient: record of another coefficient")
         << int(Zq53) << "doubleSpinBox_slope=3.14159" << "toolButton_spancal_apply" << "ATCCSP 3.14"
         << "ATCCSP 1234.50,9.99,25.00" << kApplyError << QStringList{kApplyBox} << true << QString();
-    calibration("ZQ53 parameters", Zq53, "", "wizard:pushButton_mannual", "ATCCAL 1234.5,3.2", kReadDone, manual);
+    calibration("ZQ53 parameters", Zq53, "", "wizard:pushButton_mannual", "ATCCAL 1234.50,3.20", kReadDone, manual);
     unit(Zq53, "ZQ53 unit");
     setting("ZQ54 filter", Zq54, "", "radioButton_rawgas", "ATCMODE 0", " 1", "", true);
     setting("ZQ54 %LEL", Zq54, "", "radioButton_lel_off", "ATCHLEL 0", " 1", "", true);
@@ -286,7 +286,7 @@ void tst_EchoGas::writes_data()
     calibration("ZQ54 zero", Zq54, "", "toolButton_zerocal_apply", "ATCCZR", kReadDone);
     calibration("ZQ54 span", Zq54, "doubleSpinBox_spancal_ppm=100", "toolButton_spancal_apply", "ATCCSP 100.00",
                 kReadDone);
-    calibration("ZQ54 parameters", Zq54, "", "wizard:pushButton_mannual", "ATCCAL 150,2500,100", kReadDone, manual);
+    calibration("ZQ54 parameters", Zq54, "", "wizard:pushButton_mannual", "ATCCAL 150.00,2500.00,100.00", kReadDone, manual);
     unit(Zq54, "ZQ54 unit");
 
     // ---- GS and GS(P): the DU400 gas channels -------------------------------------

@@ -144,8 +144,33 @@ struct Rig {
     {
         return waitFor([&] { return !host.writes.isEmpty(); }) && host.writes == QStringList{command};
     }
-    CalibWizard* openWizard(int ch)
+    // A full read in which every channel sends record (span gas, slope,
+    // zero, span, temperature); false when it did not end well.
+    bool readRecords(const QString& record = QStringLiteral("100,0.5,12.3,456.7,25.1"))
     {
+        const int bound = channelCount;
+        channelCount = gas->channels();
+        engine->refresh();
+        for (int ch = 1; ch <= gas->channels(); ++ch) {
+            const QString asked = digit ? QStringLiteral("ATCCSP%1").arg(ch) : QStringLiteral("ATCCSP");
+            if (!waitFor([&] { return host.writes.contains(asked); }))
+                break;
+            engine->readData(asked + record);
+        }
+        channelCount = bound;
+        const bool ok = engine->isIdle() && host.status == QStringLiteral("success! refresh calibration settings.");
+        host.clear();
+        reads = 0;
+        recordsRead = ok;
+        return ok;
+    }
+    bool recordsRead = false;
+    // The parameter wizard of a channel, opened as the technician does: the
+    // records are read first unless readFirst is false.
+    CalibWizard* openWizard(int ch, bool readFirst = true)
+    {
+        if (readFirst && !recordsRead && !readRecords())
+            return nullptr;
         QPushButton* b = w<QPushButton>("pushButton_mannual", ch);
         if (digit)
             b->click();
@@ -177,6 +202,10 @@ private slots:
     void wizardGuardAndQuestion_data();
     void wizardGuardAndQuestion();
     void wizardStartsFromTheBoxes();
+    void parametersAsTheDeviceSent_data();
+    void parametersAsTheDeviceSent();
+    void wizardNeedsTheRecord_data();
+    void wizardNeedsTheRecord();
     void wizardEndsWithoutWriting_data();
     void wizardEndsWithoutWriting();
     void finishWritesOnceAndWaits();
@@ -355,6 +384,7 @@ void TestGasCalibration::wizardGuardAndQuestion()
 void TestGasCalibration::wizardStartsFromTheBoxes()
 {
     Rig rig(TwoChannel);
+    QVERIFY(rig.readRecords());
     rig.w<QDoubleSpinBox>("doubleSpinBox_zerocal", 2)->setValue(-3.5);
     rig.w<QDoubleSpinBox>("doubleSpinBox_spancal", 2)->setValue(812.25);
     rig.w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm", 2)->setValue(250);  // edited, not applied
@@ -365,6 +395,89 @@ void TestGasCalibration::wizardStartsFromTheBoxes()
     QCOMPARE(page->zero(), -3.5);
     QCOMPARE(page->span(), 812.25);
     QCOMPARE(page->ppm(), 250.0);
+}
+
+// Finish writes every field the technician left alone exactly as the device
+// sent it, never as the two-decimal box shows it; a changed field as typed.
+void TestGasCalibration::parametersAsTheDeviceSent_data()
+{
+    QTest::addColumn<Profile>("profile");
+    QTest::addColumn<QString>("record");    // span gas, slope, zero, span, temperature
+    QTest::addColumn<QString>("pageEdit");  // span gas typed on the page before the wizard
+    QTest::addColumn<QStringList>("edits"); // "zero|span|ppm=value" in the wizard
+    QTest::addColumn<QString>("command");
+    const QString fine = QStringLiteral("100.125,0.5,480.253,960.507,25.1");
+    QTest::newRow("nothing changed") << TwoChannel << fine << "" << QStringList{} << "ATCCAL1 480.253,960.507,100.125";
+    QTest::newRow("zero changed") << TwoChannel << fine << "" << QStringList{"zero=480.5"}
+                                  << "ATCCAL1 480.5,960.507,100.125";
+    QTest::newRow("span gas changed") << TwoChannel << fine << "" << QStringList{"ppm=50"}
+                                      << "ATCCAL1 480.253,960.507,50";
+    QTest::newRow("changed and set back") << TwoChannel << fine << "" << QStringList{"span=1", "span=960.51"}
+                                          << "ATCCAL1 480.253,960.507,100.125";
+    QTest::newRow("span gas typed on the page") << TwoChannel << fine << "250" << QStringList{}
+                                                << "ATCCAL1 480.253,960.507,250";
+    QTest::newRow("whole numbers") << TwoChannel << "100,0.5,480,960,25" << "" << QStringList{}
+                                   << "ATCCAL1 480,960,100";
+    QTest::newRow("gas first") << NoDigitOld << fine << "" << QStringList{} << "ATCCAL 100.125,480.253,960.507";
+    QTest::newRow("a value the box cannot hold") << ShowAnswers << "100,0.5,2000000.5,960.507,25" << ""
+                                                 << QStringList{} << "ATCCAL1 2000000.5,960.507,100";
+    QTest::newRow("typed beyond six digits") << ShowAnswers << fine << "" << QStringList{"zero=123456.78"}
+                                             << "ATCCAL1 123456.78,960.507,100.125";
+}
+
+void TestGasCalibration::parametersAsTheDeviceSent()
+{
+    QFETCH(Profile, profile);
+    QFETCH(QString, record);
+    QFETCH(QString, pageEdit);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, command);
+    Rig rig(profile);
+    QVERIFY(rig.readRecords(record));
+    if (!pageEdit.isEmpty())
+        rig.w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm", 1)->setValue(pageEdit.toDouble());
+    QPointer<CalibWizard> wizard = rig.openWizard(1);
+    QVERIFY(wizard);
+    for (const QString& e : edits) {
+        const QString name = QStringLiteral("doubleSpinBox_") + e.section('=', 0, 0);
+        wizard->findChild<QDoubleSpinBox*>(name)->setValue(e.section('=', 1).toDouble());
+    }
+    wizard->accept();
+    QVERIFY(rig.written(command));
+}
+
+// The wizard writes the whole record: it opens only on a channel whose
+// record the device has sent since the last reset.
+void TestGasCalibration::wizardNeedsTheRecord_data()
+{
+    QTest::addColumn<QString>("read");  // none, or the record of the read
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("never read") << "" << 1 << false;
+    QTest::newRow("read") << "100,0.5,12.3,456.7,25" << 2 << true;
+    QTest::newRow("read failed") << "100,0.5,x,456.7,25" << 1 << false;
+    QTest::newRow("record too short") << "100,0.5,12.3" << 1 << false;
+}
+
+void TestGasCalibration::wizardNeedsTheRecord()
+{
+    QFETCH(QString, read);
+    QFETCH(int, channel);
+    QFETCH(bool, opens);
+    Rig rig(TwoChannel);
+    if (!read.isEmpty())
+        QCOMPARE(rig.readRecords(read), opens);
+    m_boxes.clear();
+    QCOMPARE(rig.openWizard(channel, false) != nullptr, opens);
+    const QString question = QStringLiteral("[Channel %1]Calibration|Do you want to change the parameters?").arg(channel);
+    if (opens) {
+        QCOMPARE(m_boxes, QStringList{question});
+    } else {
+        QCOMPARE(m_boxes, (QStringList{question, "ERROR|The channel's settings have not been read from the device. "
+                                                 "Press REFRESH first."}));
+    }
+    QTest::qWait(10);
+    QVERIFY(rig.host.writes.isEmpty());
 }
 
 void TestGasCalibration::wizardEndsWithoutWriting_data()

@@ -553,7 +553,7 @@ private slots:
         // The device may hold part of it: the page reads it again.
         QVERIFY(r.waitCommand("ATCC", from));
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.commandsSince(from).mid(0, 2), (QStringList{"ATCCAL 1234.5,3.2", "ATCMODE"}));
+        QCOMPARE(r.commandsSince(from).mid(0, 2), (QStringList{"ATCCAL 1234.50,3.20", "ATCMODE"}));
     }
 
     void lastCalibrationDate()

@@ -73,3 +73,18 @@ void CalibrateScaler::setAppliedMultiply(double value)
 {
     setNumber(ui->doubleSpinBox_applied_multiply, value);
 }
+
+QDoubleSpinBox* CalibrateScaler::box4mA() const
+{
+    return ui->doubleSpinBox_4ma;
+}
+
+QDoubleSpinBox* CalibrateScaler::box20mA() const
+{
+    return ui->doubleSpinBox_20ma;
+}
+
+QDoubleSpinBox* CalibrateScaler::multiplyBox() const
+{
+    return ui->doubleSpinBox_multiply;
+}

@@ -2,6 +2,8 @@
 
 #include <QWizardPage>
 
+class QDoubleSpinBox;
+
 namespace Ui {
 class CalibrateScaler;
 }
@@ -20,6 +22,11 @@ public:
     double value4mA() const;
     double value20mA() const;
     double multiplyValue() const;
+    // The three fields themselves (the device's text of a field left
+    // unchanged goes with it: ValueStyle::carrySent).
+    QDoubleSpinBox* box4mA() const;
+    QDoubleSpinBox* box20mA() const;
+    QDoubleSpinBox* multiplyBox() const;
 
     void setApplied4mA(double value);
     void setApplied20mA(double value);

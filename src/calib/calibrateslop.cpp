@@ -40,3 +40,13 @@ bool CalibrateSlop::validatePage()
     MessageBoxes::critical(this, QStringLiteral("ERROR"), tr("The sensitivity must not be 0."));
     return false;
 }
+
+QDoubleSpinBox* CalibrateSlop::zeroBox() const
+{
+    return ui->doubleSpinBox_zero;
+}
+
+QDoubleSpinBox* CalibrateSlop::slopBox() const
+{
+    return ui->doubleSpinBox_slop;
+}

@@ -2,6 +2,8 @@
 
 #include <QWizardPage>
 
+class QDoubleSpinBox;
+
 namespace Ui {
 class CalibrateSlop;
 }
@@ -16,6 +18,10 @@ public:
 
     double zero() const;
     double slop() const;
+    // The fields themselves (the device's text of a field left unchanged
+    // goes with it: ValueStyle::carrySent).
+    QDoubleSpinBox* zeroBox() const;
+    QDoubleSpinBox* slopBox() const;
 
     // A sensitivity of 0 makes no calibration: refused with a box.
     bool validatePage() override;

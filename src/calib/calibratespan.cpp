@@ -45,3 +45,18 @@ double CalibrateSpan::ppm() const
 {
     return ui->doubleSpinBox_ppm->value();
 }
+
+QDoubleSpinBox* CalibrateSpan::zeroBox() const
+{
+    return ui->doubleSpinBox_zero;
+}
+
+QDoubleSpinBox* CalibrateSpan::spanBox() const
+{
+    return ui->doubleSpinBox_span;
+}
+
+QDoubleSpinBox* CalibrateSpan::ppmBox() const
+{
+    return ui->doubleSpinBox_ppm;
+}

@@ -2,6 +2,8 @@
 
 #include <QWizardPage>
 
+class QDoubleSpinBox;
+
 namespace Ui {
 class CalibrateSpan;
 }
@@ -18,6 +20,11 @@ public:
     double zero() const;
     double span() const;
     double ppm() const;
+    // The fields themselves (the device's text of a field left unchanged
+    // goes with it: ValueStyle::carrySent).
+    QDoubleSpinBox* zeroBox() const;
+    QDoubleSpinBox* spanBox() const;
+    QDoubleSpinBox* ppmBox() const;
 
     // Next and Finish: a concentration of 0 or less, or a span equal to the
     // zero, is refused with a box.

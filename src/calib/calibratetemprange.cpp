@@ -52,3 +52,13 @@ void CalibrateTempRange::slotChangedMax(double value)
 {
     emit valueChangedMax(value);
 }
+
+QDoubleSpinBox* CalibrateTempRange::minBox() const
+{
+    return ui->doubleSpinBox_min;
+}
+
+QDoubleSpinBox* CalibrateTempRange::maxBox() const
+{
+    return ui->doubleSpinBox_max;
+}

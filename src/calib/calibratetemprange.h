@@ -2,6 +2,8 @@
 
 #include <QWizardPage>
 
+class QDoubleSpinBox;
+
 namespace Ui {
 class CalibrateTempRange;
 }
@@ -16,6 +18,10 @@ public:
 
     double minValue() const;
     double maxValue() const;
+    // The two fields themselves (the device's text of a field left unchanged
+    // goes with it: ValueStyle::carrySent).
+    QDoubleSpinBox* minBox() const;
+    QDoubleSpinBox* maxBox() const;
 
     // Next goes on only with a range whose minimum is below its maximum.
     bool validatePage() override;

@@ -139,10 +139,35 @@ QString sentText(const QDoubleSpinBox* box)
     return box->property(kSentText).toString();
 }
 
-QString writeBackText(const QDoubleSpinBox* box, double value)
+QString writeBackText(const QDoubleSpinBox* box, const QString& typed)
 {
     const QString sent = sentText(box);
-    return sent.isEmpty() ? QString::number(value, 'f', 2) : sent;
+    return sent.isEmpty() ? typed : sent;
+}
+
+QString g6Text(const QDoubleSpinBox* box)
+{
+    if (!box)
+        return QString();
+    const double v = box->value();
+    const QString g6 = QString::number(v, 'g', 6);
+    const QString shown = QString::number(v, 'f', box->decimals());
+    if (QString::number(g6.toDouble(), 'f', box->decimals()) == shown)
+        return g6;
+    return shown;
+}
+
+void carrySent(const QDoubleSpinBox* from, QDoubleSpinBox* to)
+{
+    if (!to)
+        return;
+    const QString sent = sentText(from);
+    if (sent.isEmpty() || to->value() != from->value()) {
+        forgetSent(to);
+        return;
+    }
+    to->setProperty(kSentText, sent);
+    to->setProperty(kSentShown, to->value());
 }
 
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText)

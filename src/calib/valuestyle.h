@@ -36,8 +36,18 @@ bool showDeviceValue(QDoubleSpinBox* box, double value, const QString& sentText 
 // or clamps shows less than the device holds, so what restores a device's
 // own setting is this text, never the box's value.
 QString sentText(const QDoubleSpinBox* box);
-// sentText(box), or value with two decimals when there is none.
-QString writeBackText(const QDoubleSpinBox* box, double value);
+// What writes a box's value to the device: sentText(box) while the box still
+// shows the device's value, else typed (the value as the technician set it,
+// in the command's own form).
+QString writeBackText(const QDoubleSpinBox* box, const QString& typed);
+// A box's value with six significant digits ("12.5" for 12.50, "1e+06" for
+// a million), the form of the calibration commands; where six digits would
+// round what the box shows (123456.78), every decimal the box shows instead.
+QString g6Text(const QDoubleSpinBox* box);
+// A wizard's field set from a page's box: when the field shows what the box
+// shows and the box still holds the device's value, the field keeps the
+// device's text too (sentText(to)), until it is changed.
+void carrySent(const QDoubleSpinBox* from, QDoubleSpinBox* to);
 bool showDeviceValue(QSpinBox* box, qint64 value, const QString& sentText = QString());
 // Selects the entry whose item data is data. A list that has it holds the
 // device's value: data becomes the list's confirmed data (below). A list that

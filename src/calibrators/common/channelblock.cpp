@@ -98,7 +98,8 @@ CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&
                                           showSetting(a.channel, Offset, offsetSpins.at(a.channel - 1),
                                                       a.toDouble(), a.value);
                                           return then ? then(a) : Outcome::Done;
-                                      });
+                                      })
+        .shownWith(offsetSpins.first()->decimals());
 }
 
 void ChannelBlock::showSetting(int channel, Setting setting, QDoubleSpinBox* box, double value, const QString& sent)
@@ -130,7 +131,8 @@ CommandEngine::Step ChannelBlock::correctionStep(int seq, bool high)
                                       [this, high](const Answer& a) {
                                           showCorrection(high, a);
                                           return Outcome::Done;
-                                      });
+                                      })
+        .shownWith(correctionMinSpins.first()->decimals());
 }
 
 void ChannelBlock::reset(int count)

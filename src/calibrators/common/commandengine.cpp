@@ -37,6 +37,21 @@ const char* modeBanner(int mode)
 
 } // namespace
 
+const QStringList& CommandEngine::refusalWords()
+{
+    static const QStringList words{QStringLiteral("FAIL"), QStringLiteral("ERR"), QStringLiteral("NOK")};
+    return words;
+}
+
+bool CommandEngine::isRefusal(const QString& value, Value kind)
+{
+    for (const QString& word : refusalWords()) {
+        if (kind == Value::Text ? value == word : value.startsWith(word))
+            return true;
+    }
+    return false;
+}
+
 bool CommandEngine::isNumber(const QString& text, double* value)
 {
     bool ok = false;
@@ -669,9 +684,15 @@ bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
     double back = 0;
     if (!isNumber(written, &sent) || !isNumber(echo, &back))
         return false;
-    if (step.echoDigits > 0)
-        return atPrecision(sent, 'g', step.echoDigits) == atPrecision(back, 'g', step.echoDigits);
-    const int decimals = writtenDecimals(written);
+    // At the finer of the precision written and the box's decimals.
+    if (step.echoDigits > 0) {
+        // The decimals that the significant digits reach at this value.
+        const int magnitude = sent == 0 ? 0 : int(std::floor(std::log10(std::abs(sent))));
+        if (step.shownDecimals <= step.echoDigits - 1 - magnitude)
+            return atPrecision(sent, 'g', step.echoDigits) == atPrecision(back, 'g', step.echoDigits);
+        return atPrecision(sent, 'f', step.shownDecimals) == atPrecision(back, 'f', step.shownDecimals);
+    }
+    const int decimals = qMax(writtenDecimals(written), step.shownDecimals);
     return atPrecision(sent, 'f', decimals) == atPrecision(back, 'f', decimals);
 }
 
@@ -700,10 +721,7 @@ void CommandEngine::dispatchStep(const QString& line)
         return;
     }
     if (!step->judgesFailure) {
-        const bool refused = step->kind == Value::Text
-                                 ? (answer.value == QLatin1String("FAIL") || answer.value == QLatin1String("ERR"))
-                                 : (answer.value.startsWith(QLatin1String("FAIL")) || answer.value.startsWith(QLatin1String("ERR")));
-        if (refused) {
+        if (isRefusal(answer.value, step->kind)) {
             LogStream() << "the device refused :" << loggable(line);
             failStep(write);
             return;

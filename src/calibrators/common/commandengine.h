@@ -69,7 +69,7 @@ public:
         Number,    // a finite number, all of it
         Whole,     // a whole number that fits an int
         Unsigned,  // a whole number that fits an unsigned int (dates)
-        Text,      // any text; only a bare "FAIL" or "ERR" is a refusal
+        Text,      // any text; only a bare refusal word is a refusal
     };
 
     // Strict number tests used by Answer and by pages for their own fields.
@@ -77,6 +77,12 @@ public:
     static bool isWhole(const QString& text, qint64* value = nullptr);
     // Whether an answer's value is the success word: exactly "OK".
     static bool isOkWord(const QString& value) { return value == QLatin1String("OK"); }
+    // The words with which a device refuses a command: "FAIL", "ERR", "NOK".
+    static const QStringList& refusalWords();
+    // Whether a value is a refusal: for a text value only a bare refusal
+    // word (a sensor named "TERRA" is a name), for any other kind a value
+    // that begins with one ("ERROR", "NOK").
+    static bool isRefusal(const QString& value, Value kind);
     // A line as it may be logged: the value of a LoRaWAN application key
     // ("ATCAPPKEY...") is left out.
     static QString loggable(const QString& line);
@@ -116,14 +122,17 @@ public:
         // record (at least minFields of them, split at ",").
         Value kind = Value::Number;
         int minFields = 0;
-        // The handler looks at "FAIL"/"ERR" itself (the factory reset answer).
+        // The handler looks at the refusal words itself (the factory reset
+        // answer).
         bool judgesFailure = false;
         // In a write mode every answer is taken for the echo of the setting
         // written (same key, one value), and any other value is a failed
         // write: error text and box, then a full read. Numbers are compared
-        // at the precision written (the decimals of the value sent), or at
-        // echoDigits significant digits when that is above 0; texts, records
-        // and values of kind Any as texts. Reads are not judged.
+        // at the precision written (the decimals of the value sent, or
+        // echoDigits significant digits when that is above 0), and at the
+        // decimals of the box that shows them (shownDecimals), whichever is
+        // finer; texts, records and values of kind Any as texts. Reads are
+        // not judged.
         //
         // A step whose answer carries a result instead (a zero or span
         // calibration, calibration parameters, a factory reset) says so, and
@@ -133,6 +142,10 @@ public:
         // A record answer whose field echoField (from 0) echoes the number
         // written; -1: the whole value is the echo.
         int echoField = -1;
+        // Decimals of the box that shows the value; a number is never
+        // compared coarser than that, however few decimals it was written
+        // with ("ATCOFF1 0" shown as 0.00 is 0.40 apart from an echo "0.4").
+        int shownDecimals = 0;
         std::function<Outcome(const Answer&)> handle;
 
         QString answerKey() const { return key.isEmpty() ? stem : key; }
@@ -146,6 +159,7 @@ public:
         Step& result() { carriesResult = true; return *this; }
         Step& echoSignificant(int significantDigits) { echoDigits = significantDigits; return *this; }
         Step& echoedInField(int field) { echoField = field; return *this; }
+        Step& shownWith(int decimals) { shownDecimals = decimals; return *this; }
     };
 
     // Shortcuts for the tables.

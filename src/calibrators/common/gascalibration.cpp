@@ -19,11 +19,6 @@ using Answer = CommandEngine::Answer;
 
 namespace {
 
-QString gasG6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
 // A field that must hold a number and nothing else.
 bool toNumber(const QString& field, double* value)
 {
@@ -50,6 +45,7 @@ GasCalibration::GasCalibration(QWidget* form, CommandEngine* engine, WizardSessi
             return channelWidgets<QDoubleSpinBox>(form, (QByteArray(base) + "_ch%1").constData(), n);
         return QVector<QDoubleSpinBox*>{formWidget<QDoubleSpinBox>(form, base)};
     };
+    m_recordRead = QVector<bool>(n, false);
     zeroBoxes = boxes("doubleSpinBox_zerocal");
     spanBoxes = boxes("doubleSpinBox_spancal");
     spanGasBoxes = boxes("doubleSpinBox_spancal_ppm");
@@ -79,9 +75,11 @@ QString GasCalibration::command(const char* stem, int channel) const
     return c;
 }
 
-QString GasCalibration::spanText(double ppm) const
+QString GasCalibration::spanText(int channel) const
 {
-    return m_config.spanDecimals < 0 ? gasG6(ppm) : QString::number(ppm, 'f', m_config.spanDecimals);
+    const QDoubleSpinBox* box = spanGasBoxes.at(channel - 1);
+    return m_config.spanDecimals < 0 ? ValueStyle::g6Text(box)
+                                     : QString::number(box->value(), 'f', m_config.spanDecimals);
 }
 
 // ---- writes ----------------------------------------------------------------
@@ -106,7 +104,7 @@ void GasCalibration::spanCalibrate(int channel)
         return;
     }
     m_engine->queue(APPLY, m_config.spanStep,
-                    command("ATCCSP", channel) + QLatin1Char(' ') + spanText(ppm) + QLatin1String("\r\n"),
+                    command("ATCCSP", channel) + QLatin1Char(' ') + spanText(channel) + QLatin1String("\r\n"),
                     askedChannel(channel));
 }
 
@@ -120,11 +118,19 @@ void GasCalibration::openParameters(int channel)
     }
     if (!askWhileIdle(m_config.questionTitles.value(channel - 1), tr("Do you want to change the parameters?")))
         return;
-
     const int i = channel - 1;
+    // The wizard starts from the channel's record and writes all of it:
+    // without the record there is nothing but the boxes' zeros to start from.
+    if (!m_wizards->settingsRead(m_recordRead.at(i)))
+        return;
+
     CalibWizard* wizard = m_wizards->open(channel);
     auto* page = new CalibrateSpan(zeroBoxes.at(i)->value(), spanBoxes.at(i)->value(), spanGasBoxes.at(i)->value(),
                                    wizard);
+    // A field left as it opened goes back as the device sent it.
+    ValueStyle::carrySent(zeroBoxes.at(i), page->zeroBox());
+    ValueStyle::carrySent(spanBoxes.at(i), page->spanBox());
+    ValueStyle::carrySent(spanGasBoxes.at(i), page->ppmBox());
     page->setTitle(m_config.pageTitles.value(i));
     wizard->setPage(1, page);
     // The form is the receiver: closing the session cuts these off.
@@ -145,9 +151,15 @@ void GasCalibration::writeParameters(int channel, int result)
     // Finish has had the page's own checks; they hold for any other way here too.
     if (!CalibrationInputs::spanUsable(m_wizards->wizard(), zero, span, ppm))
         return;
-    const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas
-                                   ? QStringList{gasG6(zero), gasG6(span), gasG6(ppm)}
-                                   : QStringList{gasG6(ppm), gasG6(zero), gasG6(span)};
+    // Each field as the device sent it, unless the technician changed it.
+    auto text = [](const QDoubleSpinBox* box) {
+        return ValueStyle::writeBackText(box, ValueStyle::g6Text(box));
+    };
+    const QString z = text(page->zeroBox());
+    const QString s = text(page->spanBox());
+    const QString g = text(page->ppmBox());
+    const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas ? QStringList{z, s, g}
+                                                                                       : QStringList{g, z, s};
     m_engine->queue(APPLY, m_config.parameterStep,
                     command("ATCCAL", channel) + QLatin1Char(' ') + values.join(QLatin1Char(',')) + QLatin1String("\r\n"),
                     askedChannel(channel));
@@ -163,7 +175,7 @@ void GasCalibration::closeWizard()
 // Shows the first fields of a record (span gas, slope, zero, span,
 // temperature) in the channel's boxes; false when the record is too short or
 // one of them is no number.
-bool GasCalibration::showRecord(const Answer& a, int fields) const
+bool GasCalibration::showRecord(const Answer& a, int fields)
 {
     const QStringList parts = a.value.split(QLatin1Char(','));
     if (parts.size() < fields) {
@@ -183,6 +195,8 @@ bool GasCalibration::showRecord(const Answer& a, int fields) const
     }
     for (int f = 0; f < shown; ++f)
         ValueStyle::showDeviceValue(targets.at(f), values.at(f), parts.at(f));
+    // The boxes behind the parameter wizard hold the device's values now.
+    m_recordRead[i] = true;
     return true;
 }
 
@@ -204,7 +218,7 @@ bool GasCalibration::showParameters(const Answer& a) const
     return true;
 }
 
-CommandEngine::Step GasCalibration::recordStep(int seq) const
+CommandEngine::Step GasCalibration::recordStep(int seq)
 {
     auto handle = [this](const Answer& a) {
         return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
@@ -234,9 +248,13 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             LogStream() << "zero calibration answered for another channel :" << a.line;
             return Outcome::Error;
         }
-        if (a.value.contains(QLatin1String("FAIL")) || a.value.contains(QLatin1String("ERR"))) {
-            LogStream() << "the device refused :" << a.line;
-            return Outcome::Error;
+        // The engine has looked at the start of the value; here the words
+        // may follow the channel digit ("1NOK").
+        for (const QString& word : CommandEngine::refusalWords()) {
+            if (a.value.contains(word)) {
+                LogStream() << "the device refused :" << a.line;
+                return Outcome::Error;
+            }
         }
         if (m_config.zeroRereadsAtOnce) {
             engine->refresh();
@@ -277,6 +295,7 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
 
 void GasCalibration::reset()
 {
+    m_recordRead.fill(false);
     for (const QVector<QDoubleSpinBox*>* boxes : {&zeroBoxes, &spanBoxes, &spanGasBoxes, &slopeBoxes, &temperatureBoxes}) {
         for (QDoubleSpinBox* box : *boxes) {
             box->setValue(0);

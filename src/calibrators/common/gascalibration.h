@@ -47,7 +47,8 @@ public:
         int parameterStep = 10;
         int zeroStep = 11;
         int spanStep = 12;
-        // Decimals of the span concentration written; -1: six significant digits.
+        // Decimals of the span concentration written; -1: six significant
+        // digits (ValueStyle::g6Text).
         int spanDecimals = -1;
         ParameterOrder parameterOrder = ParameterOrder::ZeroSpanGas;
         // Fields a record needs: the "ATCCSP" record (4 leaves the
@@ -73,7 +74,7 @@ public:
     GasCalibration(QWidget* form, CommandEngine* engine, WizardSession* wizards, const Config& config);
 
     // The full read's step for the calibration record of a channel.
-    CommandEngine::Step recordStep(int seq) const;
+    CommandEngine::Step recordStep(int seq);
     // The answers to zero, span and parameter writes.
     QList<CommandEngine::Step> answerSteps();
 
@@ -83,8 +84,8 @@ public:
     void closeWizard();
 
     int channels() const { return m_config.channels; }
-    // The concentration as it goes out in a span command.
-    QString spanText(double ppm) const;
+    // The channel's span-gas concentration as it goes out in a span command.
+    QString spanText(int channel) const;
 
     QVector<QDoubleSpinBox*> zeroBoxes;
     QVector<QDoubleSpinBox*> spanBoxes;
@@ -102,7 +103,7 @@ private:
     QString command(const char* stem, int channel) const;
     int askedChannel(int channel) const { return m_config.channelDigit ? channel : 0; }
     void writeParameters(int channel, int result);
-    bool showRecord(const CommandEngine::Answer& a, int fields) const;
+    bool showRecord(const CommandEngine::Answer& a, int fields);
     bool showParameters(const CommandEngine::Answer& a) const;
 
     WizardSession* m_wizards;
@@ -110,4 +111,7 @@ private:
     // The channel of the zero write in flight (its answer's digit, if any,
     // must name it).
     int m_zeroChannel = 0;
+    // Per channel: the record (span gas, slope, zero, span) was read since
+    // the last reset.
+    QVector<bool> m_recordRead;
 };

@@ -315,7 +315,7 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
         return CommandEngine::valueStep(row.step, stem(row.setting), [this](const Answer& a) {
             ValueStyle::showDeviceValue(m_maxBox, a.toDouble(), a.value);
             return Outcome::Done;
-        }, gate).echoSignificant(kThresholdDigits);
+        }, gate).echoSignificant(kThresholdDigits).shownWith(m_maxBox->decimals());
     }
     // The engine has judged the number (a whole one) before this runs, and
     // the answer to a write against the value written.

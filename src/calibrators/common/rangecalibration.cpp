@@ -7,6 +7,7 @@
 #include "calibrators/common/channelblock.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
+#include "calib/valuestyle.h"
 #include "core/logstream.h"
 
 #include <QDoubleSpinBox>
@@ -36,6 +37,11 @@ QString RangeCalibration::fixed2(double v)
     return QString::number(v, 'f', 2);
 }
 
+QString RangeCalibration::limitText(const QDoubleSpinBox* box)
+{
+    return ValueStyle::writeBackText(box, fixed2(box->value()));
+}
+
 QList<CommandEngine::Step> RangeCalibration::readSteps()
 {
     return steps(false);
@@ -58,7 +64,7 @@ QList<CommandEngine::Step> RangeCalibration::steps(bool forApply)
         out << CommandEngine::channelStep(step, QStringLiteral("ATCCH"), k.second, [this, step, forApply](const Answer& a) {
             show(step, a);
             return forApply ? goOn(step, a) : Outcome::Done;
-        });
+        }).shownWith(m_channels->rangeMinSpins.first()->decimals());
     }
     return out;
 }
@@ -143,6 +149,9 @@ void RangeCalibration::open(int n)
 
     const QString& model = m_config.modelName;
     auto* range = new CalibrateTempRange(rangeMin, rangeMax, wizard);
+    // A limit left as it opened goes back as the device sent it.
+    ValueStyle::carrySent(m_channels->rangeMinSpins.at(i), range->minBox());
+    ValueStyle::carrySent(m_channels->rangeMaxSpins.at(i), range->maxBox());
     range->setTitle(m_session->pageTitle(model, QStringLiteral("TEMPERATURE RANGE")));
     auto* low = new CalibrateApply(rangeMin, correctionMin, reading, suffix, n, false, m_calibrator, wizard);
     low->setTitle(m_session->pageTitle(model, QStringLiteral("LOW POINT CALIBRATION")));
@@ -166,7 +175,7 @@ void RangeCalibration::pageChanged(int id)
         return;
     m_rangeChain = true;
     const int n = m_session->channel();
-    m_engine->queue(APPLY, m_config.lowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(fixed2(range->minValue())), n);
+    m_engine->queue(APPLY, m_config.lowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(limitText(range->minBox())), n);
 }
 
 // Apply on page 3: the two readings become the channel's correction points.
@@ -198,19 +207,19 @@ Outcome RangeCalibration::goOn(int step, const Answer& a)
         if (low)
             low->setRangeValue(a.toDouble());
         if (chain)
-            return next(m_config.highStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(fixed2(range->maxValue())));
+            return next(m_config.highStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(limitText(range->maxBox())));
     } else if (step == m_config.highStep) {
         if (high)
             high->setRangeValue(a.toDouble());
         if (chain)
             return next(m_config.correctionLowStep,
-                        QStringLiteral("ATCCH%1CLO %2").arg(d).arg(fixed2(range->minValue())));
+                        QStringLiteral("ATCCH%1CLO %2").arg(d).arg(limitText(range->minBox())));
     } else if (step == m_config.correctionLowStep) {
         if (low)
             low->setAppliedValue(m_channels->correctionMinSpins.at(i)->value());
         if (chain)
             return next(m_config.correctionHighStep,
-                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(range->maxValue())));
+                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(limitText(range->maxBox())));
         if (high)
             return next(m_config.correctionHighStep,
                         QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(high->currentValue())));

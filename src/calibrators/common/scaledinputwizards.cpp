@@ -20,6 +20,13 @@ QString fixed2(double v)
     return QString::number(v, 'f', 2);
 }
 
+// A box's value as it goes out: the device's own text while the box still
+// shows the device's value, else what the box shows.
+QString boxText(const QDoubleSpinBox* box)
+{
+    return ValueStyle::writeBackText(box, fixed2(box->value()));
+}
+
 // A value the device sent, kept for writing it back: only a plain number.
 QString numberText(const Answer& a)
 {
@@ -29,6 +36,11 @@ QString numberText(const Answer& a)
 }
 
 } // namespace
+
+bool ScaledInputWizards::DeviceValues::scaleRead() const
+{
+    return !scaledLow.isEmpty() && !scaledHigh.isEmpty() && !multiply.isEmpty();
+}
 
 bool ScaledInputWizards::DeviceValues::complete() const
 {
@@ -129,20 +141,22 @@ void ScaledInputWizards::showCorrection(bool high, const Answer& a)
 QList<CommandEngine::Step> ScaledInputWizards::answerSteps()
 {
     using Handler = Outcome (ScaledInputWizards::*)(const Answer&);
-    auto step = [this](int seq, const char* suffix, Handler handler) {
+    // Each echo is judged at least at the decimals of the boxes that show it.
+    auto step = [this](int seq, const char* suffix, Handler handler, const QVector<QDoubleSpinBox*>& boxes) {
         return CommandEngine::channelStep(seq, QStringLiteral("ATCCH"), QLatin1String(suffix),
                                           [this, handler](const Answer& a) {
                                               if (a.channel > m_config.channels)
                                                   return Outcome::Error;
                                               return (this->*handler)(a);
-                                          });
+                                          })
+            .shownWith(boxes.first()->decimals());
     };
     return {
-        step(m_config.scaledLowStep, "LO", &ScaledInputWizards::scaledLowAnswer),
-        step(m_config.scaledHighStep, "HI", &ScaledInputWizards::scaledHighAnswer),
-        step(m_config.multiplyStep, "M", &ScaledInputWizards::multiplyAnswer),
-        step(m_config.correctionLowStep, "CLO", &ScaledInputWizards::correctionLowAnswer),
-        step(m_config.correctionHighStep, "CHI", &ScaledInputWizards::correctionHighAnswer),
+        step(m_config.scaledLowStep, "LO", &ScaledInputWizards::scaledLowAnswer, scaledMinSpins),
+        step(m_config.scaledHighStep, "HI", &ScaledInputWizards::scaledHighAnswer, scaledMaxSpins),
+        step(m_config.multiplyStep, "M", &ScaledInputWizards::multiplyAnswer, multiplySpins),
+        step(m_config.correctionLowStep, "CLO", &ScaledInputWizards::correctionLowAnswer, correctionMinSpins),
+        step(m_config.correctionHighStep, "CHI", &ScaledInputWizards::correctionHighAnswer, correctionMaxSpins),
     };
 }
 
@@ -170,14 +184,14 @@ Outcome ScaledInputWizards::scaledLowAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.scaledHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        queueChain(m_config.scaledHighStep, a.channel, next, boxText(rangeMaxSpins.at(i)));
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
     m_device[i].scaledLow = numberText(a);
     CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
     if (scaleWriteChain && scaler) {
-        queueChain(m_config.scaledHighStep, a.channel, next, scaler->value20mA());
+        queueChain(m_config.scaledHighStep, a.channel, next, boxText(scaler->box20mA()));
         return Outcome::Queued;
     }
     return Outcome::Done;
@@ -199,7 +213,7 @@ Outcome ScaledInputWizards::scaledHighAnswer(const Answer& a)
     m_device[i].scaledHigh = numberText(a);
     CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
     if (scaleWriteChain && scaler) {
-        queueChain(m_config.multiplyStep, a.channel, next, scaler->multiplyValue());
+        queueChain(m_config.multiplyStep, a.channel, next, boxText(scaler->multiplyBox()));
         return Outcome::Queued;
     }
     return Outcome::Done;
@@ -214,7 +228,7 @@ Outcome ScaledInputWizards::multiplyAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.correctionLowStep, a.channel, next, rangeMinSpins.at(i)->value());
+        queueChain(m_config.correctionLowStep, a.channel, next, boxText(rangeMinSpins.at(i)));
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
@@ -231,7 +245,7 @@ Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.correctionHighStep, a.channel, next, rangeMaxSpins.at(i)->value());
+        queueChain(m_config.correctionHighStep, a.channel, next, boxText(rangeMaxSpins.at(i)));
         return Outcome::Queued;
     }
     showCorrection(false, a);
@@ -323,7 +337,7 @@ void ScaledInputWizards::rangeWizardPageChanged(int id)
         return;
     const int ch = m_session->channel();
     rangeWriteChain = true;
-    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), rangeMinSpins.at(ch - 1)->value());
+    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), boxText(rangeMinSpins.at(ch - 1)));
 }
 
 void ScaledInputWizards::twoPointApply()
@@ -353,6 +367,10 @@ void ScaledInputWizards::openScaleWizard(int channel)
     if (!confirm(channel, QStringLiteral("Scaler"), tr("Do you want to scale the \"Channel %1\" ?")))
         return;
     const int i = channel - 1;
+    // Finish writes all three values: a channel whose scaling was not read
+    // has only the boxes' zeros to offer.
+    if (!m_session->settingsRead(m_device.at(i).scaleRead()))
+        return;
     QDoubleSpinBox* rangeMin = rangeMinSpins.at(i);
     QDoubleSpinBox* rangeMax = rangeMaxSpins.at(i);
     const QString minUnit = QString::number(rangeMin->value(), 'g', 6) + rangeMin->suffix();
@@ -370,6 +388,10 @@ void ScaledInputWizards::openScaleWizard(int channel)
 
     CalibWizard* wizard = m_session->open(channel);
     auto* scaler = new CalibrateScaler(minUnit, maxUnit, scaleMin, scaleMax, multiply, wizard);
+    // A value left as it opened goes back as the device sent it.
+    ValueStyle::carrySent(scaledMinSpins.at(i), scaler->box4mA());
+    ValueStyle::carrySent(scaledMaxSpins.at(i), scaler->box20mA());
+    ValueStyle::carrySent(multiplySpins.at(i), scaler->multiplyBox());
     scaler->setTitle(m_session->pageTitle(m_config.modelName, QStringLiteral("SCALER")));
     wizard->setPage(1, scaler);
     // Escape leaves the scale wizard open; Finish writes, the title bar closes.
@@ -389,7 +411,7 @@ void ScaledInputWizards::scaleWizardFinished(int result)
         return;
     closeWizardAtEnd = true;
     scaleWriteChain = true;
-    queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"), scaler->value4mA());
+    queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"), boxText(scaler->box4mA()));
 }
 
 void ScaledInputWizards::close()

@@ -109,6 +109,8 @@ private:
         QString correctionLow;
         QString correctionHigh;
         bool complete() const;
+        // The scaled range and the factor (what the scale wizard starts from).
+        bool scaleRead() const;
     };
 
     void queueChain(int step, int channel, const QString& command, const QString& value);

@@ -102,6 +102,8 @@ CommandEngine::Step SettingRow::channelStep(int seq, const QString& stem, const 
     });
     if (!rows.isEmpty() && rows.first()->intBox())
         s.as(CommandEngine::Value::Whole);
+    else if (!rows.isEmpty())
+        s.shownWith(rows.first()->doubleBox()->decimals());
     return s;
 }
 
@@ -114,5 +116,7 @@ CommandEngine::Step SettingRow::step(int seq, const QString& stem, std::function
     });
     if (m_int)
         s.as(CommandEngine::Value::Whole);
+    else
+        s.shownWith(m_double->decimals());
     return s;
 }

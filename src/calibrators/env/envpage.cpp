@@ -77,7 +77,7 @@ CommandEngine::Step EnvPage::offsetStep(int seq, int channel, QDoubleSpinBox* bo
         ValueStyle::showDeviceValue(box, a.toDouble(), a.value);
         return Outcome::Done;
     });
-    s.onChannel(channel).upTo(channel);
+    s.onChannel(channel).upTo(channel).shownWith(box->decimals());
     return s;
 }
 
@@ -86,7 +86,7 @@ CommandEngine::Step EnvPage::numberStep(int seq, const QString& stem, QDoubleSpi
     return CommandEngine::valueStep(seq, stem, [box](const Answer& a) {
         ValueStyle::showDeviceValue(box, a.toDouble(), a.value);
         return Outcome::Done;
-    });
+    }).shownWith(box->decimals());
 }
 
 CommandEngine::Step EnvPage::wholeStep(int seq, const QString& stem, QSpinBox* box) const

@@ -130,7 +130,7 @@ CommandEngine::Step ZQ60Calibrator::offsetStepOf(int channel)
                                         a.toDouble(), a.value);
         return Outcome::Done;
     });
-    s.onChannel(channel).upTo(kZq60Channels);
+    s.onChannel(channel).upTo(kZq60Channels).shownWith(ui->doubleSpinBox_offset_ch1->decimals());
     return s;
 }
 

@@ -130,7 +130,7 @@ QList<CommandEngine::Step> AutoCalibration::readSteps()
         CommandEngine::valueStep(m_steps.zero, kZero, [this](const Answer& a) {
             ValueStyle::showDeviceValue(m_zero, a.toDouble(), a.value);
             return Outcome::Done;
-        }).from(from),
+        }).from(from).shownWith(m_zero->decimals()),
     };
 }
 

@@ -213,11 +213,11 @@ QList<CommandEngine::Step> GasChannels::answerSteps()
                step(s.gasOffset, "ATCOFFG", [this](const Answer& a) {
                    ValueStyle::showDeviceValue(m_w.at(a.channel - 1).offset, a.toDouble(), a.value);
                    return Outcome::Done;
-               }),
+               }).shownWith(m_w.first().offset->decimals()),
                step(s.tempOffset, "ATCOFFT", [this](const Answer& a) {
                    ValueStyle::showDeviceValue(m_w.at(a.channel - 1).tempOffset, a.toDouble(), a.value);
                    return Outcome::Done;
-               }),
+               }).shownWith(m_w.first().tempOffset->decimals()),
                step(s.filter, "ATCMODE", [this](const Answer& a) {
                    m_filter[a.channel - 1] = a.toInt() != 0;
                    return Outcome::Done;

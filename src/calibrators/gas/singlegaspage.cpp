@@ -130,12 +130,11 @@ void SingleGasPage::buildTables()
     const int basic = m_config.basicFromFirmware;
     auto offset = [this](int channel) {
         const int step = channel == 1 ? m_config.steps.offsetGas : m_config.steps.offsetTemp;
-        return CommandEngine::valueStep(step, QStringLiteral("ATCOFF%1").arg(channel), [this, channel](const Answer& a) {
-            ValueStyle::showDeviceValue(w<QDoubleSpinBox>(channel == 1 ? "doubleSpinBox_offset_ch1"
-                                                                       : "doubleSpinBox_offset_ch2"),
-                                        a.toDouble(), a.value);
+        QDoubleSpinBox* box = w<QDoubleSpinBox>(channel == 1 ? "doubleSpinBox_offset_ch1" : "doubleSpinBox_offset_ch2");
+        return CommandEngine::valueStep(step, QStringLiteral("ATCOFF%1").arg(channel), [box](const Answer& a) {
+            ValueStyle::showDeviceValue(box, a.toDouble(), a.value);
             return Outcome::Done;
-        });
+        }).shownWith(box->decimals());
     };
     const char* typeLog = "::parsingSequence() sensorType : ";
     const char* lelLog = "::parsingSequence() sensorLEL : ";

@@ -122,7 +122,6 @@ protected:
     void wizardClose();
     // A Yes/No question; true for Yes while the page is there and idle.
     bool askWhileIdle(const QString& title, const QString& text);
-    static QString g6(double v) { return QString::number(v, 'g', 6); }
 
     template <class T>
     T* w(const char* name) const;

@@ -6,6 +6,8 @@
 #include "calibrators/common/wizardsession.h"
 #include "calib/valuestyle.h"
 
+#include <QDoubleSpinBox>
+
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
 
@@ -43,6 +45,7 @@ Outcome Zq53Calibrator::showRecord(const Answer& a)
     ValueStyle::showDeviceValue(ui->doubleSpinBox_zerocal, a.fieldNumber(0), sent.at(0));
     ValueStyle::showDeviceValue(ui->doubleSpinBox_slope, a.fieldNumber(1), sent.at(1));
     ValueStyle::showDeviceValue(ui->doubleSpinBox_temperature, a.fieldNumber(2), sent.at(2));
+    m_recordRead = true;
     return Outcome::Done;
 }
 
@@ -57,7 +60,7 @@ QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
     return {
         // The coefficient written is answered with the whole record, whose
         // second field echoes it.
-        recordStep().echoedInField(1),
+        recordStep().echoedInField(1).shownWith(ui->doubleSpinBox_slope->decimals()),
         // The device takes its present reading as zero; the page reads all.
         CommandEngine::valueStep(ZeroCalStep, QStringLiteral("ATCCZR"), [](const Answer&) { return Outcome::Refresh; })
             .as(CommandEngine::Value::Any)
@@ -75,6 +78,7 @@ void Zq53Calibrator::resetMore()
         box->setValue(0);
         ValueStyle::markPlain(box);
     }
+    m_recordRead = false;
 }
 
 void Zq53Calibrator::zeroCalibrate()
@@ -85,16 +89,26 @@ void Zq53Calibrator::zeroCalibrate()
 
 void Zq53Calibrator::applyCoefficient()
 {
+    // The coefficient as the device sent it while the box still shows it.
+    const QDoubleSpinBox* box = ui->doubleSpinBox_slope;
     if (m_engine->isIdle())
-        m_engine->queue(APPLY, SpanStep, QStringLiteral("ATCCSP %1\r\n").arg(fixed2(ui->doubleSpinBox_slope->value())));
+        m_engine->queue(APPLY, SpanStep,
+                        QStringLiteral("ATCCSP %1\r\n").arg(ValueStyle::writeBackText(box, fixed2(box->value()))));
 }
 
 void Zq53Calibrator::openManual()
 {
     if (!askWhileIdle(QStringLiteral("Calibration"), tr("Do you want to change the parameters?")))
         return;
+    // The wizard writes zero and coefficient together: it starts from the
+    // record as the device sent it, or not at all.
+    if (!wizards()->settingsRead(m_recordRead))
+        return;
     CalibWizard* wizard = wizards()->open(0);
     auto* page = new CalibrateSlop(ui->doubleSpinBox_zerocal->value(), ui->doubleSpinBox_slope->value(), wizard);
+    // A field left as it opened goes back as the device sent it.
+    ValueStyle::carrySent(ui->doubleSpinBox_zerocal, page->zeroBox());
+    ValueStyle::carrySent(ui->doubleSpinBox_slope, page->slopBox());
     page->setTitle(QStringLiteral("Calibration parameters"));
     wizard->setPage(1, page);
     connect(wizard, &CalibWizard::writeDone, this, &Zq53Calibrator::manualFinished);
@@ -109,6 +123,9 @@ void Zq53Calibrator::manualFinished(int result)
     auto* page = wizards()->page<CalibrateSlop>(1);
     if (result != QDialog::Accepted || !page || !m_engine->isIdle())
         return;
+    auto text = [](const QDoubleSpinBox* box) {
+        return ValueStyle::writeBackText(box, ValueStyle::g6Text(box));
+    };
     m_engine->queue(APPLY, ManualStep,
-                    QStringLiteral("ATCCAL %1,%2\r\n").arg(g6(page->zero()), g6(page->slop())));
+                    QStringLiteral("ATCCAL %1,%2\r\n").arg(text(page->zeroBox()), text(page->slopBox())));
 }

@@ -49,4 +49,6 @@ private:
     void manualFinished(int result);
 
     Ui::Zq53Calibrator* ui;
+    // The calibration record was read since the last reset.
+    bool m_recordRead = false;
 };

@@ -250,7 +250,7 @@ QList<CommandEngine::Step> PmCalibrator::offsetSteps(bool forApply)
                 ValueStyle::showDeviceValue(ui->doubleSpinBox_offset_ch2, a.toDouble(), a.value);
             return Outcome::Done;
         });
-        step.onChannel(k).upTo(9);
+        step.onChannel(k).upTo(9).shownWith(ui->doubleSpinBox_offset_ch1->decimals());
         // Offsets of VOC, eCO2, temperature and humidity come with those values.
         if (!forApply && k >= 6)
             step.from(kExtraValuesFirmware);

@@ -175,7 +175,7 @@ QList<CommandStep> MultiGasPage::channelReadSteps()
         return CommandEngine::channelStep(m_steps.offset, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
             ValueStyle::showDeviceValue(m_offsetBox.at(a.channel - 1), a.toDouble(), a.value);
             return Outcome::Done;
-        }).onChannel(ch);
+        }).onChannel(ch).shownWith(m_offsetBox.first()->decimals());
     };
     QList<CommandStep> steps;
     for (int ch = 1; ch <= kChannels; ++ch) {
@@ -202,7 +202,7 @@ QList<CommandStep> MultiGasPage::channelAnswerSteps()
     steps << CommandEngine::channelStep(m_steps.offset, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
         ValueStyle::showDeviceValue(m_offsetBox.at(a.channel - 1), a.toDouble(), a.value);
         return Outcome::Done;
-    }).upTo(m_offsetBox.size());
+    }).upTo(m_offsetBox.size()).shownWith(m_offsetBox.first()->decimals());
     steps << CommandEngine::channelStep(m_steps.sensitivity, QStringLiteral("ATCWIN"), QString(),
                                         [this](const Answer& a) {
                                             ValueStyle::showDeviceValue(m_sensitivityBox.at(a.channel - 1), a.toInt(),

@@ -226,7 +226,7 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
         // The last answer of the zero/span preparation.
         m_scaled->offsetAnswered();
         return Outcome::Done;
-    });
+    }).shownWith(m_scaled->offsetSpins.first()->decimals());
     steps << m_scaled->answerSteps();
     steps << eventModeStep();
     steps << eventValueStep(EventLowStep, "ELO", m_spinEventLo);
@@ -264,7 +264,7 @@ CommandEngine::Step Zq20ACalibrator::eventValueStep(int seq, const char* suffix,
             return Outcome::Error;
         ValueStyle::showDeviceValue(list->at(a.channel - 1), a.toDouble(), a.value);
         return Outcome::Done;
-    });
+    }).shownWith(boxes.first()->decimals());
 }
 
 CommandEngine::Step Zq20ACalibrator::triggerStep()
