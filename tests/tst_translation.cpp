@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -22,6 +23,7 @@ private slots:
     void translationsFollowTheLanguage();
     void catalogueHasNoUnfinishedEntry();
     void catalogueListsEverySourceText();
+    void catalogueWordingIsConsistent();
     void catalogueFinderCatchesEveryFault();
     void catalogueFinderCatchesEveryFault_data();
     void untranslatedTextsStayOutOfCatalogue();
@@ -163,6 +165,38 @@ void TestTranslation::koreanFileLoads_data()
                                     << QString::fromUtf8("\"채널 %1\"의 환산값을 설정하시겠습니까?");
     // A unit goes through the forms' translation but stays as it is.
     QTest::newRow("unit") << "Zq58Calibrator" << " ppm/uV" << " ppm/uV";
+    // The degree unit is written with the degree sign, as in every other text.
+    QTest::newRow("degree unit") << "MzrCalibrator" << "'C" << QString::fromUtf8("°C");
+    QTest::newRow("humidity and degree units") << "Zq52Calibrator" << "%,'C" << QString::fromUtf8("%,°C");
+    // 배경 names the ZQ59 background gas: the CO2 ABC mode is not called so,
+    // and the trailing blank of the English text is kept.
+    QTest::newRow("CO2 ABC mode") << "Zq58Calibrator" << "change the CO2 sensor to auto background Calibration mode "
+                                  << QString::fromUtf8("CO2 ABC(자동 기준점 교정) 모드 변경: ");
+    QTest::newRow("event either channel") << "Zq20ACalibrator" << "CH1 OR CH2"
+                                          << QString::fromUtf8("CH1 또는 CH2 (둘 중 하나)");
+    QTest::newRow("event both channels") << "Zq20ACalibrator" << "CH1 AND CH2" << QString::fromUtf8("CH1 및 CH2 (둘 다)");
+    // The success and failure texts of the slope range mode name its ten
+    // minutes at the same place.
+    QTest::newRow("slope range success") << "AutoCalibration"
+                                         << "success! apply the device's auto calibration slop range mode during 10min."
+                                         << QString::fromUtf8("성공! 장치에 자동 교정 기울기 범위 모드(10분간 동작)를 적용했습니다.");
+    QTest::newRow("slope range failure") << "AutoCalibration"
+                                         << "fail! apply the device's auto calibration slop range mode during 10min."
+                                         << QString::fromUtf8("실패! 장치에 자동 교정 기울기 범위 모드(10분간 동작)를 적용하지 못했습니다.");
+    QTest::newRow("sensor type wizard") << "WizardSession" << "Please specify the sensor type."
+                                        << QString::fromUtf8("센서 종류를 선택하십시오.");
+    QTest::newRow("sensor type gas") << "GasCalibration" << "Please specify the sensor type."
+                                     << QString::fromUtf8("센서 종류를 선택하십시오.");
+    QTest::newRow("device text exact length")
+        << "DeviceText" << "Use exactly %1 characters of plain ASCII (letters, digits and signs), without blanks or commas."
+        << QString::fromUtf8("공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 정확히 %1자 입력하십시오.");
+    QTest::newRow("device text most length")
+        << "DeviceText" << "Use at most %1 characters of plain ASCII (letters, digits and signs), without blanks or commas."
+        << QString::fromUtf8("공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 최대 %1자까지 입력하십시오.");
+    QTest::newRow("channel calibration time") << "CalibrationDateBlock" << "[Channel %1]Last Calibration Time"
+                                              << QString::fromUtf8("[채널 %1] 마지막 교정 일시");
+    QTest::newRow("LoRa") << "LoraWveCalibrator" << "LORA BAND" << QString::fromUtf8("LoRa 주파수 대역");
+    QTest::newRow("LoRaWAN") << "MzrCalibrator" << "Lorawan DEVEUI" << QStringLiteral("LoRaWAN DEVEUI");
 }
 
 void TestTranslation::koreanFileLoads()
@@ -213,6 +247,37 @@ void TestTranslation::catalogueHasNoUnfinishedEntry()
 void TestTranslation::catalogueListsEverySourceText()
 {
     const QStringList found = refreshFaults(kCatalogue, QStringLiteral(ZQ_SOURCE_DIR "/src"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// Wording held the same in every Korean text: 배경 names the background gas
+// only, the degree unit has its sign, the device-text length messages ask to
+// type, and LoRa and LoRaWAN keep their own capitals.
+void TestTranslation::catalogueWordingIsConsistent()
+{
+    QString error;
+    const QList<Entry> entries = readCatalogue(kCatalogue, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!entries.isEmpty());
+    const QRegularExpression lora(QStringLiteral("\\blora(wan)?\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const Entry& e : entries) {
+        const QString where = QStringLiteral("[%1] \"%2\": %3").arg(e.context, e.source, e.translation);
+        if (e.translation.contains(QString::fromUtf8("자동 배경")))
+            found << QStringLiteral("background: ") + where;
+        if (e.translation.contains(QStringLiteral("'C")))
+            found << QStringLiteral("degree: ") + where;
+        if (e.context == QLatin1String("DeviceText") && e.translation.contains(QString::fromUtf8("사용하십시오")))
+            found << QStringLiteral("device text: ") + where;
+        if (e.source.contains(QLatin1String("]Last Calibration Time"))
+            && !e.translation.contains(QString::fromUtf8("] 마지막 교정 일시")))
+            found << QStringLiteral("channel time: ") + where;
+        for (auto it = lora.globalMatch(e.translation); it.hasNext();) {
+            const QString word = it.next().captured();
+            if (word != QLatin1String("LoRa") && word != QLatin1String("LoRaWAN"))
+                found << QStringLiteral("LoRa: ") + where;
+        }
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

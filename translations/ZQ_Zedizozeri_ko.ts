@@ -26,7 +26,7 @@ zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시�
     </message>
     <message>
         <source>success! apply the device&apos;s auto calibration slop range mode during 10min.</source>
-        <translation>성공! 장치에 자동 교정 기울기 범위 모드를 적용했습니다(10분간 동작).</translation>
+        <translation>성공! 장치에 자동 교정 기울기 범위 모드(10분간 동작)를 적용했습니다.</translation>
     </message>
     <message>
         <source>fail! apply the device&apos;s auto calibration slop range mode during 10min.</source>
@@ -214,7 +214,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>[Channel %1]Last Calibration Time</source>
-        <translation>[채널 %1]마지막 교정 일시</translation>
+        <translation>[채널 %1] 마지막 교정 일시</translation>
     </message>
     <message>
         <source>the last calibration time was not changed: the device was busy.</source>
@@ -465,11 +465,11 @@ the previous correction values will be removed</source>
     <name>DeviceText</name>
     <message>
         <source>Use exactly %1 characters of plain ASCII (letters, digits and signs), without blanks or commas.</source>
-        <translation>공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 정확히 %1자 사용하십시오.</translation>
+        <translation>공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 정확히 %1자 입력하십시오.</translation>
     </message>
     <message>
         <source>Use at most %1 characters of plain ASCII (letters, digits and signs), without blanks or commas.</source>
-        <translation>공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 최대 %1자까지 사용하십시오.</translation>
+        <translation>공백과 쉼표 없이 일반 ASCII 문자(영문자, 숫자, 기호)를 최대 %1자까지 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -503,7 +503,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Please specify the sensor type.</source>
-        <translation>센서 종류를 지정하십시오.</translation>
+        <translation>센서 종류를 선택하십시오.</translation>
     </message>
     <message>
         <source>Do you want to change the parameters?</source>
@@ -1049,7 +1049,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>LORA On/Off</source>
-        <translation>LORA 켜기/끄기</translation>
+        <translation>LoRa 켜기/끄기</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -1057,11 +1057,11 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>LORA BAND</source>
-        <translation>LORA 주파수 대역</translation>
+        <translation>LoRa 주파수 대역</translation>
     </message>
     <message>
         <source>LORA ADR</source>
-        <translation>LORA ADR</translation>
+        <translation>LoRa ADR</translation>
     </message>
     <message>
         <source>32bit Float ByteSwap</source>
@@ -1069,19 +1069,19 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>LORA LBT</source>
-        <translation>LORA LBT</translation>
+        <translation>LoRa LBT</translation>
     </message>
     <message>
         <source>LORA TX POWER</source>
-        <translation>LORA 송신 출력</translation>
+        <translation>LoRa 송신 출력</translation>
     </message>
     <message>
         <source>LORA Retrans</source>
-        <translation>LORA 재전송</translation>
+        <translation>LoRa 재전송</translation>
     </message>
     <message>
         <source>LORA Port</source>
-        <translation>LORA 포트</translation>
+        <translation>LoRa 포트</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -1105,7 +1105,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>LORA Confirm</source>
-        <translation>LORA 수신 확인</translation>
+        <translation>LoRa 수신 확인</translation>
     </message>
     <message>
         <source>TimeZone</source>
@@ -1338,15 +1338,15 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>Lorawan DEVEUI</source>
-        <translation>Lorawan DEVEUI</translation>
+        <translation>LoRaWAN DEVEUI</translation>
     </message>
     <message>
         <source>Lorawan APPEUI</source>
-        <translation>Lorawan APPEUI</translation>
+        <translation>LoRaWAN APPEUI</translation>
     </message>
     <message>
         <source>Lorawan APPKEY</source>
-        <translation>Lorawan APPKEY</translation>
+        <translation>LoRaWAN APPKEY</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1398,7 +1398,7 @@ the previous correction values will be removed</source>
     </message>
     <message>
         <source>&apos;C</source>
-        <translation>&apos;C</translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Humidity &amp;&amp; offset</source>
@@ -2040,7 +2040,7 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>Please specify the sensor type.</source>
-        <translation>센서 종류를 지정하십시오.</translation>
+        <translation>센서 종류를 선택하십시오.</translation>
     </message>
     <message>
         <source>CHANNEL </source>
@@ -2360,11 +2360,11 @@ You have to wait for 4 hours.</source>
     </message>
     <message>
         <source>CH1 OR CH2</source>
-        <translation>CH1 OR CH2 (하나라도)</translation>
+        <translation>CH1 또는 CH2 (둘 중 하나)</translation>
     </message>
     <message>
         <source>CH1 AND CH2</source>
-        <translation>CH1 AND CH2 (모두)</translation>
+        <translation>CH1 및 CH2 (둘 다)</translation>
     </message>
     <message>
         <source>TX/RX</source>
@@ -2874,7 +2874,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>%,&apos;C</source>
-        <translation>%,&apos;C</translation>
+        <translation>%,°C</translation>
     </message>
     <message>
         <source>mbar,mbar</source>
@@ -3375,7 +3375,7 @@ Normal operation after 12 hours.</source>
     </message>
     <message>
         <source>change the CO2 sensor to auto background Calibration mode </source>
-        <translation>CO2 센서 자동 배경 교정 모드 변경: </translation>
+        <translation>CO2 ABC(자동 기준점 교정) 모드 변경: </translation>
     </message>
 </context>
 <context>
