@@ -482,6 +482,7 @@ private slots:
         QTest::newRow("result, not an echo") << 41 << "ATCZERO 0" << 0 << "ATCZERO0.37" << true;
         QTest::newRow("result, ERR refused") << 41 << "ATCZERO 0" << 0 << "ATCZEROERR" << false;
         QTest::newRow("result, NOK refused") << 41 << "ATCZERO 0" << 0 << "ATCZERONOK" << false;
+        QTest::newRow("result, NOK after a blank") << 41 << "ATCZERO 0" << 0 << "ATCZERO NOK" << false;
     }
     void echoOfAWrite()
     {

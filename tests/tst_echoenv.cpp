@@ -337,6 +337,10 @@ void TestEchoEnv::multiGasWrites_data()
                                      kReadEnd, {}, true});
         addRow(u + "zero 3: ERROR", Row{unit, fw, "press", "toolButton_zerocal_apply_ch3", "", "", "ATCCZR3",
                                         "ATCCZR3 ERROR", true, kApplyError, {kErrorBox}, true});
+        // A refused zero calibration is no success, however it is worded.
+        for (const char* refusal : {"ATCCZR3NOK", "ATCCZR NOK", "ATCCZR3 FAIL"})
+            addRow(u + "zero 3: " + refusal, Row{unit, fw, "press", "toolButton_zerocal_apply_ch3", "", "", "ATCCZR3",
+                                                 QString::fromLatin1(refusal), true, kApplyError, {kErrorBox}, true});
         addRow(u + "span 2: record", Row{unit, fw, "spin", "doubleSpinBox_spancal_ppm_ch2", "100",
                                          "toolButton_spancal_apply_ch2", "ATCCSP2 100", "", false, kApplied, {}, false});
         addRow(u + "span 2: ERROR", Row{unit, fw, "spin", "doubleSpinBox_spancal_ppm_ch2", "100",
@@ -367,6 +371,8 @@ void TestEchoEnv::multiGasWrites_data()
                                                  "ATCCZRA 1,1", true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("ZQ58 zero all: ERROR", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRA ERROR",
                                        true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
+    addRow("ZQ58 zero all: NOK", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRANOK",
+                                     true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("MZR zero all: OK", Row{"MZR", 12, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "", false, kReadEnd,
                                    {kZeroAllQuestion}, true});
     addRow("MZR zero all: NOK", Row{"MZR", 12, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRA NOK", true,

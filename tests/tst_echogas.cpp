@@ -270,6 +270,14 @@ void tst_EchoGas::writes_data()
     setting("ZQ53 last calibration", Zq53, "", "date:toolButton_exec_datetime", "ATCEXTM ", " 1", "", false, date,
             true);
     calibration("ZQ53 zero", Zq53, "", "toolButton_zerocal_apply", "ATCCZR", kReadDone);
+    // A refused zero calibration is no success, however it is worded.
+    auto refusedZero = [](const char* name, int page, const QString& trigger, const QString& command) {
+        for (const QString& word : {QStringLiteral("NOK"), QStringLiteral(" NOK"), QStringLiteral("FAIL")})
+            QTest::addRow("%s: %s", name, qPrintable(word.trimmed() + (word.startsWith(' ') ? " after a blank" : "")))
+                << page << "" << trigger << command << command + word << kApplyError << QStringList{kApplyBox} << true
+                << QString();
+    };
+    refusedZero("ZQ53 zero", Zq53, "toolButton_zerocal_apply", "ATCCZR");
     calibration("ZQ53 coefficient", Zq53, "doubleSpinBox_slope=3.14159", "toolButton_spancal_apply", "ATCCSP 3.14",
                 kApplied, {}, false);
     QTest::addRow("ZQ53 coefficient: record of another coefficient")
@@ -284,6 +292,7 @@ void tst_EchoGas::writes_data()
     setting("ZQ54 auto zero range", Zq54, "doubleSpinBox_autozerocal=12.5", "toolButton_autozerocal_apply",
             "ATACZR 12.50", " 12.4", "doubleSpinBox_autozerocal");
     calibration("ZQ54 zero", Zq54, "", "toolButton_zerocal_apply", "ATCCZR", kReadDone);
+    refusedZero("ZQ54 zero", Zq54, "toolButton_zerocal_apply", "ATCCZR");
     calibration("ZQ54 span", Zq54, "doubleSpinBox_spancal_ppm=100", "toolButton_spancal_apply", "ATCCSP 100.00",
                 kReadDone);
     calibration("ZQ54 parameters", Zq54, "", "wizard:pushButton_mannual", "ATCCAL 150.00,2500.00,100.00", kReadDone, manual);
@@ -308,6 +317,7 @@ void tst_EchoGas::writes_data()
     setting("GS last calibration", Gs, "", "date:toolButton_exec_datetime_ch2", "ATCEXTM2 ", " 1", "", false,
             QStringList{"Do you want to change the update time?"}, true);
     calibration("GS zero", Gs, "", "toolButton_zerocal_apply_ch2", "ATCCZR2", kReadDone);
+    refusedZero("GS zero", Gs, "toolButton_zerocal_apply_ch2", "ATCCZR2");
     calibration("GS span", Gs, "doubleSpinBox_spancal_ppm_ch1=100", "toolButton_spancal_apply_ch1", "ATCCSP1 100",
                 kReadDone);
     calibration("GS parameters", Gs, "", "wizard:pushButton_mannual_ch1", "ATCCAL1 12.5,480.25,100", kReadDone,

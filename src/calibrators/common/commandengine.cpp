@@ -45,8 +45,10 @@ const QStringList& CommandEngine::refusalWords()
 
 bool CommandEngine::isRefusal(const QString& value, Value kind)
 {
+    // A blank may stand between the command's name and its value.
+    const QString v = value.trimmed();
     for (const QString& word : refusalWords()) {
-        if (kind == Value::Text ? value == word : value.startsWith(word))
+        if (kind == Value::Text ? v == word : v.startsWith(word))
             return true;
     }
     return false;

@@ -81,7 +81,7 @@ public:
     static const QStringList& refusalWords();
     // Whether a value is a refusal: for a text value only a bare refusal
     // word (a sensor named "TERRA" is a name), for any other kind a value
-    // that begins with one ("ERROR", "NOK").
+    // that begins with one ("ERROR", "NOK"); blanks around it do not count.
     static bool isRefusal(const QString& value, Value kind);
     // A line as it may be logged: the value of a LoRaWAN application key
     // ("ATCAPPKEY...") is left out.
