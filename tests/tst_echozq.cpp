@@ -281,6 +281,10 @@ QList<Path> paths()
     add({"ZQ40 range chain", "ZQ40/20", "range:2",
          {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 3,
          "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0});
+    // A number written without decimals is still judged at the box's two.
+    add({"ZQ40 range chain, offset off by a fraction", "ZQ40/20", "range:2",
+         {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 4,
+         "ATCOFF2 0.40", "doubleSpinBox_offset_ch2", 0});
     add({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
          "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2});
     Path unit{"ZQ11 temperature unit", "ZQ11/30", "radio:radioButton_fahrenheit", {"ATCF"}, 0, "ATCC OK",
@@ -320,6 +324,9 @@ QList<Path> paths()
          {"ATC1ELO 12.5"}, 0, "ATC1ELO 12.4", "doubleSpinBox_event_min_ch1", 12.5});
     add({"ZQ20A event HI", "ZQ20A/16", "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2",
          {"ATC2EHI 80"}, 0, "ATC2EHI 81", "doubleSpinBox_event_max_ch2", 80});
+    add({"ZQ20A event HI, off by a fraction", "ZQ20A/16",
+         "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2", {"ATC2EHI 80"}, 0, "ATC2EHI 80.4",
+         "doubleSpinBox_event_max_ch2", 80});
     add({"ZQ20A event difference", "ZQ20A/16", "edit:doubleSpinBox_event_diff_ch1=3:toolButton_event_diff_apply_ch1",
          {"ATC1EDI 3"}, 0, "ATC1EDI 4", "doubleSpinBox_event_diff_ch1", 3});
     add({"ZQ20A trigger", "ZQ20A/16", "radio:radioButton_trigg_and", {"ATETGMO 1"}, 0, "ATETGMO 0",
