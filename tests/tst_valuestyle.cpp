@@ -20,6 +20,10 @@ private slots:
     void markers();
     void comboConfirmation_data();
     void comboConfirmation();
+    void writeBack_data();
+    void writeBack();
+    void g6Text_data();
+    void g6Text();
 };
 
 void TestValueStyle::styles()
@@ -216,6 +220,80 @@ void TestValueStyle::comboConfirmation()
                                                       : c.styleSheet();
     QCOMPARE(shown, style);
     QCOMPARE(ValueStyle::confirmedData(&c), confirmed);
+}
+
+// What goes back to the device from a wizard's field set from a page's box:
+// the device's own text while the field shows what the box showed, else
+// what the technician typed.
+void TestValueStyle::writeBack_data()
+{
+    QTest::addColumn<QString>("sent");   // the device's text of the box's value; empty: the box was typed into
+    QTest::addColumn<QString>("steps");  // done to the field after it was set from the box
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left alone") << "480.253" << "" << "480.253";
+    QTest::newRow("changed") << "480.253" << "set 12.5" << "typed";
+    QTest::newRow("changed and set back") << "480.253" << "set 12.5,set 480.25" << "480.253";
+    QTest::newRow("whole number sent") << "480" << "" << "480";
+    QTest::newRow("clamped by the box") << "2000000.5" << "" << "2000000.5";
+    QTest::newRow("typed on the page") << "" << "" << "typed";
+    QTest::newRow("page reset") << "480.253" << "reset page" << "typed";
+}
+
+void TestValueStyle::writeBack()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, steps);
+    QFETCH(QString, text);
+    QDoubleSpinBox box;
+    box.setRange(-1000000, 1000000);
+    QDoubleSpinBox field;
+    field.setRange(-1000000, 1000000);
+    if (sent.isEmpty()) {
+        box.setValue(480.25);
+    } else {
+        // The box logs a value it cannot hold.
+        const bool fits = qRound64(sent.toDouble() * 100) == sent.toDouble() * 100 && sent.toDouble() <= 1000000;
+        if (!fits)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not fit"));
+        QCOMPARE(ValueStyle::showDeviceValue(&box, sent.toDouble(), sent), fits);
+    }
+    if (steps == "reset page") {
+        box.setValue(0);
+        ValueStyle::markPlain(&box);
+    }
+    field.setValue(box.value());
+    ValueStyle::carrySent(&box, &field);
+    for (const QString& step : steps.split(',', Qt::SkipEmptyParts)) {
+        if (step.startsWith("set "))
+            field.setValue(step.mid(4).toDouble());
+    }
+    QCOMPARE(ValueStyle::writeBackText(&field, QStringLiteral("typed")), text);
+    // The page's box itself is never changed by it.
+    QCOMPARE(ValueStyle::writeBackText(&box, QStringLiteral("typed")), steps == "reset page" || sent.isEmpty()
+                                                                             ? QStringLiteral("typed") : sent);
+}
+
+void TestValueStyle::g6Text_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 12.5 << "12.5";
+    QTest::newRow("whole") << 1500.0 << "1500";
+    QTest::newRow("a million") << 1000000.0 << "1e+06";
+    QTest::newRow("six digits") << 2345.67 << "2345.67";
+    QTest::newRow("more than six digits") << 123456.78 << "123456.78";
+    QTest::newRow("negative") << -0.5 << "-0.5";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void TestValueStyle::g6Text()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QDoubleSpinBox box;
+    box.setRange(-1000000, 1000000);
+    box.setValue(value);
+    QCOMPARE(ValueStyle::g6Text(&box), text);
 }
 
 QTEST_MAIN(TestValueStyle)

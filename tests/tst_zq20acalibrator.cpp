@@ -71,6 +71,9 @@ private slots:
     void zeroSpanWizardNeedsTheDeviceValues();
     void scaleWizard_data();
     void scaleWizard();
+    void scaleWizardGivesBackWhatTheDeviceSent_data();
+    void scaleWizardGivesBackWhatTheDeviceSent();
+    void scaleWizardNeedsTheDeviceValues();
     void errorInsideWizardChain_data();
     void errorInsideWizardChain();
     void unplugWhileWizardWrites();
@@ -713,6 +716,59 @@ void TestZq20ACalibrator::scaleWizard()
         QVERIFY(commands().isEmpty());
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch2")->value(), 100.0);
     }
+}
+
+// Finish writes all three values: each one the technician left alone goes
+// back exactly as the device sent it, never the two decimals of its box.
+void TestZq20ACalibrator::scaleWizardGivesBackWhatTheDeviceSent_data()
+{
+    QTest::addColumn<QString>("edit");  // "4ma|20ma|multiply=value", or nothing
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("nothing changed") << "" << QStringList{"ATCCH2LO 0.125", "ATCCH2HI 100.005", "ATCCH2M 1.2345"};
+    QTest::newRow("20 mA changed") << "20ma=250" << QStringList{"ATCCH2LO 0.125", "ATCCH2HI 250.00", "ATCCH2M 1.2345"};
+    QTest::newRow("factor changed") << "multiply=2" << QStringList{"ATCCH2LO 0.125", "ATCCH2HI 100.005", "ATCCH2M 2.00"};
+}
+
+void TestZq20ACalibrator::scaleWizardGivesBackWhatTheDeviceSent()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, written);
+    openDevice(21, 16);
+    QVERIFY(reread({{"ATCCH2LO", "0.125"}, {"ATCCH2HI", "100.005"}, {"ATCCH2M", "1.2345"}}));
+    m_dev->clearCommands();
+    m_rig->clearBoxes();
+    CalibWizard* wizard = openWizard("pushButton_scale", 2);
+    QVERIFY(wizard);
+    if (!edit.isEmpty()) {
+        const QString name = QStringLiteral("doubleSpinBox_") + edit.section('=', 0, 0);
+        wizard->findChild<QDoubleSpinBox*>(name)->setValue(edit.section('=', 1).toDouble());
+    }
+    QPointer<CalibWizard> gone(wizard);
+    wizard->button(QWizard::FinishButton)->click();
+    QVERIFY(waitIdle());
+    QTRY_VERIFY(gone.isNull());
+    QCOMPARE(commands(), written);
+    QCOMPARE(status(), statusText("success! apply calibration settings."));
+    QCOMPARE(m_dev->setting("ATCCH2LO"), QStringLiteral("0.125"));
+}
+
+void TestZq20ACalibrator::scaleWizardNeedsTheDeviceValues()
+{
+    openDevice(21, 16);
+    // A read that broke off before the factor: the wizard has nothing of the
+    // device's to start from.
+    m_dev->injectFault("ATCCH1M", SimDevice::Fault::Fail);
+    w<QPushButton>("pushButton_refresh")->click();
+    QVERIFY(waitIdle());
+    m_dev->clearCommands();
+    m_rig->clearBoxes();
+    QVERIFY(!openWizard("pushButton_scale", 1));
+    QTest::qWait(30);
+    QCOMPARE(m_rig->boxes.size(), 2);
+    QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->boxes.last(),
+             QStringLiteral("The channel's settings have not been read from the device. Press REFRESH first."));
+    QVERIFY(commands().isEmpty());
 }
 
 // ---- errors inside a chain ---------------------------------------------------------------
