@@ -68,12 +68,12 @@ private slots:
     void zeroSpanWizard_data();
     void zeroSpanWizard();
     void zeroSpanWizardClosedByTitleBar();
-    void zeroSpanWizardNeedsTheDeviceValues();
+    void wizardNeedsTheDeviceValues_data();
+    void wizardNeedsTheDeviceValues();
     void scaleWizard_data();
     void scaleWizard();
     void scaleWizardGivesBackWhatTheDeviceSent_data();
     void scaleWizardGivesBackWhatTheDeviceSent();
-    void scaleWizardNeedsTheDeviceValues();
     void errorInsideWizardChain_data();
     void errorInsideWizardChain();
     void unplugWhileWizardWrites();
@@ -647,8 +647,16 @@ void TestZq20ACalibrator::zeroSpanWizardClosedByTitleBar()
     QCOMPARE(m_dev->setting("ATCCH1CLO"), QStringLiteral("0.15"));
 }
 
-void TestZq20ACalibrator::zeroSpanWizardNeedsTheDeviceValues()
+void TestZq20ACalibrator::wizardNeedsTheDeviceValues_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("zero/span") << "pushButton_wizard";
+    QTest::newRow("scale") << "pushButton_scale";
+}
+
+void TestZq20ACalibrator::wizardNeedsTheDeviceValues()
+{
+    QFETCH(QString, button);
     openDevice(21, 16);
     // A read that broke off before the factors: nothing known to give back.
     m_dev->injectFault("ATCCH1M", SimDevice::Fault::Fail);
@@ -656,10 +664,12 @@ void TestZq20ACalibrator::zeroSpanWizardNeedsTheDeviceValues()
     QVERIFY(waitIdle());
     m_dev->clearCommands();
     m_rig->clearBoxes();
-    QVERIFY(!openWizard("pushButton_wizard", 1));
+    QVERIFY(!openWizard(qPrintable(button), 1));
     QTest::qWait(30);
     QCOMPARE(m_rig->boxes.size(), 2);
     QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->boxes.last(),
+             QStringLiteral("The channel's settings have not been read from the device. Press REFRESH first."));
     QVERIFY(commands().isEmpty());
 }
 
@@ -750,25 +760,6 @@ void TestZq20ACalibrator::scaleWizardGivesBackWhatTheDeviceSent()
     QCOMPARE(commands(), written);
     QCOMPARE(status(), statusText("success! apply calibration settings."));
     QCOMPARE(m_dev->setting("ATCCH2LO"), QStringLiteral("0.125"));
-}
-
-void TestZq20ACalibrator::scaleWizardNeedsTheDeviceValues()
-{
-    openDevice(21, 16);
-    // A read that broke off before the factor: the wizard has nothing of the
-    // device's to start from.
-    m_dev->injectFault("ATCCH1M", SimDevice::Fault::Fail);
-    w<QPushButton>("pushButton_refresh")->click();
-    QVERIFY(waitIdle());
-    m_dev->clearCommands();
-    m_rig->clearBoxes();
-    QVERIFY(!openWizard("pushButton_scale", 1));
-    QTest::qWait(30);
-    QCOMPARE(m_rig->boxes.size(), 2);
-    QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
-    QCOMPARE(m_rig->boxes.last(),
-             QStringLiteral("The channel's settings have not been read from the device. Press REFRESH first."));
-    QVERIFY(commands().isEmpty());
 }
 
 // ---- errors inside a chain ---------------------------------------------------------------
