@@ -374,6 +374,8 @@ void TestEchoEnv::multiGasWrites_data()
                                          kReadEnd, {kZeroAllQuestion, "CO2 Zero Calibration|OK"}, true});
     addRow("ZQ58 zero all: too few results", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA",
                                                  "ATCCZRA 1,1", true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
+    addRow("ZQ58 zero all: three results", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA",
+                                               "ATCCZRA 1,1,1", true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("ZQ58 zero all: ERROR", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRA ERROR",
                                        true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("MZR zero all: OK", Row{"MZR", 12, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "", false, kReadEnd,
