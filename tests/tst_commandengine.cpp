@@ -459,6 +459,11 @@ private slots:
         QTest::newRow("two decimals, other") << 7 << "ATCOFF1 2.50" << 1 << "ATCOFF10.00" << false;
         QTest::newRow("two decimals, rounded by the device") << 7 << "ATCOFF1 2.55" << 1 << "ATCOFF12.5" << false;
         QTest::newRow("minus zero") << 7 << "ATCOFF1 0.00" << 1 << "ATCOFF1-0.00" << true;
+        // A value just below zero rounds to "-0.00" at two decimals: the same
+        // zero as the one written.
+        QTest::newRow("minus zero once rounded") << 7 << "ATCOFF1 0.00" << 1 << "ATCOFF1-0.004" << true;
+        // Only a zero loses its sign.
+        QTest::newRow("minus, not zero") << 7 << "ATCOFF1 0.01" << 1 << "ATCOFF1-0.01" << false;
         // Never coarser than the box that shows the value (two decimals here).
         QTest::newRow("shown, whole number written, same") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.00" << true;
         QTest::newRow("shown, whole number written, other") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.4" << false;

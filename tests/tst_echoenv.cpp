@@ -15,6 +15,7 @@
 #include "calibrators/common/commandengine.h"
 #include "core/accesspassword.h"
 #include "envrig.h"
+#include "failedrows.h"
 #include "quickpassword.h"
 #include "sim_env.h"
 #include "sim_mzr.h"
@@ -177,6 +178,7 @@ class TestEchoEnv : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -191,6 +193,7 @@ private:
     QString drive(const QString& how, const QString& widget, const QString& value, const QString& apply);
 
     QTemporaryDir m_dir;
+    FailedRows m_failedRows;
     // The rows of one device share its window; each row starts from a full read.
     std::unique_ptr<WindowRig> m_rig;
     QString m_unit;
@@ -206,8 +209,14 @@ void TestEchoEnv::initTestCase()
     QVERIFY(storeQuickPassword(kPassword));
 }
 
+void TestEchoEnv::init()
+{
+    SKIP_AFTER_FAILED_ROW(m_failedRows);
+}
+
 void TestEchoEnv::cleanup()
 {
+    m_failedRows.note();
     // A row that failed may leave its window in any state.
     if (QTest::currentTestFailed())
         m_rig.reset();
@@ -369,6 +378,8 @@ void TestEchoEnv::multiGasWrites_data()
                                          kReadEnd, {kZeroAllQuestion, "CO2 Zero Calibration|OK"}, true});
     addRow("ZQ58 zero all: too few results", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA",
                                                  "ATCCZRA 1,1", true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
+    addRow("ZQ58 zero all: three results", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA",
+                                               "ATCCZRA 1,1,1", true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("ZQ58 zero all: ERROR", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRA ERROR",
                                        true, kApplyError, {kZeroAllQuestion, kErrorBox}, true});
     addRow("ZQ58 zero all: NOK", Row{"ZQ58", 36, "click", "pushButton_zerocalall", "", "", "ATCCZRA", "ATCCZRANOK",

@@ -15,6 +15,7 @@
 #include "calib/passworddlg.h"
 #include "calib/valuestyle.h"
 #include "core/accesspassword.h"
+#include "failedrows.h"
 #include "gaspagerig.h"
 #include "gasrig.h"
 #include "quickpassword.h"
@@ -70,6 +71,7 @@ class tst_EchoGas : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    FailedRows m_failedRows;
     // One page open at a time, kept from row to row: each row starts from the
     // unit's factory settings, read again.
     std::unique_ptr<WindowRig> m_rig;
@@ -83,6 +85,7 @@ class tst_EchoGas : public QObject
 
 private slots:
     void initTestCase();
+    void init() { SKIP_AFTER_FAILED_ROW(m_failedRows); }
     void cleanup();
     void cleanupTestCase() { m_rig.reset(); }
 
@@ -99,6 +102,7 @@ void tst_EchoGas::initTestCase()
 
 void tst_EchoGas::cleanup()
 {
+    m_failedRows.note();
     // A row that failed may leave anything behind: the next one opens anew.
     if (QTest::currentTestFailed()) {
         m_rig.reset();
@@ -412,7 +416,10 @@ void tst_EchoGas::writes()
         const qsizetype at = r.statusHistory.indexOf(status, said);
         return at >= 0 && (!reread || r.statusHistory.indexOf(readStart, said) >= 0);
     };
-    QVERIFY2(waitFor(ended, 10000), qPrintable(r.statusHistory.mid(said).join(" | ")));
+    // A failed write's read starts as soon as its box is closed.
+    const bool failedWrite = !answer.isEmpty() && reread;
+    QVERIFY2(failedWrite ? r.waitReadAfter(status, said) : waitFor(ended, 10000),
+             qPrintable(r.statusHistory.mid(said).join(" | ")));
     QVERIFY(r.waitSettled(8, 5, 10000, true));
 
     const QStringList sent = r.commandsSince(from);

@@ -16,6 +16,7 @@
 #include "calibrators/common/wizardsession.h"
 #include "core/accesspassword.h"
 #include "core/globals.h"
+#include "failedrows.h"
 #include "quickpassword.h"
 #include "sim_cs.h"
 #include "sim_pm.h"
@@ -482,6 +483,7 @@ class tst_EchoModbus : public QObject
 
     QTemporaryDir m_dir;
     Fixture m_fixture;
+    FailedRows m_failedRows;
 
 private slots:
     void initTestCase()
@@ -491,6 +493,8 @@ private slots:
         QVERIFY(storeQuickPassword(QString::fromLatin1(kPassword)));
     }
 
+    void init() { SKIP_AFTER_FAILED_ROW(m_failedRows); }
+    void cleanup() { m_failedRows.note(); }
     void cleanupTestCase() { m_fixture.rig.reset(); }
 
     void writes_data()
@@ -578,7 +582,11 @@ private slots:
         const QString refreshStart = CommandEngine::refreshStartText();
         const QString applyError = CommandEngine::applyErrorText();
         if (reread) {
-            QVERIFY(waitFor([&] { return r.statusHistory.contains(refreshStart); }, 10000));
+            // A failed write's read starts as soon as its box is closed.
+            if (success)
+                QVERIFY(waitFor([&] { return r.statusHistory.contains(refreshStart); }, 10000));
+            else
+                QVERIFY(r.waitReadAfter(applyError));
             QVERIFY(waitFor([&] {
                 return r.statusHistory.indexOf(CommandEngine::refreshSuccessText(), r.statusHistory.indexOf(refreshStart)) > 0;
             }, 10000));

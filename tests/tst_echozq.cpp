@@ -14,6 +14,7 @@
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/zq/zq11calibrator.h"
+#include "failedrows.h"
 #include "quickpassword.h"
 #include "sim_zq10.h"
 #include "sim_zq20.h"
@@ -357,6 +358,9 @@ private slots:
         QVERIFY(storeQuickPassword(QStringLiteral("Lab-2024!")));
     }
 
+    void init() { SKIP_AFTER_FAILED_ROW(m_failedRows); }
+    void cleanup() { m_failedRows.note(); }
+
     void writes_data()
     {
         QTest::addColumn<int>("path");
@@ -460,6 +464,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    FailedRows m_failedRows;
 };
 
 QTEST_MAIN(tst_EchoZq)

@@ -51,6 +51,8 @@ private slots:
     void relayOutsideItsList();
     void relayListDeviceStyle_data();
     void relayListDeviceStyle();
+    void relayListsAfterFailedRead_data();
+    void relayListsAfterFailedRead();
     void spanAndRecord_data();
     void spanAndRecord();
     void temperatureBoxFollowsLine();
@@ -275,6 +277,48 @@ void TestGspCalibrator::relayListDeviceStyle()
     box->setCurrentIndex(index);
     QCOMPARE(ValueStyle::isDevice(box), device);
     QCOMPARE(ValueStyle::isEdited(box), !device);
+}
+
+// A read that fails before the relays leaves the lists with what they
+// showed, but no longer as the device's: not green, no confirmed relay, so
+// picking the relay shown again is an edit.
+void TestGspCalibrator::relayListsAfterFailedRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("first answer refused") << "ATCSINM1" << "ATCSINM1 FAIL";
+    QTest::newRow("relay unit's id no number") << "ATCMSTID" << "ATCMSTID x";
+}
+
+void TestGspCalibrator::relayListsAfterFailedRead()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    openDevice(30);
+    const QList<QComboBox*> lists{w<QComboBox>("comboBox_modbus_input_relay_no"),
+                                  w<QComboBox>("comboBox_modbus_clean_relay_no")};
+    const QStringList shown{"RLY2", "RLY5"};
+    for (QComboBox* list : lists) {
+        QVERIFY(ValueStyle::isDevice(list));
+        QVERIFY(ValueStyle::confirmedData(list).isValid());
+    }
+
+    m_rig->device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
+    m_rig->clearBoxes();
+    QVERIFY(reread({}));
+    QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
+    QCOMPARE(commands().last(), command);
+    QVERIFY(!commands().contains("ATCIRLYNO"));
+    for (int i = 0; i < lists.size(); ++i) {
+        QComboBox* list = lists.at(i);
+        QCOMPARE(list->currentText(), shown.at(i));
+        QVERIFY(!ValueStyle::isDevice(list));
+        QVERIFY(!ValueStyle::confirmedData(list).isValid());
+        const int index = list->currentIndex();
+        list->setCurrentIndex(index == 0 ? 1 : 0);
+        list->setCurrentIndex(index);
+        QVERIFY(ValueStyle::isEdited(list));
+    }
 }
 
 void TestGspCalibrator::spanAndRecord_data()

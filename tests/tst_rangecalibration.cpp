@@ -290,17 +290,24 @@ private slots:
     // not get (a refusal, no number) has boxes at their reset value: the
     // wizard, which would start from them and write them, does not open, and
     // nothing is written. Once a full read has them all, it opens.
+    //
+    // An offset its box cannot hold (finer than the box shows, beyond its
+    // bounds) ends no read: the read goes on and gets the range and both
+    // points, and the offset alone is not the device's.
     void refusedWhileSettingsUnread_data()
     {
         addPages();
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("ZQ11 low bound FAIL") << 11 << 30 << 1 << "ATCCH1LO" << "ATCCH1LO FAIL";
-        QTest::newRow("ZQ11 high point no number") << 11 << 30 << 2 << "ATCCH2CHI" << "ATCCH2CHI ----";
-        QTest::newRow("ZQ40 offset FAIL") << 40 << 20 << 1 << "ATCOFF1" << "ATCOFF1 FAIL";
-        QTest::newRow("ZQ40 high bound no number") << 40 << 20 << 2 << "ATCCH2HI" << "ATCCH2HI ----";
-        QTest::newRow("thermocouple low point FAIL") << 0 << 38 << 1 << "ATCCH1CLO" << "ATCCH1CLO FAIL";
-        QTest::newRow("thermocouple low bound no number") << 0 << 38 << 2 << "ATCCH2LO" << "ATCCH2LO ----";
+        QTest::addColumn<bool>("readEnds");
+        QTest::newRow("ZQ11 low bound FAIL") << 11 << 30 << 1 << "ATCCH1LO" << "ATCCH1LO FAIL" << false;
+        QTest::newRow("ZQ11 high point no number") << 11 << 30 << 2 << "ATCCH2CHI" << "ATCCH2CHI ----" << false;
+        QTest::newRow("ZQ40 offset FAIL") << 40 << 20 << 1 << "ATCOFF1" << "ATCOFF1 FAIL" << false;
+        QTest::newRow("ZQ40 high bound no number") << 40 << 20 << 2 << "ATCCH2HI" << "ATCCH2HI ----" << false;
+        QTest::newRow("thermocouple low point FAIL") << 0 << 38 << 1 << "ATCCH1CLO" << "ATCCH1CLO FAIL" << false;
+        QTest::newRow("thermocouple low bound no number") << 0 << 38 << 2 << "ATCCH2LO" << "ATCCH2LO ----" << false;
+        QTest::newRow("ZQ40 offset finer than its box") << 40 << 20 << 1 << "ATCOFF1" << "ATCOFF1 0.125" << true;
+        QTest::newRow("thermocouple offset beyond its box") << 0 << 38 << 2 << "ATCOFF2" << "ATCOFF2 2000000" << true;
     }
     void refusedWhileSettingsUnread()
     {
@@ -309,10 +316,22 @@ private slots:
         QFETCH(int, channel);
         QFETCH(QString, fault);
         QFETCH(QString, answer);
+        QFETCH(bool, readEnds);
         AnyRig r(model, fw, fault, answer);
         QVERIFY(r.waitIdle());
         QVERIFY(r.waitSettled(3, 20, 5000));
-        QVERIFY(!r.boxes.isEmpty());
+        if (readEnds) {
+            QCOMPARE(r.boxes, QStringList());
+            const QString n = QString::number(channel);
+            for (const QString box : {"range_min", "range_max", "correction_min", "correction_max"})
+                QVERIFY2(ValueStyle::isDevice(r.w<QDoubleSpinBox>("doubleSpinBox_" + box + "_ch" + n)),
+                         qPrintable(box));
+            auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + n);
+            QVERIFY(!ValueStyle::isDevice(offset));
+            QCOMPARE(offset->toolTip(), "The device sent: " + answer.section(' ', 1));
+        } else {
+            QVERIFY(!r.boxes.isEmpty());
+        }
         r.clearBoxes();
         const QString question = "Do you want to calibrate the \"Channel " + QString::number(channel) + "\" ?";
         const int before = r.mark();

@@ -124,11 +124,19 @@ bool WindowRig::waitIdle(int timeoutMs)
 bool WindowRig::waitFailedWrite(const QString& errorStatus, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    const bool reread = waitFor([&] {
+    return waitReadAfter(errorStatus, 0, timeoutMs)
+           && waitSettled(8, 5, int(qMax<qint64>(0, deadline.remainingTime())), true);
+}
+
+bool WindowRig::waitReadAfter(const QString& errorStatus, qsizetype from, int timeoutMs)
+{
+    if (!waitFor([&] { return statusHistory.lastIndexOf(errorStatus) >= from; }, timeoutMs))
+        return false;
+    // The deadline of the read starts with the error.
+    return waitFor([&] {
         const qsizetype error = statusHistory.lastIndexOf(errorStatus);
-        return error >= 0 && statusHistory.indexOf(CommandEngine::refreshStartText(), error) > error;
-    }, timeoutMs);
-    return reread && waitSettled(8, 5, int(qMax<qint64>(0, deadline.remainingTime())), true);
+        return statusHistory.indexOf(CommandEngine::refreshStartText(), error) > error;
+    }, kReadAfterErrorMs);
 }
 
 bool WindowRig::settled(bool queue) const

@@ -76,9 +76,21 @@ public:
     // The current page settled as above, without the hold.
     bool settled(bool queue = false) const;
     // A write that failed: its error status came, then the full read that
-    // follows a failed write started, and the page has settled since.
+    // follows a failed write started (waitReadAfter), and the page has
+    // settled since.
     bool waitFailedWrite(const QString& errorStatus = QStringLiteral("error! apply calibration settings."),
                          int timeoutMs = 10000);
+    // How long the full read that follows a failed write may take to start,
+    // counted from the write's error status. The rig closes the error box at
+    // once and the read is due 50 ms after it. Measured over the echo tables
+    // and the suite: 50 to 80 ms as a rule, at most 0.21 s with the suite
+    // run two tests per core, and 0.48 s under AddressSanitizer with four
+    // echo tables on each of two cores. A read not started by then is missing.
+    static constexpr int kReadAfterErrorMs = 2000;
+    // The status errorStatus came (its last time in statusHistory, at index
+    // from or later; within timeoutMs), then a full read started after it
+    // within kReadAfterErrorMs of it.
+    bool waitReadAfter(const QString& errorStatus, qsizetype from = 0, int timeoutMs = 10000);
 
     // The commands from index from on, without pollCommands (and the
     // version request, with hideVersionRequest).
