@@ -92,7 +92,7 @@ QList<CommandStep> Zq58Calibrator::answerSteps()
     // tells nothing: a failed write (the engine refuses a shorter record).
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"), [this](const Answer& a) {
         bool ok = false;
-        const uint co2 = a.fields().at(3).trimmed().toUInt(&ok);
+        const uint co2 = a.fields().value(3).trimmed().toUInt(&ok);
         if (ok && co2 != 0)
             MessageBoxes::information(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("OK"));
         else
