@@ -145,6 +145,11 @@ QString writeBackText(const QDoubleSpinBox* box, const QString& typed)
     return sent.isEmpty() ? typed : sent;
 }
 
+QString writeBackFixed(const QDoubleSpinBox* box, int decimals)
+{
+    return box ? writeBackText(box, QString::number(box->value(), 'f', decimals)) : QString();
+}
+
 QString g6Text(const QDoubleSpinBox* box)
 {
     if (!box)

@@ -40,6 +40,9 @@ QString sentText(const QDoubleSpinBox* box);
 // shows the device's value, else typed (the value as the technician set it,
 // in the command's own form).
 QString writeBackText(const QDoubleSpinBox* box, const QString& typed);
+// The same with typed as the box's value in fixed point ("0.50"): what an
+// Apply beside the box sends.
+QString writeBackFixed(const QDoubleSpinBox* box, int decimals = 2);
 // A box's value with six significant digits ("12.5" for 12.50, "1e+06" for
 // a million), the form of the calibration commands; where six digits would
 // round what the box shows (123456.78), every decimal the box shows instead.

@@ -62,9 +62,9 @@ void ChannelBlock::applyType(int channel)
 
 void ChannelBlock::applyOffset(int channel)
 {
-    const double v = offsetSpins.at(channel - 1)->value();
     m_engine->queue(APPLY, m_config.offsetStep,
-                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(QString::number(v, 'f', 2)), channel);
+                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(ValueStyle::writeBackFixed(offsetSpins.at(channel - 1))),
+                    channel);
 }
 
 void ChannelBlock::showType(const Answer& a)

@@ -78,8 +78,8 @@ QString GasCalibration::command(const char* stem, int channel) const
 QString GasCalibration::spanText(int channel) const
 {
     const QDoubleSpinBox* box = spanGasBoxes.at(channel - 1);
-    return m_config.spanDecimals < 0 ? ValueStyle::g6Text(box)
-                                     : QString::number(box->value(), 'f', m_config.spanDecimals);
+    return m_config.spanDecimals < 0 ? ValueStyle::writeBackText(box, ValueStyle::g6Text(box))
+                                     : ValueStyle::writeBackFixed(box, m_config.spanDecimals);
 }
 
 // ---- writes ----------------------------------------------------------------

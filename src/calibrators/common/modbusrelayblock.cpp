@@ -97,7 +97,9 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
         m_maxBox = formWidget<QDoubleSpinBox>(form, "doubleSpinBox_modbus_max");
         ValueStyle::markOnEdit(m_maxBox);
         connectWriter(Threshold, "toolButton_modbus_max_apply",
-                      [this] { return QString::number(m_maxBox->value(), 'g', kThresholdDigits); });
+                      [this] {
+                          return ValueStyle::writeBackText(m_maxBox, QString::number(m_maxBox->value(), 'g', kThresholdDigits));
+                      });
     }
     if (has(HoldingTime)) {
         m_holdBox = formWidget<QSpinBox>(form, "spinBox_modbus_hold_min");

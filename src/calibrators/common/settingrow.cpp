@@ -43,7 +43,7 @@ void SettingRow::apply()
     if (m_config.format)
         text = m_config.format(v);
     else if (m_double)
-        text = QString::number(v, 'f', 2);
+        text = ValueStyle::writeBackFixed(m_double);
     else
         text = QString::number(m_int->value());
     m_engine->queue(APPLY, m_config.step, m_config.command + QLatin1Char(' ') + text + QLatin1String("\r\n"),

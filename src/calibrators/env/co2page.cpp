@@ -56,13 +56,13 @@ void Co2Page::setUpCo2(const Steps& steps, const QList<QWidget*>& groups)
         connect(formWidget<QToolButton>(this, button), &QToolButton::pressed, this, std::move(write));
     };
     onPress("toolButton_offset_apply_ch1", [this] {
-        writeSetting(m_steps.offset1, QStringLiteral("ATCOFF1"), fixed2(m_offset1->value()), 1);
+        writeSetting(m_steps.offset1, QStringLiteral("ATCOFF1"), ValueStyle::writeBackFixed(m_offset1), 1);
     });
     onPress("toolButton_offset_apply_ch2", [this] {
-        writeSetting(m_steps.offset2, QStringLiteral("ATCOFF2"), fixed2(m_offset2->value()), 2);
+        writeSetting(m_steps.offset2, QStringLiteral("ATCOFF2"), ValueStyle::writeBackFixed(m_offset2), 2);
     });
     onPress("toolButton_co2cal_apply", [this] {
-        writeSetting(m_steps.co2Cal, QStringLiteral("ATCCAL"), fixed2(m_co2Cal->value()));
+        writeSetting(m_steps.co2Cal, QStringLiteral("ATCCAL"), ValueStyle::writeBackFixed(m_co2Cal));
     });
     onPress("toolButton_filter_apply", [this] {
         writeSetting(m_steps.filter, QStringLiteral("ATCDGFIL"), QString::number(m_filter->value()));

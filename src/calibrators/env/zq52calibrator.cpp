@@ -62,10 +62,10 @@ Zq52Calibrator::Zq52Calibrator(const QString& version, int firmware, const QStri
         ValueStyle::markOnEdit(box);
     ValueStyle::markOnEdit(ui->spinBox_sensitivity_ch1);
     connect(ui->toolButton_offset_apply_ch1, &QToolButton::pressed, this, [this] {
-        writeSetting(OffsetStep1, QStringLiteral("ATCOFF1"), fixed2(ui->doubleSpinBox_offset_ch1->value()), 1);
+        writeSetting(OffsetStep1, QStringLiteral("ATCOFF1"), ValueStyle::writeBackFixed(ui->doubleSpinBox_offset_ch1), 1);
     });
     connect(ui->toolButton_offset_apply_ch2, &QToolButton::pressed, this, [this] {
-        writeSetting(OffsetStep2, QStringLiteral("ATCOFF2"), fixed2(ui->doubleSpinBox_offset_ch2->value()), 2);
+        writeSetting(OffsetStep2, QStringLiteral("ATCOFF2"), ValueStyle::writeBackFixed(ui->doubleSpinBox_offset_ch2), 2);
     });
     connect(ui->toolButton_sensitivity_apply_ch1, &QToolButton::pressed, this, [this] {
         writeSetting(SensitivityStep, QStringLiteral("ATCWIN"), QString::number(ui->spinBox_sensitivity_ch1->value()));

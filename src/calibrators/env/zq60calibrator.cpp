@@ -151,7 +151,7 @@ void ZQ60Calibrator::writeOffset(int view)
 {
     const int channel = m_pairs->channelOf(view);
     const QDoubleSpinBox* box = view == 1 ? ui->doubleSpinBox_offset_ch1 : ui->doubleSpinBox_offset_ch2;
-    writeSetting(FirstOffsetStep + channel - 1, QStringLiteral("ATCOFF%1").arg(channel), fixed2(box->value()), channel);
+    writeSetting(FirstOffsetStep + channel - 1, QStringLiteral("ATCOFF%1").arg(channel), ValueStyle::writeBackFixed(box), channel);
 }
 
 void ZQ60Calibrator::writeSensitivity(int view)

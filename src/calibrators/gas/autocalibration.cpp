@@ -158,7 +158,7 @@ void AutoCalibration::applyZeroRange()
     if (!m_engine->isIdle())
         return;
     m_engine->queue(APPLY, m_steps.zero,
-                    kZero + QLatin1Char(' ') + QString::number(m_zero->value(), 'f', 2) + QLatin1String("\r\n"));
+                    kZero + QLatin1Char(' ') + ValueStyle::writeBackFixed(m_zero) + QLatin1String("\r\n"));
 }
 
 void AutoCalibration::reload()

@@ -98,9 +98,9 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
         connect(formWidget<QToolButton>(form, "toolButton_sensorname_apply" + c), &QToolButton::pressed, this,
                 [this, ch] { applyName(ch); });
         connect(formWidget<QToolButton>(form, "toolButton_offset_apply" + c), &QToolButton::pressed, this,
-                [this, ch, s] { writeValue(s.gasOffset, "ATCOFFG", ch, QString::number(m_w.at(ch - 1).offset->value(), 'f', 2)); });
+                [this, ch, s] { writeValue(s.gasOffset, "ATCOFFG", ch, ValueStyle::writeBackFixed(m_w.at(ch - 1).offset)); });
         connect(formWidget<QToolButton>(form, "toolButton_offset_apply" + c + "_temp"), &QToolButton::pressed, this,
-                [this, ch, s] { writeValue(s.tempOffset, "ATCOFFT", ch, QString::number(m_w.at(ch - 1).tempOffset->value(), 'f', 2)); });
+                [this, ch, s] { writeValue(s.tempOffset, "ATCOFFT", ch, ValueStyle::writeBackFixed(m_w.at(ch - 1).tempOffset)); });
         connect(formWidget<QToolButton>(form, "toolButton_sensitivity_apply" + c), &QToolButton::pressed, this,
                 [this, ch, s] { writeValue(s.sensitivity, "ATCWIN", ch, QString::number(m_w.at(ch - 1).sensitivity->value())); });
 

@@ -256,9 +256,9 @@ void SingleGasPage::offsetApply(int channel)
 {
     if (!m_engine->isIdle())
         return;
-    const double v = w<QDoubleSpinBox>(channel == 1 ? "doubleSpinBox_offset_ch1" : "doubleSpinBox_offset_ch2")->value();
+    const QDoubleSpinBox* box = w<QDoubleSpinBox>(channel == 1 ? "doubleSpinBox_offset_ch1" : "doubleSpinBox_offset_ch2");
     m_engine->queue(APPLY, channel == 1 ? m_config.steps.offsetGas : m_config.steps.offsetTemp,
-                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(fixed2(v)));
+                    QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(ValueStyle::writeBackFixed(box)));
 }
 
 void SingleGasPage::sensitivityApply()

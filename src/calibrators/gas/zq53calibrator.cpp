@@ -93,7 +93,7 @@ void Zq53Calibrator::applyCoefficient()
     const QDoubleSpinBox* box = ui->doubleSpinBox_slope;
     if (m_engine->isIdle())
         m_engine->queue(APPLY, SpanStep,
-                        QStringLiteral("ATCCSP %1\r\n").arg(ValueStyle::writeBackText(box, fixed2(box->value()))));
+                        QStringLiteral("ATCCSP %1\r\n").arg(ValueStyle::writeBackFixed(box)));
 }
 
 void Zq53Calibrator::openManual()

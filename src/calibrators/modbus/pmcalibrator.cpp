@@ -402,9 +402,9 @@ void PmCalibrator::writeOffset(int view)
     const int k = offsetNumber(m_pairs->selected(), view);
     if (k == 0)
         return;
-    const double v = (view == 1 ? ui->doubleSpinBox_offset_ch1 : ui->doubleSpinBox_offset_ch2)->value();
+    const QDoubleSpinBox* box = view == 1 ? ui->doubleSpinBox_offset_ch1 : ui->doubleSpinBox_offset_ch2;
     m_engine->queue(APPLY, OffsetStep + k - 1,
-                    QStringLiteral("ATCOFF%1 ").arg(k) + fixed2(v) + QLatin1String("\r\n"), k);
+                    QStringLiteral("ATCOFF%1 ").arg(k) + ValueStyle::writeBackFixed(box) + QLatin1String("\r\n"), k);
 }
 
 void PmCalibrator::startZeroCalibration()

@@ -242,7 +242,7 @@ void MultiGasPage::writeOffset(int channel)
     if (!m_engine->isIdle())
         return;
     m_engine->queue(APPLY, m_steps.offset,
-                    QStringLiteral("ATCOFF%1 ").arg(channel) + fixed2(m_offsetBox.at(channel - 1)->value())
+                    QStringLiteral("ATCOFF%1 ").arg(channel) + ValueStyle::writeBackFixed(m_offsetBox.at(channel - 1))
                         + QLatin1String("\r\n"),
                     channel);
 }

@@ -341,14 +341,14 @@ void Zq20ACalibrator::writeEventMode(int channel, int id)
 void Zq20ACalibrator::writeEventValue(int channel, int step, const char* suffix, QDoubleSpinBox* box)
 {
     m_engine->queue(APPLY, step,
-                    QStringLiteral("ATC%1%2 %3\r\n").arg(channel).arg(QLatin1String(suffix), QString::number(box->value(), 'g', 6)),
+                    QStringLiteral("ATC%1%2 %3\r\n").arg(channel).arg(QLatin1String(suffix), ValueStyle::writeBackText(box, QString::number(box->value(), 'g', 6))),
                     channel);
 }
 
 void Zq20ACalibrator::writeOffset(int channel)
 {
-    const double v = m_scaled->offsetSpins.at(channel - 1)->value();
-    m_engine->queue(APPLY, OffsetStep, QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(QString::number(v, 'f', 2)),
+    const QDoubleSpinBox* box = m_scaled->offsetSpins.at(channel - 1);
+    m_engine->queue(APPLY, OffsetStep, QStringLiteral("ATCOFF%1 %2\r\n").arg(channel).arg(ValueStyle::writeBackFixed(box)),
                     channel);
 }
 
