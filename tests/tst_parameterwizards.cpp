@@ -16,6 +16,7 @@
 #include "calibrators/multigas/mzrcalibrator.h"
 #include "calibrators/multigas/zq58calibrator.h"
 #include "calib/calibwizard.h"
+#include "calib/valuestyle.h"
 #include "gaspagerig.h"
 #include "gasrig.h"
 #include "pagerig.h"
@@ -465,8 +466,11 @@ void tst_ParameterWizards::coefficientApply()
     QVERIFY(refresh(QStringLiteral("ATCCSP"), false));
     auto* slope = r.w<QDoubleSpinBox>(QStringLiteral("doubleSpinBox_slope"));
     QCOMPARE(slope->value(), 70.25);
-    if (!typed.isEmpty())
+    if (!typed.isEmpty()) {
         QVERIFY(type(slope, typed));
+        // An edit shows until it is applied.
+        QVERIFY(ValueStyle::isEdited(slope));
+    }
 
     const int from = r.mark();
     const qsizetype said = r.statusHistory.size();

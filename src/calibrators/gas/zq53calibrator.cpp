@@ -22,6 +22,8 @@ Zq53Calibrator::Zq53Calibrator(const QString& version, int firmware, const QStri
     config.narrowSensitivityFrom = 1;
     setUp(config);
     connect(ui->toolButton_zerocal_apply, &QAbstractButton::pressed, this, &Zq53Calibrator::zeroCalibrate);
+    // The coefficient is typed here and applied beside it: an edit shows.
+    ValueStyle::markOnEdit(ui->doubleSpinBox_slope);
     connect(ui->toolButton_spancal_apply, &QAbstractButton::pressed, this, &Zq53Calibrator::applyCoefficient);
     connect(ui->pushButton_mannual, &QAbstractButton::pressed, this, &Zq53Calibrator::openManual);
 
