@@ -91,6 +91,8 @@ private slots:
 
     void writes_data();
     void writes();
+    void applyUntouched_data();
+    void applyUntouched();
 };
 
 void tst_EchoGas::initTestCase()
@@ -444,6 +446,49 @@ void tst_EchoGas::writes()
     }
     if (!styled.isEmpty())
         QCOMPARE(r.w<QWidget>(styled)->styleSheet(), ValueStyle::deviceStyle());
+}
+
+// An Apply beside a box that still shows what the device sent sends the
+// device's own text, never the box's rounding.
+void tst_EchoGas::applyUntouched_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("key");   // the setting as the unit holds it
+    QTest::addColumn<QString>("sent");  // its text
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("ZQ53 gas offset") << int(Zq53) << "ATCOFF1" << "0.125" << "toolButton_offset_apply_ch1"
+                                     << "ATCOFF1 0.125" << kApplied;
+    QTest::newRow("ZQ54 span gas") << int(Zq54) << "ATCCSP" << "100.125,0.01234,150.00,2500.00,23.50"
+                                   << "toolButton_spancal_apply" << "ATCCSP 100.125" << kReadDone;
+    QTest::newRow("GS temperature offset") << int(Gs) << "ATCOFFT2" << "-1.505" << "toolButton_offset_apply_ch2_temp"
+                                           << "ATCOFFT2 -1.505" << kApplied;
+    QTest::newRow("GS threshold") << int(Gs) << "ATCPPMMAX" << "1500.125" << "toolButton_modbus_max_apply"
+                                  << "ATCPPMMAX 1500.125" << kApplied;
+}
+
+void tst_EchoGas::applyUntouched()
+{
+    QFETCH(int, page);
+    QFETCH(QString, key);
+    QFETCH(QString, sent);
+    QFETCH(QString, button);
+    QFETCH(QString, command);
+    QFETCH(QString, status);
+    QVERIFY(fresh(page));
+    WindowRig& r = *m_rig;
+    r.device.setSetting(key, sent);
+    r.currentPage()->writeRefresh();
+    QVERIFY(r.waitSettled(8, 5, 5000, true));
+    const int from = r.mark();
+    const qsizetype said = r.statusHistory.size();
+    QVERIFY(act(QString(), button));
+    QVERIFY2(waitFor([&] { return r.statusHistory.indexOf(status, said) >= 0; }, 3000),
+             qPrintable(r.statusHistory.mid(said).join(" | ")));
+    QVERIFY(r.waitSettled(8, 5, 5000, true));
+    QCOMPARE(r.commandsSince(from).value(0), command);
+    QCOMPARE(r.boxes, QStringList());
 }
 
 QTEST_MAIN(tst_EchoGas)

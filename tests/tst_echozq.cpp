@@ -13,6 +13,7 @@
 #include "calib/valuestyle.h"
 #include "calibrators/common/calibrationdateblock.h"
 #include "calibrators/common/calibratorpage.h"
+#include "calibrators/common/commandengine.h"
 #include "calibrators/zq/zq11calibrator.h"
 #include "failedrows.h"
 #include "quickpassword.h"
@@ -441,6 +442,48 @@ private slots:
         QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
         QCOMPARE(errorBoxes(r.boxes), QStringList{p.errorBox});
         QTRY_VERIFY(!r.currentPage()->wizard());
+    }
+
+    // An Apply beside a box that still shows what the device sent sends the
+    // device's own text: a value finer than the box shows is never rounded
+    // into the device. The echo of it is a success.
+    void applyUntouched_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("key");   // the setting as the unit holds it
+        QTest::addColumn<QString>("sent");  // its text
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("ZQ10 offset") << "ZQ10/15" << "ATCOFF2" << "0.125" << "toolButton_offset_apply_ch2"
+                                     << "ATCOFF2 0.125";
+        QTest::newRow("ZQ10 offset, whole") << "ZQ10/15" << "ATCOFF1" << "2" << "toolButton_offset_apply_ch1"
+                                            << "ATCOFF1 2";
+        QTest::newRow("ZQ12 offset") << "ZQ12/25" << "ATCOFF1" << "-1.375" << "toolButton_offset_apply_ch1"
+                                     << "ATCOFF1 -1.375";
+        QTest::newRow("ZQ20A offset") << "ZQ20A/16" << "ATCOFF2" << "1.255" << "toolButton_offset_apply_ch2"
+                                      << "ATCOFF2 1.255";
+        QTest::newRow("ZQ20A event HI") << "ZQ20A/16" << "ATC2EHI" << "80.125" << "toolButton_event_hi_apply_ch2"
+                                        << "ATC2EHI 80.125";
+    }
+    void applyUntouched()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, key);
+        QFETCH(QString, sent);
+        QFETCH(QString, button);
+        QFETCH(QString, command);
+        EchoRig r(unit);
+        r.device.setSetting(key, sent);
+        QVERIFY(r.start());
+        const int before = r.mark();
+        r.statusHistory.clear();
+        emit r.w<QToolButton>(button)->pressed();
+        QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }, 3000));
+        QVERIFY(r.waitSettled(8, 5, 5000, true));
+        QCOMPARE(r.commandsSince(before), QStringList{command});
+        QCOMPARE(r.status(), CommandEngine::applySuccessText());
+        QCOMPARE(errorBoxes(r.boxes), QStringList());
+        QCOMPARE(r.device.setting(key), sent);
     }
 
     // The radio settings of the ZO320-WVE are on its form only: their apply
