@@ -17,6 +17,7 @@
 #include "core/accesspassword.h"
 #include "failedrows.h"
 #include "gaspagerig.h"
+#include "gasunits.h"
 #include "gasrig.h"
 #include "quickpassword.h"
 #include "waitfor.h"
@@ -49,7 +50,12 @@ const QString kReadDone = QStringLiteral("success! refresh calibration settings.
 
 // The pages, each on its simulated unit at a firmware that has every
 // setting of the page.
-enum Page { Zq53, Zq54, Gs, Gsp };
+enum Page {
+    Zq53 = int(GasUnit::Zq53),
+    Zq54 = int(GasUnit::Zq54),
+    Gs = int(GasUnit::Gs),
+    Gsp = int(GasUnit::Gsp),
+};
 
 // What the device holds before the write, where the write's value must
 // differ from it.
@@ -137,22 +143,9 @@ bool tst_EchoGas::fresh(int page)
 
 bool tst_EchoGas::open(int page)
 {
-    switch (page) {
-    case Zq53:
-        m_rig = std::make_unique<GasRig<Zq53Calibrator>>(QStringLiteral("ZQ53"), 60);
-        break;
-    case Zq54:
-        m_rig = std::make_unique<GasRig<Zq54Calibrator>>(QStringLiteral("ZQ54-H2-4"), 60);
-        break;
-    default: {
-        auto rig = std::make_unique<GasPageRig>();
-        GasPageRig* r = rig.get();
-        m_rig = std::move(rig);
-        if (!r->open(page == Gs ? 404 : 405, page == Gs ? 58 : 30))
-            return false;
-        break;
-    }
-    }
+    m_rig = openGasUnit(GasUnit(page));
+    if (!m_rig)
+        return false;
     return m_rig->currentPage() && m_rig->waitSettled(8, 5, 10000, true);
 }
 

@@ -11,17 +11,9 @@
 // - The ZQ53 coefficient's own apply button: the device's text while the box
 //   is untouched, the box's two decimals once the technician typed.
 #include "calibrators/common/calibratorpage.h"
-#include "calibrators/gas/zq53calibrator.h"
-#include "calibrators/gas/zq54calibrator.h"
-#include "calibrators/multigas/mzrcalibrator.h"
-#include "calibrators/multigas/zq58calibrator.h"
 #include "calib/calibwizard.h"
 #include "calib/valuestyle.h"
-#include "gaspagerig.h"
-#include "gasrig.h"
-#include "pagerig.h"
-#include "sim_mzr.h"
-#include "sim_zq58.h"
+#include "gasunits.h"
 #include "simdevice.h"
 #include "waitfor.h"
 #include "windowrig.h"
@@ -44,7 +36,15 @@ class tst_ParameterWizards : public QObject
 
 public:
     // The pages with a parameter wizard, each on its simulated unit.
-    enum Family { Zq53, Zq54, Zq54Old, Gs, Gsp, Zq58, Mzr };
+    enum Family {
+        Zq53 = int(GasUnit::Zq53),
+        Zq54 = int(GasUnit::Zq54),
+        Zq54Old = int(GasUnit::Zq54Old),
+        Gs = int(GasUnit::Gs),
+        Gsp = int(GasUnit::Gsp),
+        Zq58 = int(GasUnit::Zq58),
+        Mzr = int(GasUnit::Mzr),
+    };
 
 private:
     // One page open at a time, kept from row to row of the same family (the
@@ -156,37 +156,9 @@ bool tst_ParameterWizards::use(int family)
 
 bool tst_ParameterWizards::open(int family)
 {
-    switch (family) {
-    case Zq53:
-        m_rig = std::make_unique<GasRig<Zq53Calibrator>>(QStringLiteral("ZQ53"), 60);
-        break;
-    case Zq54:
-        m_rig = std::make_unique<GasRig<Zq54Calibrator>>(QStringLiteral("ZQ54-H2-4"), 60);
-        break;
-    case Zq54Old:
-        // Up to firmware 4 the unit takes the span gas first.
-        m_rig = std::make_unique<GasRig<Zq54Calibrator>>(QStringLiteral("ZQ54-HCL"), 4);
-        break;
-    case Gs:
-    case Gsp: {
-        auto rig = std::make_unique<GasPageRig>();
-        GasPageRig* r = rig.get();
-        m_rig = std::move(rig);
-        if (!r->open(family == Gs ? 404 : 405, family == Gs ? 58 : 30))
-            return false;
-        break;
-    }
-    case Zq58:
-        m_rig = std::make_unique<PageRig<Zq58Calibrator>>([](SimDevice& d) { new SimZq58(&d, 36); });
-        m_rig->pollCommands = {QStringLiteral("ATCQ"), QStringLiteral("ATCUV")};
-        break;
-    case Mzr:
-        m_rig = std::make_unique<PageRig<MzrCalibrator>>([](SimDevice& d) { new SimMzr(&d); });
-        m_rig->pollCommands = {QStringLiteral("ATCH"), QStringLiteral("ATCUV")};
-        break;
-    default:
+    m_rig = openGasUnit(GasUnit(family));
+    if (!m_rig)
         return false;
-    }
     return m_rig->currentPage() && m_rig->waitSettled(8, 5, kOpenMs, true) && m_rig->boxes.isEmpty();
 }
 
