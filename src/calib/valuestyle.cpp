@@ -150,6 +150,11 @@ QString writeBackFixed(const QDoubleSpinBox* box, int decimals)
     return box ? writeBackText(box, QString::number(box->value(), 'f', decimals)) : QString();
 }
 
+QString writeBackG6(const QDoubleSpinBox* box)
+{
+    return box ? writeBackText(box, g6Text(box)) : QString();
+}
+
 QString g6Text(const QDoubleSpinBox* box)
 {
     if (!box)

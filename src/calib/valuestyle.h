@@ -43,6 +43,8 @@ QString writeBackText(const QDoubleSpinBox* box, const QString& typed);
 // The same with typed as the box's value in fixed point ("0.50"): what an
 // Apply beside the box sends.
 QString writeBackFixed(const QDoubleSpinBox* box, int decimals = 2);
+// The same with typed as g6Text(box): what the calibration commands send.
+QString writeBackG6(const QDoubleSpinBox* box);
 // A box's value with six significant digits ("12.5" for 12.50, "1e+06" for
 // a million), the form of the calibration commands; where six digits would
 // round what the box shows (123456.78), every decimal the box shows instead.

@@ -78,8 +78,7 @@ QString GasCalibration::command(const char* stem, int channel) const
 QString GasCalibration::spanText(int channel) const
 {
     const QDoubleSpinBox* box = spanGasBoxes.at(channel - 1);
-    return m_config.spanDecimals < 0 ? ValueStyle::writeBackText(box, ValueStyle::g6Text(box))
-                                     : ValueStyle::writeBackFixed(box, m_config.spanDecimals);
+    return m_config.spanDecimals < 0 ? ValueStyle::writeBackG6(box) : ValueStyle::writeBackFixed(box, m_config.spanDecimals);
 }
 
 // ---- writes ----------------------------------------------------------------
@@ -152,12 +151,9 @@ void GasCalibration::writeParameters(int channel, int result)
     if (!CalibrationInputs::spanUsable(m_wizards->wizard(), zero, span, ppm))
         return;
     // Each field as the device sent it, unless the technician changed it.
-    auto text = [](const QDoubleSpinBox* box) {
-        return ValueStyle::writeBackText(box, ValueStyle::g6Text(box));
-    };
-    const QString z = text(page->zeroBox());
-    const QString s = text(page->spanBox());
-    const QString g = text(page->ppmBox());
+    const QString z = ValueStyle::writeBackG6(page->zeroBox());
+    const QString s = ValueStyle::writeBackG6(page->spanBox());
+    const QString g = ValueStyle::writeBackG6(page->ppmBox());
     const QStringList values = m_config.parameterOrder == ParameterOrder::ZeroSpanGas ? QStringList{z, s, g}
                                                                                        : QStringList{g, z, s};
     m_engine->queue(APPLY, m_config.parameterStep,

@@ -37,11 +37,6 @@ QString RangeCalibration::fixed2(double v)
     return QString::number(v, 'f', 2);
 }
 
-QString RangeCalibration::limitText(const QDoubleSpinBox* box)
-{
-    return ValueStyle::writeBackText(box, fixed2(box->value()));
-}
-
 QList<CommandEngine::Step> RangeCalibration::readSteps()
 {
     return steps(false);
@@ -175,7 +170,8 @@ void RangeCalibration::pageChanged(int id)
         return;
     m_rangeChain = true;
     const int n = m_session->channel();
-    m_engine->queue(APPLY, m_config.lowStep, QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(limitText(range->minBox())), n);
+    m_engine->queue(APPLY, m_config.lowStep,
+                    QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(ValueStyle::writeBackFixed(range->minBox())), n);
 }
 
 // Apply on page 3: the two readings become the channel's correction points.
@@ -207,19 +203,20 @@ Outcome RangeCalibration::goOn(int step, const Answer& a)
         if (low)
             low->setRangeValue(a.toDouble());
         if (chain)
-            return next(m_config.highStep, QStringLiteral("ATCCH%1HI %2").arg(d).arg(limitText(range->maxBox())));
+            return next(m_config.highStep,
+                        QStringLiteral("ATCCH%1HI %2").arg(d).arg(ValueStyle::writeBackFixed(range->maxBox())));
     } else if (step == m_config.highStep) {
         if (high)
             high->setRangeValue(a.toDouble());
         if (chain)
             return next(m_config.correctionLowStep,
-                        QStringLiteral("ATCCH%1CLO %2").arg(d).arg(limitText(range->minBox())));
+                        QStringLiteral("ATCCH%1CLO %2").arg(d).arg(ValueStyle::writeBackFixed(range->minBox())));
     } else if (step == m_config.correctionLowStep) {
         if (low)
             low->setAppliedValue(m_channels->correctionMinSpins.at(i)->value());
         if (chain)
             return next(m_config.correctionHighStep,
-                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(limitText(range->maxBox())));
+                        QStringLiteral("ATCCH%1CHI %2").arg(d).arg(ValueStyle::writeBackFixed(range->maxBox())));
         if (high)
             return next(m_config.correctionHighStep,
                         QStringLiteral("ATCCH%1CHI %2").arg(d).arg(fixed2(high->currentValue())));

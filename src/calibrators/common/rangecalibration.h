@@ -8,7 +8,6 @@
 
 class AbstractZedizozeri;
 class ChannelBlock;
-class QDoubleSpinBox;
 class TemperatureUnit;
 class WizardSession;
 
@@ -77,9 +76,6 @@ private:
     void applyReadings();
     void unitWritten(bool success);
     static QString fixed2(double v);
-    // A range limit of the wizard as it goes out: the device's own text while
-    // the field still shows the value the device sent, else the field's value.
-    static QString limitText(const QDoubleSpinBox* box);
 
     QWidget* m_page;
     AbstractZedizozeri* m_calibrator;

@@ -20,13 +20,6 @@ QString fixed2(double v)
     return QString::number(v, 'f', 2);
 }
 
-// A box's value as it goes out: the device's own text while the box still
-// shows the device's value, else what the box shows.
-QString boxText(const QDoubleSpinBox* box)
-{
-    return ValueStyle::writeBackText(box, fixed2(box->value()));
-}
-
 // A value the device sent, kept for writing it back: only a plain number.
 QString numberText(const Answer& a)
 {
@@ -44,8 +37,7 @@ bool ScaledInputWizards::DeviceValues::scaleRead() const
 
 bool ScaledInputWizards::DeviceValues::complete() const
 {
-    return !scaledLow.isEmpty() && !scaledHigh.isEmpty() && !multiply.isEmpty() && !correctionLow.isEmpty()
-        && !correctionHigh.isEmpty();
+    return scaleRead() && !correctionLow.isEmpty() && !correctionHigh.isEmpty();
 }
 
 ScaledInputWizards::ScaledInputWizards(QWidget* page, AbstractZedizozeri* calibrator, CommandEngine* engine,
@@ -184,14 +176,14 @@ Outcome ScaledInputWizards::scaledLowAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.scaledHighStep, a.channel, next, boxText(rangeMaxSpins.at(i)));
+        queueChain(m_config.scaledHighStep, a.channel, next, ValueStyle::writeBackFixed(rangeMaxSpins.at(i)));
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
     m_device[i].scaledLow = numberText(a);
     CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
     if (scaleWriteChain && scaler) {
-        queueChain(m_config.scaledHighStep, a.channel, next, boxText(scaler->box20mA()));
+        queueChain(m_config.scaledHighStep, a.channel, next, ValueStyle::writeBackFixed(scaler->box20mA()));
         return Outcome::Queued;
     }
     return Outcome::Done;
@@ -213,7 +205,7 @@ Outcome ScaledInputWizards::scaledHighAnswer(const Answer& a)
     m_device[i].scaledHigh = numberText(a);
     CalibrateScaler* scaler = m_session->page<CalibrateScaler>(1);
     if (scaleWriteChain && scaler) {
-        queueChain(m_config.multiplyStep, a.channel, next, boxText(scaler->multiplyBox()));
+        queueChain(m_config.multiplyStep, a.channel, next, ValueStyle::writeBackFixed(scaler->multiplyBox()));
         return Outcome::Queued;
     }
     return Outcome::Done;
@@ -228,7 +220,7 @@ Outcome ScaledInputWizards::multiplyAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.correctionLowStep, a.channel, next, boxText(rangeMinSpins.at(i)));
+        queueChain(m_config.correctionLowStep, a.channel, next, ValueStyle::writeBackFixed(rangeMinSpins.at(i)));
         return Outcome::Queued;
     }
     ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
@@ -245,7 +237,7 @@ Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
-        queueChain(m_config.correctionHighStep, a.channel, next, boxText(rangeMaxSpins.at(i)));
+        queueChain(m_config.correctionHighStep, a.channel, next, ValueStyle::writeBackFixed(rangeMaxSpins.at(i)));
         return Outcome::Queued;
     }
     showCorrection(false, a);
@@ -337,7 +329,8 @@ void ScaledInputWizards::rangeWizardPageChanged(int id)
         return;
     const int ch = m_session->channel();
     rangeWriteChain = true;
-    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), boxText(rangeMinSpins.at(ch - 1)));
+    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"),
+               ValueStyle::writeBackFixed(rangeMinSpins.at(ch - 1)));
 }
 
 void ScaledInputWizards::twoPointApply()
@@ -411,7 +404,8 @@ void ScaledInputWizards::scaleWizardFinished(int result)
         return;
     closeWizardAtEnd = true;
     scaleWriteChain = true;
-    queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"), boxText(scaler->box4mA()));
+    queueChain(m_config.scaledLowStep, m_session->channel(), QStringLiteral("ATCCH%1LO"),
+               ValueStyle::writeBackFixed(scaler->box4mA()));
 }
 
 void ScaledInputWizards::close()

@@ -125,9 +125,6 @@ void Zq53Calibrator::manualFinished(int result)
     auto* page = wizards()->page<CalibrateSlop>(1);
     if (result != QDialog::Accepted || !page || !m_engine->isIdle())
         return;
-    auto text = [](const QDoubleSpinBox* box) {
-        return ValueStyle::writeBackText(box, ValueStyle::g6Text(box));
-    };
     m_engine->queue(APPLY, ManualStep,
-                    QStringLiteral("ATCCAL %1,%2\r\n").arg(text(page->zeroBox()), text(page->slopBox())));
+                    QStringLiteral("ATCCAL %1,%2\r\n").arg(ValueStyle::writeBackG6(page->zeroBox()), ValueStyle::writeBackG6(page->slopBox())));
 }
