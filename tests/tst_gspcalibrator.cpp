@@ -227,13 +227,14 @@ void TestGspCalibrator::pumpRefused()
 void TestGspCalibrator::relayOutsideItsList()
 {
     openDevice(30);
-    // Read: the list keeps the last relay it knew, not as the device's value.
+    // Read: the list shows the first relay, as every read starts it, not as
+    // the device's value; nothing of the read before (relay 2) is left.
     QVERIFY(reread({{"ATCIRLYNO", "9"}}));
     QComboBox* box = w<QComboBox>("comboBox_modbus_input_relay_no");
-    QCOMPARE(box->currentText(), QStringLiteral("RLY2"));
+    QCOMPARE(box->currentText(), QStringLiteral("RLY1"));
     QVERIFY(box->styleSheet() != kDeviceStyle);
     QVERIFY(box->toolTip().contains("9"));
-    QCOMPARE(page()->inputRelay(), 1);
+    QCOMPARE(page()->inputRelay(), 0);
     // A write answered with a relay the list has not is an error.
     m_rig->device.injectFault("ATCIRLYNO ", SimDevice::Fault::Replace, 0, "ATCIRLYNO 0");
     box->setCurrentIndex(3);
@@ -244,8 +245,8 @@ void TestGspCalibrator::relayOutsideItsList()
 }
 
 // A relay list is green only on the relay the device sent: after a relay the
-// list has not (it keeps the relay it knew, plain), picking that relay again
-// is an edit like any other.
+// list has not (it shows the first relay, as the read started it, plain),
+// picking that relay again is an edit like any other.
 void TestGspCalibrator::relayListDeviceStyle_data()
 {
     QTest::addColumn<QString>("list");
@@ -254,8 +255,8 @@ void TestGspCalibrator::relayListDeviceStyle_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("device");
     QTest::newRow("input relay sent") << "comboBox_modbus_input_relay_no" << "ATCIRLYNO" << "4" << "RLY4" << true;
-    QTest::newRow("input relay 9") << "comboBox_modbus_input_relay_no" << "ATCIRLYNO" << "9" << "RLY2" << false;
-    QTest::newRow("clean relay 0") << "comboBox_modbus_clean_relay_no" << "ATCORLYNO" << "0" << "RLY5" << false;
+    QTest::newRow("input relay 9") << "comboBox_modbus_input_relay_no" << "ATCIRLYNO" << "9" << "RLY1" << false;
+    QTest::newRow("clean relay 0") << "comboBox_modbus_clean_relay_no" << "ATCORLYNO" << "0" << "RLY1" << false;
 }
 
 void TestGspCalibrator::relayListDeviceStyle()
@@ -279,9 +280,9 @@ void TestGspCalibrator::relayListDeviceStyle()
     QCOMPARE(ValueStyle::isEdited(box), !device);
 }
 
-// A read that fails before the relays leaves the lists with what they
-// showed, but no longer as the device's: not green, no confirmed relay, so
-// picking the relay shown again is an edit.
+// A read that fails before the relays leaves nothing of the read before in
+// the lists: they show the first relay, as the read started them, not green,
+// no confirmed relay, so picking the relay shown again is an edit.
 void TestGspCalibrator::relayListsAfterFailedRead_data()
 {
     QTest::addColumn<QString>("command");
@@ -297,7 +298,7 @@ void TestGspCalibrator::relayListsAfterFailedRead()
     openDevice(30);
     const QList<QComboBox*> lists{w<QComboBox>("comboBox_modbus_input_relay_no"),
                                   w<QComboBox>("comboBox_modbus_clean_relay_no")};
-    const QStringList shown{"RLY2", "RLY5"};
+    const QStringList shown{"RLY1", "RLY1"};
     for (QComboBox* list : lists) {
         QVERIFY(ValueStyle::isDevice(list));
         QVERIFY(ValueStyle::confirmedData(list).isValid());

@@ -60,7 +60,7 @@ private slots:
     void keyMaskedUntilRevealed();
     void identifierAnswers_data();
     void identifierAnswers();
-    void refusedIdentifiersKeepTheirTexts();
+    void refusedIdentifiersLeaveNothing();
     void keyNeverLogged_data();
     void keyNeverLogged();
     void offsetWriteEndsAtItsStep();
@@ -154,7 +154,7 @@ void TestLoraWveCalibrator::identifierAnswers()
     QCOMPARE(r.w<QLabel>("label_lora_deveui")->text(), devEui);
 }
 
-void TestLoraWveCalibrator::refusedIdentifiersKeepTheirTexts()
+void TestLoraWveCalibrator::refusedIdentifiersLeaveNothing()
 {
     Rig r(loadWve);
     QVERIFY(r.waitIdle());
@@ -165,10 +165,10 @@ void TestLoraWveCalibrator::refusedIdentifiersKeepTheirTexts()
     QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
     QVERIFY(r.waitIdle());
     // Read before the refused one: shown; the refused one and those after it
-    // keep what they showed.
+    // show nothing, and nothing of the read before.
     QCOMPARE(r.w<QLabel>("label_lora_deveui")->text(), QString("FFFF"));
-    QCOMPARE(r.w<QLineEdit>("lineEdit_lora_appeui")->text(), kAppEui);
-    QCOMPARE(r.page->identifiers()->appKey(), kKey);
+    QCOMPARE(r.w<QLineEdit>("lineEdit_lora_appeui")->text(), QString());
+    QCOMPARE(r.page->identifiers()->appKey(), QString());
     QCOMPARE(r.device.count("ATCAPPKEY"), 1);
 }
 

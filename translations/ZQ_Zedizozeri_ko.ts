@@ -1989,10 +1989,6 @@ You have to wait for 4 hours.</source>
         <translation>센서 종류</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
-    </message>
-    <message>
         <source>Calibration</source>
         <translation>교정</translation>
     </message>
@@ -2294,10 +2290,6 @@ You have to wait for 4 hours.</source>
     <message>
         <source>Sensor Type</source>
         <translation>센서 종류</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
     </message>
     <message>
         <source>Sensing Range (Min/Max)</source>
@@ -3435,10 +3427,6 @@ Normal operation after 12 hours.</source>
     <message>
         <source>Set Binary Gas</source>
         <translation>배경 가스 설정</translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</source>
-        <translation>color: rgb(255, 255, 255);background-color: rgb(113, 165, 142);</translation>
     </message>
     <message>
         <source>CO2 offset</source>

@@ -2,10 +2,12 @@
 
 #include "core/logstream.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <cmath>
@@ -87,6 +89,57 @@ void refused(QWidget* widget, const QString& sent, const QString& shown)
 }
 
 } // namespace
+
+namespace {
+
+// After the value: its change marks the widget edited, which this undoes.
+void cleared(QWidget* widget)
+{
+    markPlain(widget);
+    widget->setToolTip(QString());
+}
+
+} // namespace
+
+void clearRead(QDoubleSpinBox* box, double value)
+{
+    if (!box)
+        return;
+    box->setValue(value);
+    cleared(box);
+}
+
+void clearRead(QSpinBox* box, int value)
+{
+    if (!box)
+        return;
+    box->setValue(value);
+    cleared(box);
+}
+
+void clearRead(QComboBox* box, int index)
+{
+    if (!box)
+        return;
+    box->setCurrentIndex(index);
+    cleared(box);
+}
+
+void clearRead(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    edit->clear();
+    cleared(edit);
+}
+
+void clearRead(QAbstractButton* check, bool checked)
+{
+    if (!check)
+        return;
+    check->setChecked(checked);
+    cleared(check);
+}
 
 void showRefused(QWidget* widget, const QString& sentText)
 {

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QWidget;
 
@@ -63,6 +65,17 @@ bool showDeviceData(QComboBox* box, const QVariant& data, const QString& sentTex
 // reset (markPlain), a value the list has no entry for (refused). An edit
 // keeps it: the technician may pick the device's entry again.
 QVariant confirmedData(const QComboBox* box);
+// A widget that a read fills, as that read starts: it shows the value given
+// (a box), the entry at index (a list), no text (a line edit) or the state
+// given (a check box), in the plain style, with no tool tip and nothing the
+// device sent. So a read that fails leaves nothing of an earlier read to be
+// taken for the device's value or to be written back.
+void clearRead(QDoubleSpinBox* box, double value = 0);
+void clearRead(QSpinBox* box, int value = 0);
+void clearRead(QComboBox* box, int index = 0);
+void clearRead(QLineEdit* edit);
+void clearRead(QAbstractButton* check, bool checked = false);
+
 // A device value the page does not take (out of the setting's bounds): the
 // widget keeps what it shows, in the plain style, with sentText in its tool tip.
 void showRefused(QWidget* widget, const QString& sentText);

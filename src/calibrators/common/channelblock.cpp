@@ -140,18 +140,15 @@ void ChannelBlock::reset(int count)
     for (int i = 0; i < qMin(count, m_config.channels); ++i) {
         if (i < typeCombos.size()) {
             QComboBox* combo = typeCombos.at(i);
-            combo->setCurrentIndex(combo->count() - 1);
-            ValueStyle::markPlain(combo);
+            ValueStyle::clearRead(combo, combo->count() - 1);
         }
         m_types[i] = -1;
         m_read[i] = 0;
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {
-            box->setValue(0);
             box->setSuffix(QString());
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
+            ValueStyle::clearRead(box, 0);
         }
     }
 }

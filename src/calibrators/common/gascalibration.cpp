@@ -293,10 +293,7 @@ void GasCalibration::reset()
 {
     m_recordRead.fill(false);
     for (const QVector<QDoubleSpinBox*>* boxes : {&zeroBoxes, &spanBoxes, &spanGasBoxes, &slopeBoxes, &temperatureBoxes}) {
-        for (QDoubleSpinBox* box : *boxes) {
-            box->setValue(0);
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
+        for (QDoubleSpinBox* box : *boxes)
+            ValueStyle::clearRead(box, 0);
     }
 }

@@ -91,6 +91,15 @@ QString LoraIdentifiers::appKey() const
     return m_appKey->text();
 }
 
+void LoraIdentifiers::reset()
+{
+    for (QWidget* field : {m_devEui, static_cast<QWidget*>(m_appEui), static_cast<QWidget*>(m_appKey)}) {
+        setFieldText(field, QString());
+        ValueStyle::markPlain(field);
+        field->setToolTip(QString());
+    }
+}
+
 QList<CommandEngine::Step> LoraIdentifiers::readSteps()
 {
     return {

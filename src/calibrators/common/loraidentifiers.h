@@ -11,8 +11,9 @@ class QLineEdit;
 // ("ATCDEVEUI", shown as sent, whatever its length), the application EUI
 // ("ATCAPPEUI") and the application key ("ATCAPPKEY"), each of a fixed length.
 // An identifier of another length (or, where the device's longer texts are
-// taken, a shorter one) ends the read in its error step and the field keeps
-// what it showed. Nothing is written to the device.
+// taken, a shorter one) ends the read in its error step and the field stays
+// empty, as every field is from the start of a read (reset). Nothing is
+// written to the device.
 //
 // The application key is a secret: its field is masked and read-only, only
 // the checkable reveal button beside it shows it, and no log line carries
@@ -45,6 +46,8 @@ public:
 
     // The read steps, in reading order: device EUI, application EUI, key.
     QList<CommandEngine::Step> readSteps();
+    // Nothing read yet: every field empty (the page's reset before a read).
+    void reset();
 
     QString devEui() const;
     QString appEui() const;

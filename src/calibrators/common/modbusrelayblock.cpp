@@ -357,27 +357,25 @@ QList<CommandEngine::Step> ModbusRelayBlock::allSteps()
 
 void ModbusRelayBlock::reset()
 {
-    auto resetCombo = [](QComboBox* box, int* member, int index) {
-        if (!box)
-            return;
-        *member = 0;
-        box->setCurrentIndex(index);
-        ValueStyle::markPlain(box);
-        box->setToolTip(QString());
-    };
-    resetCombo(m_baudBox, &m_baudrate, 0);
-    resetCombo(m_timeoutBox, &m_timeout, 0);
-    if (m_addrBox) {
-        m_addrBox->setValue(54);
-        ValueStyle::markPlain(m_addrBox);
-        m_addrBox->setToolTip(QString());
-    }
+    // Every setting the block reads, so that a read that fails leaves none
+    // of an earlier one as the device's, nor for its Apply to send.
+    m_baudrate = 0;
+    m_timeout = 0;
+    m_channel = 0;
+    m_relayIndex = 0;
+    for (QComboBox* box : {m_baudBox, m_timeoutBox, m_channelBox, m_relayNoBox})
+        ValueStyle::clearRead(box, 0);
+    ValueStyle::clearRead(m_swapBox, false);
+    ValueStyle::clearRead(m_addrBox, 54);
+    ValueStyle::clearRead(m_relayAddrBox, m_relayAddrBox ? m_relayAddrBox->minimum() : 0);
+    ValueStyle::clearRead(m_maxBox, m_maxBox ? qMax(0.0, m_maxBox->minimum()) : 0);
+    ValueStyle::clearRead(m_holdBox, m_holdBox ? m_holdBox->minimum() : 0);
     m_rs485On = false;
     if (m_rs485OffButton)
         m_rs485OffButton->setChecked(true);
     m_isMaster = false;
-    resetCombo(m_channelBox, &m_channel, 0);
-    resetCombo(m_relayNoBox, &m_relayIndex, 0);
+    if (m_slaveButton)
+        m_slaveButton->setChecked(true);
 }
 
 int ModbusRelayBlock::masterShownFromFirmware() const

@@ -64,11 +64,8 @@ ScaledInputWizards::ScaledInputWizards(QWidget* page, AbstractZedizozeri* calibr
 void ScaledInputWizards::reset(int count)
 {
     for (int i = 0; i < qMin(count, m_config.channels); ++i) {
-        for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)}) {
-            box->setValue(0);
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
+        for (QDoubleSpinBox* box : {scaledMinSpins.at(i), scaledMaxSpins.at(i), multiplySpins.at(i)})
+            ValueStyle::clearRead(box, 0);
         m_device[i] = DeviceValues();
     }
 }

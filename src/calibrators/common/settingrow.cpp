@@ -73,14 +73,12 @@ bool SettingRow::show(const Answer& answer)
 void SettingRow::reset()
 {
     if (m_double) {
-        m_double->setValue(0);
         m_double->setSuffix(QString());
+        ValueStyle::clearRead(m_double, 0);
     } else {
-        m_int->setValue(0);
         m_int->setSuffix(QString());
+        ValueStyle::clearRead(m_int, 0);
     }
-    ValueStyle::markPlain(box());
-    box()->setToolTip(QString());
 }
 
 void SettingRow::setSuffix(const QString& suffix)

@@ -154,16 +154,12 @@ void EnvPage::resetRecord()
 
 void EnvPage::resetBox(QDoubleSpinBox* box, double value)
 {
-    box->setValue(value);
-    ValueStyle::markPlain(box);
-    box->setToolTip(QString());
+    ValueStyle::clearRead(box, value);
 }
 
 void EnvPage::resetBox(QSpinBox* box, int value)
 {
-    box->setValue(value);
-    ValueStyle::markPlain(box);
-    box->setToolTip(QString());
+    ValueStyle::clearRead(box, value);
 }
 
 void EnvPage::showUnknownCode(QWidget* group, const QString& sent)

@@ -230,7 +230,8 @@ void Zq50Calibrator::updateUnits()
     ui->groupBox_unit_ch2->hide();
 
     if (m_sensorMode != 1 && m_sensorMode != 2) {
-        // The device did not say: nothing is named.
+        // The device did not say: nothing is named, no mode is checked.
+        checkOnly(m_sensorTypeGroup, nullptr);
         ui->groupBox_ch1->setTitle(tr("Channel 1"));
         ui->groupBox_ch2->setTitle(tr("Channel 2"));
         ui->label_unit_ch1->setText(QString());

@@ -112,9 +112,7 @@ QString Zq59Calibrator::percentSuffix() const
 
 void Zq59Calibrator::resetUi()
 {
-    ui->comboBox_bingas_ch1->setCurrentIndex(ui->comboBox_bingas_ch1->count() > 0 ? 0 : -1);
-    ValueStyle::markPlain(ui->comboBox_bingas_ch1);
-    ui->comboBox_bingas_ch1->setToolTip(QString());
+    ValueStyle::clearRead(ui->comboBox_bingas_ch1, ui->comboBox_bingas_ch1->count() > 0 ? 0 : -1);
     resetCo2();
 }
 

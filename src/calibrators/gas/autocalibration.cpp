@@ -165,6 +165,15 @@ void AutoCalibration::reload()
 {
     if (!m_engine->isIdle())
         return;
+    readAgain();
+}
+
+void AutoCalibration::readAgain()
+{
+    // The boxes this read fills lose what they held: a refused read leaves
+    // nothing of the one before.
+    for (QDoubleSpinBox* box : {m_rangeMin, m_rangeMax, m_shiftUv, m_shiftPpm, m_shiftCount, m_zero})
+        ValueStyle::clearRead(box, 0);
     m_readFrom(m_steps.range);
 }
 
@@ -225,7 +234,7 @@ void AutoCalibration::stopRun()
         g->setEnabled(true);
     m_running = false;
     m_runLabel->setText(QStringLiteral("STOP"));
-    m_readFrom(m_steps.range);
+    readAgain();
 }
 
 void AutoCalibration::takeIdleLine(const QString& line)
@@ -268,7 +277,7 @@ void AutoCalibration::reset()
     m_on = false;
     m_group->button(kOffId)->setChecked(true);
     for (QDoubleSpinBox* box : qAsConst(m_values))
-        box->setValue(0);
+        ValueStyle::clearRead(box, 0);
 }
 
 void AutoCalibration::showState()
@@ -280,8 +289,9 @@ void AutoCalibration::showState()
     m_group->button(kOffId)->setChecked(true);
     for (QWidget* g : qAsConst(m_subGroups))
         g->setEnabled(false);
+    // Off, the device's values count for nothing: none is shown as its own.
     for (QDoubleSpinBox* box : qAsConst(m_values))
-        box->setValue(0);
+        ValueStyle::clearRead(box, 0);
 }
 
 void AutoCalibration::setWidgetsEnabled(bool enable)

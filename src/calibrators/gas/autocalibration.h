@@ -79,6 +79,8 @@ private:
     void switchRequested(int id);
     void applyZeroRange();
     void reload();
+    // The block's part of the read again (from the zero-shift range on).
+    void readAgain();
     void startRequested();
     void runAnswer(const QString& line);
     void startRun();

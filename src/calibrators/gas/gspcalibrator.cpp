@@ -136,16 +136,13 @@ void GspCalibrator::writeSetting(int step, const char* stem, int value)
 void GspCalibrator::resetUi()
 {
     GasPage::resetUi();
-    // The relay lists keep what they show until the device answers, but no
-    // longer as the device's.
-    for (QComboBox* box : {ui->comboBox_modbus_input_relay_no, ui->comboBox_modbus_clean_relay_no}) {
-        ValueStyle::markPlain(box);
-        box->setToolTip(QString());
-    }
+    // The relay lists start over from the first relay until the device
+    // answers, so a read that fails leaves no relay of an earlier one.
+    m_inputRelayNo = 0;
+    m_cleanRelayNo = 0;
+    for (QComboBox* box : {ui->comboBox_modbus_input_relay_no, ui->comboBox_modbus_clean_relay_no})
+        ValueStyle::clearRead(box, 0);
     for (QSpinBox* box : {ui->spinBox_modbus_hold_min, ui->spinBox_modbus_hold_input_min,
-                          ui->spinBox_modbus_hold_clean_min, ui->spinBox_modbus_interval}) {
-        box->setValue(1);
-        ValueStyle::markPlain(box);
-        box->setToolTip(QString());
-    }
+                          ui->spinBox_modbus_hold_clean_min, ui->spinBox_modbus_interval})
+        ValueStyle::clearRead(box, 1);
 }

@@ -307,13 +307,14 @@ void SingleGasPage::resetUi()
 {
     wizardClose();
     m_dates->reset();
-    w<QSpinBox>("spinBox_usedtime")->setValue(0);
+    ValueStyle::clearRead(w<QSpinBox>("spinBox_usedtime"), 0);
     m_unit->reset();
     m_unit->showUnit();
     w<QAbstractButton>("radioButton_ppm")->setChecked(true);
     m_microVoltShown = false;
     m_sensorType = 0;
     m_tempCompensate = 0;
+    m_lel = 0;
     w<QAbstractButton>("radioButton_rawgas")->setChecked(true);
     w<QAbstractButton>("radioButton_tempcompensate_off")->setChecked(true);
     m_panel.clear();
@@ -321,17 +322,13 @@ void SingleGasPage::resetUi()
         w<QLabel>(name)->setText(QString());
     for (const char* name : {"doubleSpinBox_offset_ch1", "doubleSpinBox_offset_ch2"}) {
         auto* box = w<QDoubleSpinBox>(name);
-        box->setValue(0);
         box->setSuffix(QString());
-        ValueStyle::markPlain(box);
+        ValueStyle::clearRead(box, 0);
     }
     auto* drift = w<QDoubleSpinBox>("doubleSpinBox_drift");
-    drift->setValue(0);
     drift->setPrefix(QString());
-    ValueStyle::markPlain(drift);
-    auto* sensitivity = w<QSpinBox>("spinBox_sensitivity");
-    sensitivity->setValue(1);
-    ValueStyle::markPlain(sensitivity);
+    ValueStyle::clearRead(drift, 0);
+    ValueStyle::clearRead(w<QSpinBox>("spinBox_sensitivity"), 1);
     m_auto->reset();
     resetMore();
 }

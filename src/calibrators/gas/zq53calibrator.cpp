@@ -76,10 +76,8 @@ QList<CommandEngine::Step> Zq53Calibrator::calibrationAnswers()
 
 void Zq53Calibrator::resetMore()
 {
-    for (QDoubleSpinBox* box : {ui->doubleSpinBox_zerocal, ui->doubleSpinBox_slope, ui->doubleSpinBox_temperature}) {
-        box->setValue(0);
-        ValueStyle::markPlain(box);
-    }
+    for (QDoubleSpinBox* box : {ui->doubleSpinBox_zerocal, ui->doubleSpinBox_slope, ui->doubleSpinBox_temperature})
+        ValueStyle::clearRead(box, 0);
     m_recordRead = false;
 }
 

@@ -313,11 +313,11 @@ void PmCalibrator::resetUi()
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
     for (QDoubleSpinBox* box : {ui->doubleSpinBox_offset_ch1, ui->doubleSpinBox_offset_ch2}) {
-        box->setValue(0.0);
         box->setSuffix(QString());
-        ValueStyle::markPlain(box);
-        box->setToolTip(QString());
+        ValueStyle::clearRead(box, 0);
     }
+    ValueStyle::clearRead(ui->spinBox_sensitivity, ui->spinBox_sensitivity->minimum());
+    ValueStyle::clearRead(ui->spinBox_usedtime, 0);
 }
 
 void PmCalibrator::updateUnits()

@@ -290,16 +290,18 @@ void MultiGasPage::resetUi()
     m_calibration->closeWizard();
     m_unit->reset();
     m_dates->reset();
+    m_sensorType = 0;
     m_tempCompensate = 0;
     m_panel.clear();
-    for (int ch = 1; ch <= kChannels; ++ch) {
-        m_offsetBox.at(ch - 1)->setValue(0);
-        ValueStyle::markPlain(m_offsetBox.at(ch - 1));
-        QSpinBox* s = m_sensitivityBox.at(ch - 1);
+    // Every offset, the gas channels' and any the page adds (temperature,
+    // humidity).
+    for (QDoubleSpinBox* box : qAsConst(m_offsetBox))
+        ValueStyle::clearRead(box, 0);
+    for (QSpinBox* s : qAsConst(m_sensitivityBox)) {
         s->setRange(1, 15);
-        s->setValue(1);
-        ValueStyle::markPlain(s);
+        ValueStyle::clearRead(s, 1);
     }
+    ValueStyle::clearRead(findChild<QSpinBox*>(QStringLiteral("spinBox_usedtime")), 0);
     m_calibration->reset();
 }
 

@@ -172,6 +172,15 @@ void MzrCalibrator::applySerial()
     m_engine->queue(APPLY, SerialWriteStep, QLatin1String("ATCSMODEL") + text + QLatin1String("\r\n"));
 }
 
+void MzrCalibrator::resetUi()
+{
+    MultiGasPage::resetUi();
+    ValueStyle::clearRead(ui->lineEdit_serial);
+    m_cutSerial.clear();
+    if (m_lora)
+        m_lora->reset();
+}
+
 QStringList MzrCalibrator::channelUnits() const
 {
     const QString gasUnit = m_microVolt ? QStringLiteral("uV") : QStringLiteral("ppm");

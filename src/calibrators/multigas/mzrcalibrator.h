@@ -51,11 +51,12 @@ private:
     QList<CommandEngine::Step> answerSteps();
     CommandEngine::Outcome showSerial(const CommandEngine::Answer& a, bool lengthChecked);
     void applySerial();
+    void resetUi() override;
     void updateUnits() override;
     QStringList channelUnits() const override;
 
     Ui::MzrCalibrator* ui;
-    LoraIdentifiers* m_lora;
+    LoraIdentifiers* m_lora = nullptr;
     // The field shows the first characters of a longer serial the device
     // sent (empty: it does not).
     QString m_cutSerial;

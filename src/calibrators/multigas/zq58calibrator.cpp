@@ -138,8 +138,7 @@ void Zq58Calibrator::resetUi()
 {
     MultiGasPage::resetUi();
     m_co2Abc = 0;
-    if (m_zqVersion > 64)
-        ui->doubleSpinBox_co2cal->setValue(400);
+    ValueStyle::clearRead(ui->doubleSpinBox_co2cal, 400);
 }
 
 QStringList Zq58Calibrator::channelUnits() const

@@ -30,3 +30,10 @@ LoraWveCalibrator::~LoraWveCalibrator()
     qDebug("~LoraWveCalibrator()");
     delete ui;
 }
+
+void LoraWveCalibrator::resetUi()
+{
+    Zq10Page::resetUi();
+    if (m_lora)
+        m_lora->reset();
+}

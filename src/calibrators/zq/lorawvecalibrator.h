@@ -29,6 +29,9 @@ public:
 
     LoraIdentifiers* identifiers() const { return m_lora; }
 
+protected:
+    void resetUi() override;
+
 private:
     Ui::LoraWveCalibrator* ui;
     LoraIdentifiers* m_lora = nullptr;

@@ -35,7 +35,9 @@ protected:
     // The page's destructor: labels and charts emptied, form reset.
     void tearDown();
 
-    void resetUi();
+    // Every widget a full read fills, as the read starts; a page with more
+    // to read resets that too.
+    virtual void resetUi();
     void updateUnits();
 
     TemperatureUnit* m_unit = nullptr;

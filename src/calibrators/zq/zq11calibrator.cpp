@@ -118,11 +118,8 @@ void Zq11Calibrator::resetUi()
 {
     resetChannels();
     m_dates->reset();
-    for (int i = 0; i < channels(); ++i) {
-        m_spinFilter.at(i)->setValue(0);
-        ValueStyle::markPlain(m_spinFilter.at(i));
-        m_spinFilter.at(i)->setToolTip(QString());
-    }
+    for (int i = 0; i < channels(); ++i)
+        ValueStyle::clearRead(m_spinFilter.at(i), 0);
 }
 
 void Zq11Calibrator::updateUnits()

@@ -384,16 +384,11 @@ void Zq20ACalibrator::resetUi()
         for (QDoubleSpinBox* box : {m_scaled->offsetSpins.at(i), m_scaled->rangeMinSpins.at(i),
                                     m_scaled->rangeMaxSpins.at(i), m_scaled->correctionMinSpins.at(i),
                                     m_scaled->correctionMaxSpins.at(i)}) {
-            box->setValue(0);
             box->setSuffix(QString());
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
+            ValueStyle::clearRead(box, 0);
         }
-        for (QDoubleSpinBox* box : {m_spinEventLo.at(i), m_spinEventHi.at(i), m_spinEventDiff.at(i)}) {
-            box->setValue(0);
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
+        for (QDoubleSpinBox* box : {m_spinEventLo.at(i), m_spinEventHi.at(i), m_spinEventDiff.at(i)})
+            ValueStyle::clearRead(box, 0);
     }
     m_scaled->reset(kFormChannels);
 }

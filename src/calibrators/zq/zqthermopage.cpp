@@ -125,11 +125,8 @@ void ZqThermoPage::resetChannels()
     m_unit->reset();
     m_panel.clear();
     m_channels->reset(channels());
-    for (int i = 0; i < channels(); ++i) {
-        m_spinSensitivity.at(i)->setValue(1);
-        ValueStyle::markPlain(m_spinSensitivity.at(i));
-        m_spinSensitivity.at(i)->setToolTip(QString());
-    }
+    for (int i = 0; i < channels(); ++i)
+        ValueStyle::clearRead(m_spinSensitivity.at(i), 1);
 }
 
 void ZqThermoPage::showUnits()
