@@ -464,6 +464,22 @@ private slots:
         QTest::newRow("minus zero once rounded") << 7 << "ATCOFF1 0.00" << 1 << "ATCOFF1-0.004" << true;
         // Only a zero loses its sign.
         QTest::newRow("minus, not zero") << 7 << "ATCOFF1 0.01" << 1 << "ATCOFF1-0.01" << false;
+        // An exponent moves the decimals written: "1.5e-3" is 0.0015, four.
+        QTest::newRow("exponent below, same") << 8 << "ATCCH2LO 1.5e-3" << 2 << "ATCCH2LO0.0015" << true;
+        QTest::newRow("exponent below, float noise") << 8 << "ATCCH2LO 1.5e-3" << 2 << "ATCCH2LO0.00150000001"
+                                                     << true;
+        QTest::newRow("exponent below, other") << 8 << "ATCCH2LO 1.5e-3" << 2 << "ATCCH2LO0.004" << false;
+        QTest::newRow("exponent below, rounded away") << 7 << "ATCOFF1 2.5e-3" << 1 << "ATCOFF10" << false;
+        QTest::newRow("exponent below, field of a record") << 42 << "ATCCSP 1.5e-3" << 0
+                                                           << "ATCCSP1234.567,0.004,23.40" << false;
+        // "4.80253E+02" is 480.253: three decimals, above the box's two.
+        QTest::newRow("exponent above, same at three") << 50 << "ATC2EHI 4.80253E+02" << 0 << "ATC2EHI480.2531"
+                                                       << true;
+        QTest::newRow("exponent above, other at three") << 50 << "ATC2EHI 4.80253E+02" << 0 << "ATC2EHI480.25"
+                                                        << false;
+        // "1.5e3" is 1500, no decimals.
+        QTest::newRow("exponent above, whole") << 7 << "ATCOFF1 1.5e3" << 1 << "ATCOFF11500.4" << true;
+        QTest::newRow("exponent above, whole, other") << 7 << "ATCOFF1 1.5e3" << 1 << "ATCOFF11501" << false;
         // Never coarser than the box that shows the value (two decimals here).
         QTest::newRow("shown, whole number written, same") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.00" << true;
         QTest::newRow("shown, whole number written, other") << 50 << "ATC2EHI 80" << 0 << "ATC2EHI80.4" << false;
@@ -477,6 +493,17 @@ private slots:
         QTest::newRow("shown, six digits, a million and some") << 51 << "ATCRLYMAX 1e+06" << 0
                                                                << "ATCRLYMAX1000000.4" << false;
         QTest::newRow("shown, six digits, small") << 51 << "ATCRLYMAX 0.123457" << 0 << "ATCRLYMAX0.1234571" << true;
+        // Six significant digits never coarser than the decimals written.
+        QTest::newRow("six digits, finer written, same") << 16 << "ATCPPMMAX 1500.125" << 0 << "ATCPPMMAX1500.125"
+                                                         << true;
+        QTest::newRow("six digits, finer written, float noise") << 16 << "ATCPPMMAX 1500.125" << 0
+                                                                << "ATCPPMMAX1500.1250001" << true;
+        QTest::newRow("six digits, finer written, rounded") << 16 << "ATCPPMMAX 1500.125" << 0
+                                                            << "ATCPPMMAX1500.13" << false;
+        QTest::newRow("shown, six digits, finer written, rounded") << 51 << "ATCRLYMAX 123456.789" << 0
+                                                                   << "ATCRLYMAX123456.79" << false;
+        QTest::newRow("shown, six digits, finer written, same") << 51 << "ATCRLYMAX 123456.789" << 0
+                                                                << "ATCRLYMAX123456.789" << true;
         // A value of kind Any is compared as text; "ERR" is a refusal.
         QTest::newRow("any, same") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATE1700000000" << true;
         QTest::newRow("any, ERR") << 40 << "ATCDATE 1700000000" << 0 << "ATCDATEERR" << false;

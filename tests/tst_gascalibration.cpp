@@ -562,6 +562,19 @@ void TestGasCalibration::answers_data()
     QTest::newRow("parameters") << TwoChannel << "parameters" << 1 << "ATCCAL110,500,100" << "read later";
     QTest::newRow("parameters, two fields") << TwoChannel << "parameters" << 1 << "ATCCAL110,500" << "error";
     QTest::newRow("parameters FAIL") << TwoChannel << "parameters" << 1 << "ATCCAL1FAIL" << "error";
+    QTest::newRow("parameters after a blank") << TwoChannel << "parameters" << 1 << "ATCCAL1 10,500,100"
+                                              << "read later";
+    // Every field a number, on the pages that read again as on those that show it.
+    QTest::newRow("parameters, a field of text") << TwoChannel << "parameters" << 1 << "ATCCAL110,x,100" << "error";
+    QTest::newRow("parameters, an empty field") << TwoChannel << "parameters" << 1 << "ATCCAL110,,100" << "error";
+    QTest::newRow("parameters, a number and more") << TwoChannel << "parameters" << 1 << "ATCCAL110,500,100abc"
+                                                   << "error";
+    QTest::newRow("parameters, no digit, a field of text") << NoDigit << "parameters" << 1 << "ATCCAL10,500,x"
+                                                           << "error";
+    QTest::newRow("parameters, no digit, an empty field") << NoDigit << "parameters" << 1 << "ATCCAL,500,100"
+                                                          << "error";
+    QTest::newRow("parameters shown, a field of text") << ShowAnswers << "parameters" << 1 << "ATCCAL110,x,100"
+                                                       << "error";
     QTest::newRow("parameters shown") << ShowAnswers << "parameters" << 1 << "ATCCAL110,500,100" << "end";
     QTest::newRow("parameters shown, two fields") << ShowAnswers << "parameters" << 1 << "ATCCAL110,500" << "error";
 }

@@ -113,6 +113,8 @@ private slots:
     void parameters();
     void unreadRecord_data();
     void unreadRecord();
+    void refusedAnswer_data();
+    void refusedAnswer();
     void coefficientApply_data();
     void coefficientApply();
 };
@@ -414,6 +416,73 @@ void tst_ParameterWizards::unreadRecord()
     const QString problem = finish(wizard, {}, from);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(parameterWrites(from), QStringList{command});
+}
+
+// ---- Finish answered with other than numbers: a failed write ---------------
+
+void tst_ParameterWizards::refusedAnswer_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("record");   // the channel's record on the unit
+    QTest::addColumn<QString>("command");  // Finish with every field left alone
+    QTest::addColumn<QString>("answer");   // replaces the device's answer to it
+
+    const QString fine = QStringLiteral("100.125,0.5,480.253,960.507,25.1");
+    const QString fine4 = QStringLiteral("100.125,0.5,480.253,960.507");
+    const QString zq53 = QStringLiteral("1234.567,70.253,23.40");
+    const QString gs = QStringLiteral("ATCCAL1 480.253,960.507,100.125");
+    const QString zq54 = QStringLiteral("ATCCAL 480.253,960.507,100.125");
+
+    QTest::newRow("ZQ53 text") << int(Zq53) << 0 << zq53 << "ATCCAL 1234.567,70.253" << "ATCCAL 1234.567,x";
+    QTest::newRow("ZQ54 text") << int(Zq54) << 0 << fine << zq54 << "ATCCAL x,y,z";
+    QTest::newRow("ZQ54 empty field") << int(Zq54) << 0 << fine << zq54 << "ATCCAL 480.253,,100.125";
+    QTest::newRow("ZQ54 fw4 number and more") << int(Zq54Old) << 0 << fine4 << "ATCCAL 100.125,480.253,960.507"
+                                              << "ATCCAL 100.125,480.253,960.507ppm";
+    QTest::newRow("GS ch1 text") << int(Gs) << 1 << fine << gs << "ATCCAL1 x,y,z";
+    QTest::newRow("GS ch1 empty field") << int(Gs) << 1 << fine << gs << "ATCCAL1 480.253,960.507,";
+    QTest::newRow("GS ch2 number and more") << int(Gs) << 2 << fine << "ATCCAL2 480.253,960.507,100.125"
+                                            << "ATCCAL2 480.253x,960.507,100.125";
+    QTest::newRow("GS(P) text") << int(Gsp) << 1 << fine << gs << "ATCCAL1 480.253,span,100.125";
+    QTest::newRow("GS(P) number and more") << int(Gsp) << 1 << fine << gs << "ATCCAL1 480.253,960.507,100.125 OK";
+    QTest::newRow("ZQ58 ch2 text") << int(Zq58) << 2 << fine << "ATCCAL2 480.253,960.507,100.125"
+                                   << "ATCCAL2 x,y,z";
+    QTest::newRow("MZR ch1 empty field") << int(Mzr) << 1 << fine << gs << "ATCCAL1 ,960.507,100.125";
+}
+
+void tst_ParameterWizards::refusedAnswer()
+{
+    QFETCH(int, family);
+    QFETCH(int, channel);
+    QFETCH(QString, record);
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+
+    QVERIFY(use(family));
+    WindowRig& r = *m_rig;
+    r.device.setSetting(recordKeyOf(channel), record);
+    QVERIFY(refresh(recordKeyOf(channel), false));
+    r.device.injectFault(command.section(QLatin1Char(' '), 0, 0), SimDevice::Fault::Replace, 0, answer);
+
+    const int from = r.mark();
+    const qsizetype said = r.statusHistory.size();
+    QPointer<CalibWizard> wizard = pressWizardButton(channel);
+    QCOMPARE(r.titledBoxes(), QStringList{questionOf(family, channel)});
+    QVERIFY(wizard);
+    const QString problem = finish(wizard, {}, from);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(parameterWrites(from), QStringList{command});
+
+    // A failed write: its error text and box, then the full read, which
+    // takes the channel's record again.
+    const QString error = QStringLiteral("error! apply calibration settings.");
+    QVERIFY2(r.waitReadAfter(error, said), qPrintable(r.statusHistory.mid(said).join(QLatin1String(" | "))));
+    QVERIFY(r.waitCommand(recordKeyOf(channel), from, kStepMs));
+    QVERIFY(r.waitSettled(8, 5, kSettleMs, true));
+    QVERIFY(!r.statusHistory.mid(said).contains(QStringLiteral("success! apply calibration settings.")));
+    QCOMPARE(r.titledBoxes(),
+             (QStringList{questionOf(family, channel), QStringLiteral("ERROR|error! apply calibration settings...")}));
+    QVERIFY(!r.currentPage()->wizard());
 }
 
 // ---- ZQ53: the coefficient's apply button -----------------------------------

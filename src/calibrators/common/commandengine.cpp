@@ -639,16 +639,39 @@ bool CommandEngine::valueAccepted(const Step& step, const Answer& answer) const
 }
 
 namespace {
-// The decimals a number was written with ("2.50": 2, "7": 0, "1e3": 0).
+// Finer than this a double holds nothing a device could echo.
+const int kFinestEchoDecimals = 40;
+
+// The decimals a number was written with, its exponent counted ("2.50": 2,
+// "7": 0, "1.5e-3": 4 as in 0.0015, "4.80253E+02": 3 as in 480.253,
+// "1.5e3": 0).
 int writtenDecimals(const QString& text)
 {
+    int exponentAt = int(text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive));
+    if (exponentAt < 0)
+        exponentAt = int(text.size());
+    int decimals = 0;
     const int dot = int(text.indexOf(QLatin1Char('.')));
-    if (dot < 0)
-        return 0;
-    int n = 0;
-    for (int i = dot + 1; i < text.size() && text.at(i).isDigit(); ++i)
-        ++n;
-    return n;
+    if (dot >= 0 && dot < exponentAt) {
+        for (int i = dot + 1; i < exponentAt && text.at(i).isDigit(); ++i)
+            ++decimals;
+    }
+    if (exponentAt < text.size()) {
+        bool ok = false;
+        const int exponent = text.mid(exponentAt + 1).toInt(&ok);
+        if (!ok)
+            return kFinestEchoDecimals;
+        decimals = int(qBound(qint64(0), qint64(decimals) - exponent, qint64(kFinestEchoDecimals)));
+    }
+    return qMin(decimals, kFinestEchoDecimals);
+}
+
+// The decimals that significantDigits significant digits reach at value
+// (0.123457 and 12345.7 at six); none below the units.
+int significantDecimals(double value, int significantDigits)
+{
+    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
+    return qBound(0, significantDigits - 1 - magnitude, kFinestEchoDecimals);
 }
 
 // A number as text at a precision, where -0 is 0.
@@ -686,15 +709,12 @@ bool CommandEngine::echoMatches(const Step& step, const Answer& answer) const
     double back = 0;
     if (!isNumber(written, &sent) || !isNumber(echo, &back))
         return false;
-    // At the finer of the precision written and the box's decimals.
-    if (step.echoDigits > 0) {
-        // The decimals that the significant digits reach at this value.
-        const int magnitude = sent == 0 ? 0 : int(std::floor(std::log10(std::abs(sent))));
-        if (step.shownDecimals <= step.echoDigits - 1 - magnitude)
-            return atPrecision(sent, 'g', step.echoDigits) == atPrecision(back, 'g', step.echoDigits);
-        return atPrecision(sent, 'f', step.shownDecimals) == atPrecision(back, 'f', step.shownDecimals);
-    }
-    const int decimals = qMax(writtenDecimals(written), step.shownDecimals);
+    // At the finest of the decimals written, those the step's significant
+    // digits reach at this value, and the box's: "1500.125" is not echoed by
+    // "1500.13", whatever six digits or two decimals would allow.
+    int decimals = qMax(writtenDecimals(written), step.shownDecimals);
+    if (step.echoDigits > 0)
+        decimals = qMax(decimals, significantDecimals(sent, step.echoDigits));
     return atPrecision(sent, 'f', decimals) == atPrecision(back, 'f', decimals);
 }
 

@@ -128,11 +128,11 @@ public:
         // In a write mode every answer is taken for the echo of the setting
         // written (same key, one value), and any other value is a failed
         // write: error text and box, then a full read. Numbers are compared
-        // at the precision written (the decimals of the value sent, or
-        // echoDigits significant digits when that is above 0), and at the
-        // decimals of the box that shows them (shownDecimals), whichever is
-        // finer; texts, records and values of kind Any as texts. Reads are
-        // not judged.
+        // at the finest of: the decimals of the value as sent, its exponent
+        // counted ("1.5e-3": 4); the decimals echoDigits significant digits
+        // reach at that value, when echoDigits is above 0; the decimals of
+        // the box that shows them (shownDecimals). Texts, records and values
+        // of kind Any are compared as texts. Reads are not judged.
         //
         // A step whose answer carries a result instead (a zero or span
         // calibration, calibration parameters, a factory reset) says so, and

@@ -280,11 +280,12 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
             closeWizard();
             return Outcome::Done;
         }
-        if (a.value.split(QLatin1Char(',')).size() < m_config.parameterFields)
-            return Outcome::Error;
         return Outcome::Refresh;
     });
-    parameters.record(m_config.parameterFields).result();
+    // The answer is a record of numbers, at least parameterFields of them:
+    // the engine refuses any other (a field of text, an empty one, a number
+    // with something after it) as a failed write.
+    parameters.as(CommandEngine::Value::Number).record(m_config.parameterFields).result();
 
     return {parameters, zero, span};
 }
