@@ -5,7 +5,9 @@
 // (the widget shows the value in the device style, or its radio is checked);
 // an echo of another value and an "ERROR" each end as a failed write (the
 // error text, the error box, then the device read again). A write whose
-// answer carries a result (a calibration) is judged by its own step.
+// answer carries a result (a calibration) is judged by its own step. A write
+// beside a number box, or a wizard's, also runs with the box left as the
+// device sent it: the device's own text goes out.
 #include "app/mainwindow.h"
 #include "calib/calibwizard.h"
 #include "calib/passworddlg.h"
@@ -73,7 +75,11 @@ QString line(const QString& name, const QString& value)
 //        "combo" (item value of widget, press apply), "line" (text into
 //        widget, press apply), "click" (push button widget), "press" (tool
 //        button widget), "date" (the date button, question, password),
-//        "wizard" (the parameter wizard of channel value).
+//        "wizard" (the parameter wizard of channel value); with the box
+//        widget left as the device sent it, whose text is then value:
+//        "untouched" (press apply), "untouchedwizard" (push button apply
+//        opens the parameter wizard, finished as it opened), "again" (press
+//        apply, answered with value, then press it again).
 struct Row {
     QString unit;
     int fw = 0;
@@ -87,18 +93,82 @@ struct Row {
     QString status;      // the status the write shows (kReadEnd: the read's end)
     QStringList boxes;   // every box, as "title|text"
     bool reread = false;  // a full read follows
+    // What the device holds before the page reads it: "KEY text", or
+    // "KEY#n text" for field n of a record.
+    QStringList held;
 };
 
 void addRow(const QString& name, const Row& r)
 {
     QTest::newRow(qPrintable(name)) << r.unit << r.fw << r.how << r.widget << r.value << r.apply << r.command
-                                    << r.answer << r.failed << r.status << r.boxes << r.reread;
+                                    << r.answer << r.failed << r.status << r.boxes << r.reread << r.held;
+}
+
+// The texts an untouched box holds: one finer than the box shows, a whole
+// number and an echo of another value that the box tells apart from it.
+struct HeldTexts {
+    QString finer;
+    QString whole;
+    QString otherWhole;
+};
+
+HeldTexts heldTexts(const QString& box)
+{
+    // The CO2 calibration value is shown without decimals.
+    if (box == QLatin1String("doubleSpinBox_co2cal"))
+        return {QStringLiteral("400.25"), QStringLiteral("400"), QStringLiteral("400.6")};
+    return {QStringLiteral("0.125"), QStringLiteral("2"), QStringLiteral("2.4")};
+}
+
+// The Apply beside a number box that still shows the device's value: the
+// device's own text goes out, a finer one as it is (its echo a success) and a
+// whole number as it is, judged at the box's decimals (an echo of another
+// value there is a failed write, after which the same Apply succeeds).
+void untouchedSetting(const QString& name, Row r)
+{
+    const QString key = r.command.section(QLatin1Char(' '), 0, 0);
+    const HeldTexts t = heldTexts(r.widget);
+    r.how = QStringLiteral("untouched");
+    r.value = t.finer;
+    r.command = line(key, t.finer);
+    r.held = {r.command};
+    r.status = kApplied;
+    addRow(name + ": untouched, finer", r);
+    r.value = t.whole;
+    r.command = line(key, t.whole);
+    r.held = {r.command};
+    r.answer = line(key, t.otherWhole);
+    r.failed = true;
+    r.status = kApplyError;
+    r.boxes << kErrorBox;
+    r.reread = true;
+    addRow(name + ": untouched, whole, other value echoed", r);
+}
+
+// A calibration beside a number box, or its wizard, with the box left as the
+// device sent it: the answer carries the result, so what is judged is what
+// goes out, the device's own text (finer than the box, and whole). held: what
+// the device holds (as Row::held, "%1" standing for the text; empty: the first
+// answer of an "again" row gives it); command: the write.
+void untouchedResult(const QString& name, Row r, const QStringList& held, const QString& command,
+                     const HeldTexts& texts)
+{
+    for (const QString& text : {texts.finer, texts.whole}) {
+        r.value = text;
+        r.command = command.arg(text);
+        r.held.clear();
+        for (const QString& h : held)
+            r.held << h.arg(text);
+        addRow(name + (text == texts.finer ? QStringLiteral(": untouched, finer") : QStringLiteral(": untouched, whole")),
+               r);
+    }
 }
 
 // A settings write: the device's own echo, an echo of another value, and
-// its refusal.
+// its refusal; beside a number box also untouched.
 void setting(const QString& name, Row r, const QString& otherEcho, const QString& refusal = QString())
 {
+    const Row typed = r;
     const QString key = r.command.section(QLatin1Char(' '), 0, 0);
     const QStringList before = r.boxes;
     r.status = kApplied;
@@ -111,6 +181,8 @@ void setting(const QString& name, Row r, const QString& otherEcho, const QString
     addRow(name + ": other value echoed", r);
     r.answer = refusal.isEmpty() ? line(key, QStringLiteral("ERROR")) : refusal;
     addRow(name + ": ERROR", r);
+    if (typed.how == QLatin1String("spin") && typed.widget.startsWith(QLatin1String("doubleSpinBox_")))
+        untouchedSetting(name, typed);
 }
 
 // The date write: after the question and the password "now" goes out; its
@@ -158,6 +230,7 @@ void columns()
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("reread");
+    QTest::addColumn<QStringList>("held");
 }
 
 Row spin(const QString& unit, int fw, const QString& widget, const QString& value, const QString& apply,
@@ -189,7 +262,8 @@ private slots:
 
 private:
     void run();
-    bool openRig(const QString& unit, int fw);
+    bool openRig(const QString& unit, int fw, const QStringList& held);
+    void hold(const QStringList& held);
     QString drive(const QString& how, const QString& widget, const QString& value, const QString& apply);
 
     QTemporaryDir m_dir;
@@ -273,6 +347,12 @@ void TestEchoEnv::envWrites_data()
             spin("ZQ51", 25, "spinBox_sensitivity_ch1", "9", "toolButton_sensitivity_apply_ch1", "ATCCH1WIN 9"), "ATCCH1WIN 5");
     dateWrite("ZQ51", 25);
     unitWrite("ZQ51", 25);
+    setting("ZQ52-CO2 offset 1",
+            spin("ZQ52-CO2", 25, "doubleSpinBox_offset_ch1", "2.5", "toolButton_offset_apply_ch1", "ATCOFF1 2.50"),
+            "ATCOFF1 2.40");
+    setting("ZQ52-CO2 offset 2",
+            spin("ZQ52-CO2", 25, "doubleSpinBox_offset_ch2", "-1.5", "toolButton_offset_apply_ch2", "ATCOFF2 -1.50"),
+            "ATCOFF2 -1.60");
     setting("ZQ52-CO2 CO2 unit ppm", radio("ZQ52-CO2", 25, "radioButton_ppm_ch1", "ATCCU 1"), "ATCCU 0");
     setting("ZQ52-CO2 CO2 value",
             spin("ZQ52-CO2", 25, "doubleSpinBox_co2cal", "1000", "toolButton_co2cal_apply", "ATCCAL 1000.00"), "ATCCAL 400");
@@ -305,6 +385,12 @@ void TestEchoEnv::envWrites_data()
             spin("ZQ59-T", 25, "spinBox_sensitivity_ch1", "9", "toolButton_sensitivity_apply_ch1", "ATCCH1WIN 9"), "ATCCH1WIN 5");
     dateWrite("ZQ59-T", 25);
     unitWrite("ZQ59-T", 25);
+    setting("ZQ59-N offset 1",
+            spin("ZQ59-N", 25, "doubleSpinBox_offset_ch1", "0.75", "toolButton_offset_apply_ch1", "ATCOFF1 0.75"),
+            "ATCOFF1 0.70");
+    setting("ZQ59-N offset 2",
+            spin("ZQ59-N", 25, "doubleSpinBox_offset_ch2", "-3", "toolButton_offset_apply_ch2", "ATCOFF2 -3.00"),
+            "ATCOFF2 -3.10");
     setting("ZQ59-N filter", spin("ZQ59-N", 25, "spinBox_filter", "40", "toolButton_filter_apply", "ATCDGFIL 40"),
             "ATCDGFIL 32");
     setting("ZQ59-N CO2 value", spin("ZQ59-N", 25, "doubleSpinBox_co2cal", "1000", "toolButton_co2cal_apply", "ATCCAL 1000.00"),
@@ -355,11 +441,21 @@ void TestEchoEnv::multiGasWrites_data()
         addRow(u + "span 2: ERROR", Row{unit, fw, "spin", "doubleSpinBox_spancal_ppm_ch2", "100",
                                         "toolButton_spancal_apply_ch2", "ATCCSP2 100", "ATCCSP2 ERROR", true, kApplyError,
                                         {kErrorBox}, true});
+        // The span gas is the first field of the channel's record.
+        untouchedResult(u + "span 2", Row{unit, fw, "untouched", "doubleSpinBox_spancal_ppm_ch2", "",
+                                          "toolButton_spancal_apply_ch2", "", "", false, kApplied, {}, false},
+                        {"ATCCSP2#0 %1"}, "ATCCSP2 %1", heldTexts("doubleSpinBox_spancal_ppm_ch2"));
         const QString question = QStringLiteral("[CO]Calibration|Do you want to change the parameters?");
         addRow(u + "parameters 1: record", Row{unit, fw, "wizard", "", "1", "", "ATCCAL1 12.5,1500,50", "", false,
                                                kApplied, {question}, false});
         addRow(u + "parameters 1: ERROR", Row{unit, fw, "wizard", "", "1", "", "ATCCAL1 12.5,1500,50", "ATCCAL1 ERROR",
                                               true, kApplyError, {question, kErrorBox}, true});
+        // The record holds the span gas, the zero and the span in its fields
+        // 0, 2 and 3; span and span gas go back as the device holds them.
+        untouchedResult(u + "parameters 1", Row{unit, fw, "untouchedwizard", "doubleSpinBox_zerocal_ch1", "",
+                                                "pushButton_mannual_ch1", "", "", false, kApplied, {question}, false},
+                        {"ATCCSP1#2 %1", "ATCCSP1#3 480.250", "ATCCSP1#0 100"}, "ATCCAL1 %1,480.250,100",
+                        heldTexts("doubleSpinBox_zerocal_ch1"));
     }
 
     // Only the ZQ58 has the CO2 background calibration switch.
@@ -370,6 +466,9 @@ void TestEchoEnv::multiGasWrites_data()
     setting("MZR offset temperature",
             spin("MZR", 12, "doubleSpinBox_offset_temp", "1.5", "toolButton_offset_apply_temp", "ATCOFF5 1.50"),
             "ATCOFF5 -0.40");
+    setting("MZR offset humidity",
+            spin("MZR", 12, "doubleSpinBox_offset_humi", "-1.5", "toolButton_offset_apply_humi", "ATCOFF6 -1.50"),
+            "ATCOFF6 -1.45");
 
     // Zero of all channels: a result. The ZQ58 tells the CO2 channel's, the
     // MZR answers "OK"; either is then read again. An answer without a
@@ -401,16 +500,40 @@ void TestEchoEnv::multiGasWrites_data()
                                               "", false, kApplied, {}, false});
     addRow("ZQ58 CO2 calibration: ERROR", Row{"ZQ58", 65, "press", "toolButton_co2cal_apply", "", "", "ATCZCAL 400.00",
                                               "ATCZCAL ERROR", true, kApplyError, {"CO2 Calibration|FAIL"}, false});
+    // The box shows the concentration the device took, without decimals;
+    // the same Apply again calibrates at the device's own text.
+    untouchedResult("ZQ58 CO2 calibration", Row{"ZQ58", 65, "again", "doubleSpinBox_co2cal", "", "toolButton_co2cal_apply",
+                                                "", "", false, kApplied, {}, false},
+                    {}, "ATCZCAL %1", {QStringLiteral("412.5"), QStringLiteral("500"), QString()});
     addRow("MZR CO2 zero: OK", Row{"MZR", 12, "press", "toolButton_zerocal_apply_ch4", "", "", "ATCZCAL", "", false,
                                    kApplied, {"CO2 Zero Calibration|OK"}, false});
     addRow("MZR CO2 zero: ERROR", Row{"MZR", 12, "press", "toolButton_zerocal_apply_ch4", "", "", "ATCZCAL",
                                       "ATCZCAL ERROR", true, kApplyError, {"CO2 Zero Calibration|FAIL"}, false});
 }
 
-bool TestEchoEnv::openRig(const QString& unit, int fw)
+// The device holds these texts ("KEY text", "KEY#field text").
+void TestEchoEnv::hold(const QStringList& held)
+{
+    SimDevice& device = m_rig->device;
+    for (const QString& h : held) {
+        const QString key = h.section(QLatin1Char(' '), 0, 0);
+        const QString text = h.section(QLatin1Char(' '), 1);
+        if (!key.contains(QLatin1Char('#'))) {
+            device.setSetting(key, text);
+            continue;
+        }
+        const QString record = key.section(QLatin1Char('#'), 0, 0);
+        QStringList fields = device.setting(record).split(QLatin1Char(','));
+        fields[key.section(QLatin1Char('#'), 1).toInt()] = text;
+        device.setSetting(record, fields.join(QLatin1Char(',')));
+    }
+}
+
+bool TestEchoEnv::openRig(const QString& unit, int fw, const QStringList& held)
 {
     if (m_rig && m_unit == unit && m_fw == fw) {
         // Each row starts from what the device holds.
+        hold(held);
         m_rig->currentPage()->writeRefresh();
         return m_rig->waitSettled(8, 5, 10000, true);
     }
@@ -437,7 +560,13 @@ bool TestEchoEnv::openRig(const QString& unit, int fw)
     // The page's full read, as every re-read sends it again.
     m_read = m_rig->commandsSince(0);
     m_readEnd = m_rig->status();
-    return !m_read.isEmpty();
+    if (m_read.isEmpty())
+        return false;
+    if (held.isEmpty())
+        return true;
+    hold(held);
+    m_rig->currentPage()->writeRefresh();
+    return m_rig->waitSettled(8, 5, 10000, true);
 }
 
 // Starts the write as the technician does; returns what went wrong.
@@ -484,6 +613,16 @@ QString TestEchoEnv::drive(const QString& how, const QString& widget, const QStr
         wizard->accept();
         if (!waitFor([&] { return wizard.isNull(); }))
             return QStringLiteral("the wizard stayed open");
+    } else if (how == QLatin1String("untouched") || how == QLatin1String("again")) {
+        emit r.w<QToolButton>(apply)->pressed();
+    } else if (how == QLatin1String("untouchedwizard")) {
+        emit r.w<QPushButton>(apply)->pressed();
+        QPointer<CalibWizard> wizard = page->wizard();
+        if (!wizard)
+            return QStringLiteral("no wizard");
+        wizard->accept();
+        if (!waitFor([&] { return wizard.isNull(); }))
+            return QStringLiteral("the wizard stayed open");
     } else {
         return QStringLiteral("no way to drive ") + how;
     }
@@ -504,11 +643,22 @@ void TestEchoEnv::run()
     QFETCH(QString, status);
     QFETCH(QStringList, boxes);
     QFETCH(bool, reread);
+    QFETCH(QStringList, held);
 
-    QVERIFY(openRig(unit, fw));
+    QVERIFY(openRig(unit, fw, held));
     WindowRig& r = *m_rig;
     if (status == kReadEnd)
         status = m_readEnd;
+    if (how == QLatin1String("again")) {
+        // The first press: the device answers with the text the box then
+        // shows.
+        const QString name = command.section(QLatin1Char(' '), 0, 0);
+        r.device.injectFault(name + QLatin1Char(' '), SimDevice::Fault::Replace, 0, line(name, value));
+        r.statusHistory.clear();
+        QVERIFY(drive(how, widget, value, apply).isEmpty());
+        QVERIFY(waitFor([&] { return r.statusHistory.contains(kApplied); }));
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+    }
     r.clearBoxes();
     r.statusHistory.clear();
     const int from = r.mark();
@@ -525,6 +675,11 @@ void TestEchoEnv::run()
                + r.commandsSince(from).join(QLatin1String(" "));
     };
     if (failed && reread) {
+        // A write taken for a success ends at once: it fails here, without
+        // the wait for a read that will not come.
+        QVERIFY2(waitFor([&] { return r.statusHistory.contains(status) || r.statusHistory.contains(kApplied); }),
+                 qPrintable(story()));
+        QVERIFY2(r.statusHistory.contains(status), qPrintable(story()));
         QVERIFY2(r.waitFailedWrite(status), qPrintable(story()));
     } else {
         const qsizetype expected = reread ? 1 + m_read.size() : 1;
@@ -546,10 +701,36 @@ void TestEchoEnv::run()
     QCOMPARE(r.titledBoxes(), boxes);
     QVERIFY(r.idle());
 
+    const bool untouched = how == QLatin1String("untouched") || how == QLatin1String("untouchedwizard")
+                           || how == QLatin1String("again");
+    if (failed && how == QLatin1String("untouched")) {
+        // The device read again holds the text written: the same Apply sends
+        // it once more, and its echo is a success.
+        r.clearBoxes();
+        r.statusHistory.clear();
+        const int again = r.mark();
+        QVERIFY(drive(how, widget, value, apply).isEmpty());
+        QVERIFY2(waitFor([&] { return r.statusHistory.contains(kApplied); }), qPrintable(story()));
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        QCOMPARE(r.commandsSince(again), QStringList{command});
+        QVERIFY(!r.statusHistory.contains(kApplyError));
+        QCOMPARE(r.titledBoxes(), QStringList());
+        QCOMPARE(ValueStyle::sentText(r.w<QDoubleSpinBox>(widget)), value);
+        return;
+    }
     if (failed)
         return;
     // The page shows what the device took.
-    if (how == QLatin1String("radio")) {
+    if (untouched) {
+        // The box still holds the device's text (one finer than it shows
+        // keeps the plain style), and so does the device.
+        QCOMPARE(ValueStyle::sentText(r.w<QDoubleSpinBox>(widget)), value);
+        for (const QString& h : held) {
+            const QString key = h.section(QLatin1Char(' '), 0, 0);
+            if (!key.contains(QLatin1Char('#')))
+                QCOMPARE(r.device.setting(key), h.section(QLatin1Char(' '), 1));
+        }
+    } else if (how == QLatin1String("radio")) {
         QVERIFY(r.w<QRadioButton>(widget)->isChecked());
     } else if (how == QLatin1String("spin") || how == QLatin1String("combo") || how == QLatin1String("line")) {
         QWidget* shown = r.w<QWidget>(widget);

@@ -3,7 +3,8 @@
 // write can get: the echo of the value written (success, the value shown in
 // the device's look), an echo of another value and "ERROR" (the error text,
 // the error box and the device read again). In a chain the wrong answer lands
-// on one command: nothing after it is sent.
+// on one command: nothing after it is sent. A write beside a number box, or a
+// wizard's, also runs with the fields left as the device sent them.
 #include "core/accesspassword.h"
 #include "calib/calibrateapply.h"
 #include "calib/calibratescaler.h"
@@ -87,13 +88,42 @@ using Action = std::function<bool(EchoRig&, const std::function<void()>& arm)>;
 
 // "edit:<box>=<value>:<button>", "combo:<list>=<code>:<button>",
 // "radio:<radio>", "date", "range:<ch>", "twopoint:<ch>", "zerospan:<ch>",
-// "readings:<ch>", "writeback:<ch>", "scale:<ch>".
+// "readings:<ch>", "writeback:<ch>", "scale:<ch>"; with every field left as
+// the device sent it: "press:<button>" (the Apply beside a box),
+// "keeprange:<ch>" and "keepscale:<ch>" (the wizard finished as it opened).
 Action actionOf(const QString& text)
 {
     const QString kind = text.section(QLatin1Char(':'), 0, 0);
     const QString what = text.section(QLatin1Char(':'), 1, 1);
     const QString button = text.section(QLatin1Char(':'), 2, 2);
     const int channel = what.toInt();
+    if (kind == QLatin1String("press")) {
+        return [what](EchoRig& r, const std::function<void()>& arm) {
+            arm();
+            emit r.w<QToolButton>(what)->pressed();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("keeprange")) {
+        return [channel](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_wizard"), channel);
+            if (!wizard || !waitFor([&] { return wizard->currentId() == 1; }))
+                return false;
+            arm();
+            wizard->next();
+            return true;
+        };
+    }
+    if (kind == QLatin1String("keepscale")) {
+        return [channel](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_scale"), channel);
+            if (!wizard)
+                return false;
+            arm();
+            wizard->button(QWizard::FinishButton)->click();
+            return true;
+        };
+    }
     if (kind == QLatin1String("edit") || kind == QLatin1String("combo")) {
         return [kind, what, button](EchoRig& r, const std::function<void()>& arm) {
             const QString widget = what.section(QLatin1Char('='), 0, 0);
@@ -222,7 +252,53 @@ struct Path {
     QString errorText = QStringLiteral("error! apply calibration settings.");
     QString errorBox = kApplyBox;
     bool rereadOnFailure = true;
+    // The same write with every field left as the device sent it (none while
+    // heldKey is empty): the device holds heldKey, heldBox shows it, and the
+    // write sends heldCommands, "%1" standing for the text held (empty: the
+    // key and the text alone). finer: a text with more decimals than the box
+    // shows.
+    QString heldKey;
+    QString heldBox;
+    QStringList heldCommands;
+    QString finer;
 };
+
+// An untouched setting that is a whole number, and the echo of another value
+// that the box's two decimals tell apart from it (at no decimals it would be
+// the same number).
+const QString kHeldWhole = QStringLiteral("2");
+const QString kOtherThanWhole = QStringLiteral("2.4");
+
+// The action that makes a write with every field as it opened.
+QString untouchedAction(const QString& action)
+{
+    const QString kind = action.section(QLatin1Char(':'), 0, 0);
+    const QString what = action.section(QLatin1Char(':'), 1, 1);
+    if (kind == QLatin1String("edit"))
+        return QStringLiteral("press:") + action.section(QLatin1Char(':'), 2, 2);
+    if (kind == QLatin1String("range") || kind == QLatin1String("scale"))
+        return QStringLiteral("keep") + kind + QLatin1Char(':') + what;
+    return action;
+}
+
+// A path's untouched variant with the device holding text.
+Path untouchedOf(const Path& p, const QString& text)
+{
+    Path u = p;
+    u.action = untouchedAction(p.action);
+    const QStringList pattern = p.heldCommands.isEmpty() ? QStringList{p.heldKey + QStringLiteral(" %1")} : p.heldCommands;
+    u.commands.clear();
+    for (const QString& c : pattern)
+        u.commands << c.arg(text);
+    u.wrongAt = -1;
+    for (int i = 0; i < u.commands.size() && u.wrongAt < 0; ++i) {
+        if (u.commands.at(i).startsWith(p.heldKey + QLatin1Char(' ')))
+            u.wrongAt = i;
+    }
+    u.otherEcho = p.heldKey + QLatin1Char(' ') + kOtherThanWhole;
+    u.shown = p.heldBox;
+    return u;
+}
 
 // Expected commands: an entry ending in "*" stands for any command it begins.
 bool sameCommands(const QStringList& sent, const QStringList& expected)
@@ -253,10 +329,34 @@ QList<Path> paths()
     QList<Path> out;
     auto add = [&out](Path p) { out << p; };
     const QString refreshed = CommandEngine::refreshSuccessText();
+    // The untouched variant of an edit of a number box: the device holds the
+    // setting the command writes, and the box shows it.
+    auto keepEdit = [](Path p, const QString& finer = QStringLiteral("0.125")) {
+        p.heldKey = p.commands.first().section(QLatin1Char(' '), 0, 0);
+        p.heldBox = p.action.section(QLatin1Char(':'), 1, 1).section(QLatin1Char('='), 0, 0);
+        p.finer = finer;
+        return p;
+    };
+    // The untouched variant of a wizard's chain.
+    auto keepChain = [](Path p, const QString& key, const QString& box, const QStringList& commands,
+                        const QString& finer) {
+        p.heldKey = key;
+        p.heldBox = box;
+        p.heldCommands = commands;
+        p.finer = finer;
+        return p;
+    };
 
     // ---- thermocouple pages ----
-    add({"ZQ11 offset", "ZQ11/30", "edit:doubleSpinBox_offset_ch2=-1.5:toolButton_offset_apply_ch2",
-         {"ATCOFF2 -1.50"}, 0, "ATCOFF2 -1.25", "doubleSpinBox_offset_ch2", -1.5});
+    add(keepEdit({"ZQ11 offset", "ZQ11/30", "edit:doubleSpinBox_offset_ch2=-1.5:toolButton_offset_apply_ch2",
+                  {"ATCOFF2 -1.50"}, 0, "ATCOFF2 -1.25", "doubleSpinBox_offset_ch2", -1.5}));
+    add(keepEdit({"ZQ12 offset", "ZQ12/25", "edit:doubleSpinBox_offset_ch1=2.75:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 2.75"}, 0, "ATCOFF1 2.70", "doubleSpinBox_offset_ch1", 2.75},
+                 "-1.375"));
+    add(keepEdit({"ZQ13 offset", "ZQ13/20", "edit:doubleSpinBox_offset_ch1=-0.25:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 -0.25"}, 0, "ATCOFF1 0.25", "doubleSpinBox_offset_ch1", -0.25}));
+    add(keepEdit({"ZQ40 offset", "ZQ40/20", "edit:doubleSpinBox_offset_ch1=5:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 5.00"}, 0, "ATCOFF1 5.01", "doubleSpinBox_offset_ch1", 5}));
     add({"ZQ11 sensitivity", "ZQ11/30", "edit:spinBox_sensitivity_ch1=7:toolButton_sensitivity_apply_ch1",
          {"ATCCH1WIN 7"}, 0, "ATCCH1WIN 8", "spinBox_sensitivity_ch1", 7});
     add({"ZQ12 filter", "ZQ12/25", "edit:spinBox_filter_ch2=6:toolButton_filter_apply_ch2", {"ATCCH2WIN 6"}, 0,
@@ -277,12 +377,18 @@ QList<Path> paths()
     sensor.rereadOnSuccess = true;
     sensor.successText = refreshed;
     add(sensor);
-    add({"ZQ11 range chain", "ZQ11/30", "range:1",
-         {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"}, 2,
-         "ATCCH1CLO -49.00", "doubleSpinBox_range_max_ch1", 400});
-    add({"ZQ40 range chain", "ZQ40/20", "range:2",
-         {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 3,
-         "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0});
+    // The range wizard opens only on limits its boxes show as they are: the
+    // finer text of a limit has a third decimal of 0.
+    add(keepChain({"ZQ11 range chain", "ZQ11/30", "range:1",
+                   {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"}, 2,
+                   "ATCCH1CLO -49.00", "doubleSpinBox_range_max_ch1", 400},
+                  "ATCCH1HI", "doubleSpinBox_range_max_ch1",
+                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1CLO 0.00", "ATCCH1CHI %1", "ATCOFF1 0"}, "400.250"));
+    add(keepChain({"ZQ40 range chain", "ZQ40/20", "range:2",
+                   {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 3,
+                   "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0},
+                  "ATCCH2LO", "doubleSpinBox_range_min_ch2",
+                  {"ATCCH2LO %1", "ATCCH2HI 400.00", "ATCCH2CLO %1", "ATCCH2CHI 400.00", "ATCOFF2 0"}, "-50.250"));
     // A number written without decimals is still judged at the box's two.
     add({"ZQ40 range chain, offset off by a fraction", "ZQ40/20", "range:2",
          {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 4,
@@ -298,10 +404,12 @@ QList<Path> paths()
     add(unit);
 
     // ---- temperature and humidity pages ----
-    add({"ZQ10 offset", "ZQ10/15", "edit:doubleSpinBox_offset_ch2=3:toolButton_offset_apply_ch2", {"ATCOFF2 3.00"},
-         0, "ATCOFF2 2.50", "doubleSpinBox_offset_ch2", 3});
-    add({"ZO320-WVE offset", "WVE/21", "edit:doubleSpinBox_offset_ch1=-0.5:toolButton_offset_apply_ch1",
-         {"ATCOFF1 -0.50"}, 0, "ATCOFF1 -0.40", "doubleSpinBox_offset_ch1", -0.5});
+    add(keepEdit({"ZQ10 offset", "ZQ10/15", "edit:doubleSpinBox_offset_ch2=3:toolButton_offset_apply_ch2",
+                  {"ATCOFF2 3.00"}, 0, "ATCOFF2 2.50", "doubleSpinBox_offset_ch2", 3}));
+    add(keepEdit({"ZQ10 offset 1", "ZQ10/15", "edit:doubleSpinBox_offset_ch1=-2:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 -2.00"}, 0, "ATCOFF1 -2.10", "doubleSpinBox_offset_ch1", -2}));
+    add(keepEdit({"ZO320-WVE offset", "WVE/21", "edit:doubleSpinBox_offset_ch1=-0.5:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 -0.50"}, 0, "ATCOFF1 -0.40", "doubleSpinBox_offset_ch1", -0.5}));
     Path wveUnit = unit;
     wveUnit.name = "ZO320-WVE temperature unit";
     wveUnit.unit = "WVE/21";
@@ -318,19 +426,24 @@ QList<Path> paths()
     voltage.rereadOnSuccess = true;
     voltage.successText = refreshed;
     add(voltage);
-    add({"ZQ20A offset", "ZQ20A/16", "edit:doubleSpinBox_offset_ch2=1.25:toolButton_offset_apply_ch2",
-         {"ATCOFF2 1.25"}, 0, "ATCOFF2 1.20", "doubleSpinBox_offset_ch2", 1.25});
+    add(keepEdit({"ZQ20A offset", "ZQ20A/16", "edit:doubleSpinBox_offset_ch2=1.25:toolButton_offset_apply_ch2",
+                  {"ATCOFF2 1.25"}, 0, "ATCOFF2 1.20", "doubleSpinBox_offset_ch2", 1.25},
+                 "1.255"));
+    add(keepEdit({"RI20Z offset", "RI20Z/16", "edit:doubleSpinBox_offset_ch1=-2.5:toolButton_offset_apply_ch1",
+                  {"ATCOFF1 -2.50"}, 0, "ATCOFF1 -2.40", "doubleSpinBox_offset_ch1", -2.5}));
     add({"ZQ20A event mode", "ZQ20A/16", "radio:radioButton_event_diff_ch2", {"ATC2EMO 3"}, 0, "ATC2EMO 2",
          "radioButton_event_diff_ch2"});
-    add({"ZQ20A event LO", "ZQ20A/16", "edit:doubleSpinBox_event_min_ch1=12.5:toolButton_event_lo_apply_ch1",
-         {"ATC1ELO 12.5"}, 0, "ATC1ELO 12.4", "doubleSpinBox_event_min_ch1", 12.5});
-    add({"ZQ20A event HI", "ZQ20A/16", "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2",
-         {"ATC2EHI 80"}, 0, "ATC2EHI 81", "doubleSpinBox_event_max_ch2", 80});
+    add(keepEdit({"ZQ20A event LO", "ZQ20A/16", "edit:doubleSpinBox_event_min_ch1=12.5:toolButton_event_lo_apply_ch1",
+                  {"ATC1ELO 12.5"}, 0, "ATC1ELO 12.4", "doubleSpinBox_event_min_ch1", 12.5}));
+    add(keepEdit({"ZQ20A event HI", "ZQ20A/16", "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2",
+                  {"ATC2EHI 80"}, 0, "ATC2EHI 81", "doubleSpinBox_event_max_ch2", 80},
+                 "80.125"));
     add({"ZQ20A event HI, off by a fraction", "ZQ20A/16",
          "edit:doubleSpinBox_event_max_ch2=80:toolButton_event_hi_apply_ch2", {"ATC2EHI 80"}, 0, "ATC2EHI 80.4",
          "doubleSpinBox_event_max_ch2", 80});
-    add({"ZQ20A event difference", "ZQ20A/16", "edit:doubleSpinBox_event_diff_ch1=3:toolButton_event_diff_apply_ch1",
-         {"ATC1EDI 3"}, 0, "ATC1EDI 4", "doubleSpinBox_event_diff_ch1", 3});
+    add(keepEdit({"ZQ20A event difference", "ZQ20A/16",
+                  "edit:doubleSpinBox_event_diff_ch1=3:toolButton_event_diff_apply_ch1", {"ATC1EDI 3"}, 0, "ATC1EDI 4",
+                  "doubleSpinBox_event_diff_ch1", 3}));
     add({"ZQ20A trigger", "ZQ20A/16", "radio:radioButton_trigg_and", {"ATETGMO 1"}, 0, "ATETGMO 0",
          "radioButton_trigg_and"});
     add({"ZQ20A zero/span preparation", "ZQ20A/16", "zerospan:1",
@@ -338,11 +451,16 @@ QList<Path> paths()
          "ATCCH1M 2.00", "doubleSpinBox_offset_ch1", 0});
     add({"ZQ20A zero/span readings", "ZQ20A/16", "readings:2", {"ATCCH2CLO 4.05", "ATCCH2CHI 19.90"}, 0,
          "ATCCH2CLO 4.00", "doubleSpinBox_correction_max_ch2", 0.1});
-    add({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
-         {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, 1,
-         "ATCCH1HI 90.00"});
-    add({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
-         "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250});
+    // The write-back gives the channel the texts the device sent.
+    add(keepChain({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
+                   {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, 1,
+                   "ATCCH1HI 90.00"},
+                  "ATCCH1HI", "doubleSpinBox_scaled_max_ch1",
+                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, "100.125"));
+    add(keepChain({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
+                   "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250},
+                  "ATCCH2HI", "doubleSpinBox_scaled_max_ch2", {"ATCCH2LO 0.00", "ATCCH2HI %1", "ATCCH2M 1.00"},
+                  "250.125"));
     return out;
 }
 
@@ -361,6 +479,45 @@ private slots:
 
     void init() { SKIP_AFTER_FAILED_ROW(m_failedRows); }
     void cleanup() { m_failedRows.note(); }
+
+    // An Apply beside a box that still shows what the device sent, and a
+    // wizard finished with the fields it opened with, send the device's own
+    // text: a value finer than the box shows is never rounded into the
+    // device, and its echo is a success. A whole number goes out as it is and
+    // is still judged at the box's decimals: an echo of "2.4" to "2" is a
+    // failed write. The device read again holds "2", and the same write of it
+    // then succeeds.
+    void applyUntouched_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("held");    // the text the device holds
+        QTest::addColumn<QString>("answer");  // empty: the unit's own echo
+        const QList<Path> all = paths();
+        for (int i = 0; i < all.size(); ++i) {
+            const Path& p = all.at(i);
+            if (p.heldKey.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(p.name + " untouched, finer")) << i << p.finer << QString();
+            QTest::newRow(qPrintable(p.name + " untouched, whole, other value"))
+                << i << kHeldWhole << untouchedOf(p, kHeldWhole).otherEcho;
+        }
+    }
+
+    void applyUntouched()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, held);
+        QFETCH(QString, answer);
+        const Path p = untouchedOf(paths().at(path), held);
+        EchoRig r(p.unit);
+        r.device.setSetting(p.heldKey, held);
+        QVERIFY(r.start());
+        QVERIFY2(p.wrongAt >= 0, "no command writes the setting held");
+        write(r, p, answer, held);
+        if (answer.isEmpty() || QTest::currentTestFailed())
+            return;
+        write(r, p, QString(), held);
+    }
 
     void writes_data()
     {
@@ -383,6 +540,34 @@ private slots:
         const Path p = paths().at(path);
         EchoRig r(p.unit);
         QVERIFY(r.start());
+        write(r, p, answer);
+    }
+
+    // The radio settings of the ZO320-WVE are on its form only: their apply
+    // buttons write nothing.
+    void loraSettingsWriteNothing()
+    {
+        EchoRig r(QStringLiteral("WVE/21"));
+        QVERIFY(r.start());
+        const int before = r.mark();
+        const QList<QToolButton*> buttons = r.currentPage()->findChildren<QToolButton*>(
+            QRegularExpression(QStringLiteral("^toolButton_lora_.*_apply$")));
+        QCOMPARE(buttons.size(), 14);
+        for (QToolButton* b : buttons) {
+            emit b->pressed();
+            b->click();
+        }
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        QCOMPARE(r.commandsSince(before), QStringList());
+        QCOMPARE(errorBoxes(r.boxes), QStringList());
+    }
+
+private:
+    // Runs the write of p on r with answer in place of the echo of
+    // p.commands[wrongAt] (empty: the unit's own). held: the text the device
+    // holds for p.heldKey, written back untouched.
+    void write(EchoRig& r, const Path& p, const QString& answer, const QString& held = QString())
+    {
         const Action act = actionOf(p.action);
         QVERIFY(act);
         // The answer is replaced for the write itself only (the blank after
@@ -411,7 +596,12 @@ private slots:
                 QCOMPARE(r.status(), p.successText);
             QVERIFY(!r.statusHistory.contains(p.errorText));
             QCOMPARE(errorBoxes(r.boxes), QStringList());
-            if (!p.shown.isEmpty()) {
+            if (!held.isEmpty()) {
+                // The box still holds the device's text (one finer than it
+                // shows keeps the plain style), and so does the device.
+                QCOMPARE(ValueStyle::sentText(r.w<QDoubleSpinBox>(p.shown)), held);
+                QCOMPARE(r.device.setting(p.heldKey), held);
+            } else if (!p.shown.isEmpty()) {
                 QWidget* shown = r.w<QWidget>(p.shown);
                 if (auto* radio = qobject_cast<QAbstractButton*>(shown)) {
                     QVERIFY(radio->isChecked());
@@ -428,6 +618,13 @@ private slots:
 
         // The chain stops at the wrong answer; the device is read again.
         const QStringList written = p.commands.mid(0, p.wrongAt + 1);
+        // A write taken for a success ends at once: it fails here, without
+        // the wait for a read that will not come.
+        QVERIFY(waitFor([&] {
+            return r.statusHistory.contains(p.errorText) || r.statusHistory.contains(p.successText);
+        }));
+        QVERIFY2(r.statusHistory.contains(p.errorText),
+                 qPrintable(r.commandsSince(before).join(QLatin1String(" | "))));
         if (p.rereadOnFailure) {
             QVERIFY(r.waitFailedWrite(p.errorText));
         } else {
@@ -444,68 +641,6 @@ private slots:
         QTRY_VERIFY(!r.currentPage()->wizard());
     }
 
-    // An Apply beside a box that still shows what the device sent sends the
-    // device's own text: a value finer than the box shows is never rounded
-    // into the device. The echo of it is a success.
-    void applyUntouched_data()
-    {
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("key");   // the setting as the unit holds it
-        QTest::addColumn<QString>("sent");  // its text
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("command");
-        QTest::newRow("ZQ10 offset") << "ZQ10/15" << "ATCOFF2" << "0.125" << "toolButton_offset_apply_ch2"
-                                     << "ATCOFF2 0.125";
-        QTest::newRow("ZQ10 offset, whole") << "ZQ10/15" << "ATCOFF1" << "2" << "toolButton_offset_apply_ch1"
-                                            << "ATCOFF1 2";
-        QTest::newRow("ZQ12 offset") << "ZQ12/25" << "ATCOFF1" << "-1.375" << "toolButton_offset_apply_ch1"
-                                     << "ATCOFF1 -1.375";
-        QTest::newRow("ZQ20A offset") << "ZQ20A/16" << "ATCOFF2" << "1.255" << "toolButton_offset_apply_ch2"
-                                      << "ATCOFF2 1.255";
-        QTest::newRow("ZQ20A event HI") << "ZQ20A/16" << "ATC2EHI" << "80.125" << "toolButton_event_hi_apply_ch2"
-                                        << "ATC2EHI 80.125";
-    }
-    void applyUntouched()
-    {
-        QFETCH(QString, unit);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, button);
-        QFETCH(QString, command);
-        EchoRig r(unit);
-        r.device.setSetting(key, sent);
-        QVERIFY(r.start());
-        const int before = r.mark();
-        r.statusHistory.clear();
-        emit r.w<QToolButton>(button)->pressed();
-        QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }, 3000));
-        QVERIFY(r.waitSettled(8, 5, 5000, true));
-        QCOMPARE(r.commandsSince(before), QStringList{command});
-        QCOMPARE(r.status(), CommandEngine::applySuccessText());
-        QCOMPARE(errorBoxes(r.boxes), QStringList());
-        QCOMPARE(r.device.setting(key), sent);
-    }
-
-    // The radio settings of the ZO320-WVE are on its form only: their apply
-    // buttons write nothing.
-    void loraSettingsWriteNothing()
-    {
-        EchoRig r(QStringLiteral("WVE/21"));
-        QVERIFY(r.start());
-        const int before = r.mark();
-        const QList<QToolButton*> buttons = r.currentPage()->findChildren<QToolButton*>(
-            QRegularExpression(QStringLiteral("^toolButton_lora_.*_apply$")));
-        QCOMPARE(buttons.size(), 14);
-        for (QToolButton* b : buttons) {
-            emit b->pressed();
-            b->click();
-        }
-        QVERIFY(r.waitSettled(8, 5, 10000, true));
-        QCOMPARE(r.commandsSince(before), QStringList());
-        QCOMPARE(errorBoxes(r.boxes), QStringList());
-    }
-
-private:
     QTemporaryDir m_dir;
     FailedRows m_failedRows;
 };
