@@ -4,7 +4,9 @@
 // style where the page shows the value), an echo of another value and a
 // refusal ("ERROR") in the error text, the error box and a new full read. A
 // wizard chain whose middle answer is wrong stops there. The calibrations and
-// the factory reset answer with a result, judged by their own steps.
+// the factory reset answer with a result, judged by their own steps. Every
+// write that sends a number box's value also runs untouched: it sends the
+// device's own text, never the box's rounding.
 #include "calib/calibrateapply.h"
 #include "calib/calibratescaler.h"
 #include "calib/calibratetemprange.h"
@@ -141,6 +143,19 @@ struct Fixture {
     }
 };
 
+// A setting the device holds and a box of the page shows, which a write
+// sends while the box is untouched.
+struct Held {
+    QString key;  // the setting's command name ("ATCOFF2", "ATCCH3LO")
+    QString box;  // the box that shows it
+    // A text finer than the box shows (two decimals); empty: no such row.
+    QString fine = QStringLiteral("0.125");
+    // A whole number, and an echo of another value that only the box's
+    // decimals tell apart from it.
+    QString whole = QStringLiteral("2");
+    QString wrong = QStringLiteral("2.4");
+};
+
 // One write of a page: how to get there, how to start it, what it sends.
 struct WritePath {
     Unit unit;
@@ -159,10 +174,17 @@ struct WritePath {
     // Its answer carries a result: its rows are written out one by one.
     bool result = false;
     std::function<bool(Fixture&)> setup;
+    // What the technician sets before the write (a box, a wizard's fields);
+    // the untouched variant leaves it out.
+    std::function<void(Fixture&)> edit;
     std::function<void(Fixture&)> trigger;
     // Makes the device give this answer to the faulted command; unset: once,
     // in place of its own.
     std::function<void(Fixture&, const QString&)> arm;
+    // Untouched: the settings its boxes show, and what it sends then, with
+    // their texts for %1, %2, ... in the order of held.
+    QList<Held> held;
+    QStringList sends;
 };
 
 bool sentAs(const QString& sent, const QString& expected)
@@ -191,10 +213,13 @@ WritePath setting(Unit u, const QString& name, const QString& widget, double val
     p.commands = {command};
     p.differing = differing;
     p.widget = styled ? widget : QString();
-    p.trigger = [widget, value, button](Fixture& f) {
-        f.set(widget, value);
-        f.press(button);
-    };
+    p.edit = [widget, value](Fixture& f) { f.set(widget, value); };
+    p.trigger = [button](Fixture& f) { f.press(button); };
+    // A number box's value: while the box is untouched, the device's text.
+    if (widget.startsWith(QLatin1String("doubleSpinBox_"))) {
+        p.held = {{key(command), widget}};
+        p.sends = {key(command) + QStringLiteral(" %1")};
+    }
     return p;
 }
 
@@ -211,6 +236,13 @@ WritePath radio(Unit u, const QString& name, const QString& button, const QStrin
 
 QList<WritePath> modbusPaths(Unit u)
 {
+    // Six significant digits reach the box's two decimals up to 9999.99:
+    // above that only the box tells 15000 from 15000.04.
+    WritePath threshold = setting(u, "threshold", "doubleSpinBox_modbus_max", 1.5, "toolButton_modbus_max_apply",
+                                  "ATCPPMMAX 1.5", "1.6");
+    threshold.held[0].fine = QStringLiteral("1500.125");
+    threshold.held[0].whole = QStringLiteral("15000");
+    threshold.held[0].wrong = QStringLiteral("15000.04");
     return {
         setting(u, "baud rate", "comboBox_modbus_baudrate", 5, "toolButton_modbus_baudrate_apply", "ATCMODBR 5", "3"),
         setting(u, "time-out", "comboBox_modbus_timeout", 4, "toolButton_modbus_timeout_apply", "ATCMODTO 4", "0"),
@@ -223,12 +255,25 @@ QList<WritePath> modbusPaths(Unit u)
         setting(u, "relay id", "spinBox_modbus_relay_addr", 15, "toolButton_modbus_relay_addr_apply", "ATCMSTID 15",
                 "16"),
         setting(u, "relay no", "comboBox_modbus_relay_no", 7, "toolButton_modbus_relay_no_apply", "ATCRLYNO 8", "3"),
-        setting(u, "threshold", "doubleSpinBox_modbus_max", 1.5, "toolButton_modbus_max_apply", "ATCPPMMAX 1.5",
-                "1.6"),
+        threshold,
         setting(u, "holding time", "spinBox_modbus_hold_min", 5, "toolButton_modbus_hold_min_apply", "ATCRLYDLY 5",
                 "6"),
         radio(u, "RS485 on", "radioButton_485_on", "ATCSON 1", "0"),
     };
+}
+
+// The offsets of the four channels but the one written already.
+QList<WritePath> otherOffsets(Unit u, int written)
+{
+    QList<WritePath> out;
+    for (int n = 1; n <= 4; ++n) {
+        if (n == written)
+            continue;
+        const QString c = QString::number(n);
+        out << setting(u, "offset " + c, "doubleSpinBox_offset_ch" + c, 1.25, "toolButton_offset_apply_ch" + c,
+                       "ATCOFF" + c + " 1.25", "1.2");
+    }
+    return out;
 }
 
 WritePath calibrationDate(Unit u)
@@ -264,12 +309,15 @@ WritePath factoryReset(Unit u)
 bool openRangeWizard(Fixture& f)
 {
     f.click("pushButton_wizard_ch1");
+    return f.wizardPage<CalibrateTempRange>(1) && waitFor([&] { return f.wizard()->currentId() == 1; });
+}
+
+// Page 1's range as the technician types it.
+void typeRange(Fixture& f)
+{
     auto* range = f.wizardPage<CalibrateTempRange>(1);
-    if (!range || !waitFor([&] { return f.wizard()->currentId() == 1; }))
-        return false;
     range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
     range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
-    return true;
 }
 
 QList<WritePath> tsPaths()
@@ -282,7 +330,7 @@ QList<WritePath> tsPaths()
     paths << type
           << setting(u, "offset", "doubleSpinBox_offset_ch2", -0.5, "toolButton_offset_apply_ch2", "ATCOFF2 -0.50",
                      "-0.25");
-    paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
+    paths << otherOffsets(u, 2) << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
 
     // Page 2 of the range wizard writes page 1's range, neutral correction
     // points and offset 0.
@@ -294,7 +342,13 @@ QList<WritePath> tsPaths()
     range.differing = "-49.00";
     range.widget = "doubleSpinBox_range_min_ch1";
     range.setup = openRangeWizard;
+    range.edit = typeRange;
     range.trigger = [](Fixture& f) { f.wizard()->next(); };
+    // Untouched, page 1 starts from the channel's range as the device sent
+    // it. The wizard opens only on values its boxes show: no finer text.
+    range.held = {{"ATCCH1LO", "doubleSpinBox_range_min_ch1", QString()},
+                  {"ATCCH1HI", "doubleSpinBox_range_max_ch1", QString(), "400", "400.4"}};
+    range.sends = {"ATCCH1LO %1", "ATCCH1HI %2", "ATCCH1CLO %1", "ATCCH1CHI %2", "ATCOFF1 0"};
     paths << range;
 
     // Apply on page 3 writes the two readings as the correction points.
@@ -308,6 +362,7 @@ QList<WritePath> tsPaths()
     readings.setup = [](Fixture& f) {
         if (!openRangeWizard(f))
             return false;
+        typeRange(f);
         f.wizard()->next();
         if (!f.settle())
             return false;
@@ -356,7 +411,7 @@ QList<WritePath> csPaths()
     paths << type
           << setting(u, "offset", "doubleSpinBox_offset_ch3", -0.25, "toolButton_offset_apply_ch3", "ATCOFF3 -0.25",
                      "0.25");
-    paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
+    paths << otherOffsets(u, 3) << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
 
     // The zero/span wizard's first page switches the channel to plain input.
     WritePath prepare;
@@ -413,14 +468,20 @@ QList<WritePath> csPaths()
     scale.widget = "doubleSpinBox_multi_ch3";
     scale.setup = [](Fixture& f) {
         f.click("pushButton_scale_ch3");
+        return f.wizardPage<CalibrateScaler>(1) != nullptr;
+    };
+    scale.edit = [](Fixture& f) {
         auto* scaler = f.wizardPage<CalibrateScaler>(1);
-        if (!scaler)
-            return false;
         scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_4ma")->setValue(0);
         scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_20ma")->setValue(500);
         scaler->findChild<QDoubleSpinBox*>("doubleSpinBox_multiply")->setValue(2);
-        return true;
     };
+    // Untouched, the wizard starts from the channel's scaling as the device
+    // sent it.
+    scale.held = {{"ATCCH3LO", "doubleSpinBox_scaled_min_ch3"},
+                  {"ATCCH3HI", "doubleSpinBox_scaled_max_ch3", "500.125", "500", "500.4"},
+                  {"ATCCH3M", "doubleSpinBox_multi_ch3", "2.125", "3", "3.4"}};
+    scale.sends = {"ATCCH3LO %1", "ATCCH3HI %2", "ATCCH3M %3"};
     scale.trigger = [](Fixture& f) { f.wizard()->button(QWizard::FinishButton)->click(); };
     paths << scale;
     return paths;
@@ -566,6 +627,8 @@ private slots:
         WindowRig& r = *f.rig;
         if (p.setup)
             QVERIFY(p.setup(f));
+        if (p.edit)
+            p.edit(f);
         QVERIFY(f.settle());
 
         if (!answer.isEmpty()) {
@@ -630,6 +693,115 @@ private slots:
             QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
             // A wizard whose chain failed is gone.
             QVERIFY(!f.page()->wizards()->isOpen());
+        }
+    }
+
+    // A write beside boxes that still show what the device sent sends the
+    // device's own texts, never the boxes' rounding: a text finer than the
+    // box (its echo a success), and a whole number, sent without decimals,
+    // whose echo of another value is a failed write though it differs only
+    // at the box's decimals.
+    void applyUntouched_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<bool>("whole");  // the held settings' whole numbers, else their fine texts
+        QTest::addColumn<int>("wrong");   // the held setting whose echo is another value; -1: none
+
+        for (int i = 0; i < paths().size(); ++i) {
+            const WritePath& p = paths().at(i);
+            if (p.held.isEmpty())
+                continue;
+            const QString name = QLatin1String(unitName(p.unit)) + ' ' + p.name;
+            QStringList fine;
+            for (const Held& h : p.held)
+                fine << h.fine;
+            if (!fine.contains(QString()))
+                QTest::newRow(qPrintable(name + ": holds " + fine.join(','))) << i << false << -1;
+            for (int k = 0; k < p.held.size(); ++k) {
+                const Held& h = p.held.at(k);
+                QTest::newRow(qPrintable(name + (p.held.size() > 1 ? ' ' + h.key : QString()) + ": holds " + h.whole
+                                         + ", echo " + h.wrong))
+                    << i << true << k;
+            }
+        }
+    }
+
+    void applyUntouched()
+    {
+        QFETCH(int, path);
+        QFETCH(bool, whole);
+        QFETCH(int, wrong);
+        const WritePath& p = paths().at(path);
+        Fixture& f = m_fixture;
+        if (!f.rig || f.unit != p.unit || !f.page()) {
+            f.rig.reset();
+            QVERIFY(f.open(p.unit));
+        }
+        auto closeWizard = qScopeGuard([&f] {
+            if (f.rig && f.page() && f.page()->wizards()->isOpen()) {
+                f.page()->wizards()->close();
+                f.settle();
+            }
+        });
+        WindowRig& r = *f.rig;
+        QList<QPair<QString, QString>> settings;
+        QStringList texts;
+        for (const Held& h : p.held) {
+            texts << (whole ? h.whole : h.fine);
+            settings.append({h.key, texts.last()});
+        }
+        QVERIFY(f.reread(settings));
+        // Each box shows the device's value, and keeps its text.
+        QStringList sends = p.sends;
+        for (int k = 0; k < p.held.size(); ++k) {
+            QCOMPARE(ValueStyle::sentText(r.w<QDoubleSpinBox>(p.held.at(k).box)), texts.at(k));
+            for (QString& c : sends)
+                c.replace(QLatin1Char('%') + QString::number(k + 1), texts.at(k));
+        }
+        if (p.setup)
+            QVERIFY(p.setup(f));
+        QVERIFY(f.settle());
+
+        // The echo of another value comes for the first command that sends it.
+        int faulted = -1;
+        if (wrong >= 0) {
+            const QString mark = QLatin1Char('%') + QString::number(wrong + 1);
+            for (int i = 0; i < p.sends.size() && faulted < 0; ++i) {
+                if (p.sends.at(i).contains(mark))
+                    faulted = i;
+            }
+            QVERIFY(faulted >= 0);
+            r.device.injectFault(faultPrefix(sends.at(faulted)), SimDevice::Fault::Replace, 0,
+                                 key(sends.at(faulted)) + ' ' + p.held.at(wrong).wrong);
+        }
+        const int start = r.mark();
+        r.statusHistory.clear();
+        r.clearBoxes();
+        p.trigger(f);
+        const QString applyError = CommandEngine::applyErrorText();
+        const QString done = p.rereads ? CommandEngine::refreshSuccessText() : CommandEngine::applySuccessText();
+        // Ended either way, the other way is the row's failure at once.
+        QVERIFY2(waitFor([&] { return r.statusHistory.contains(applyError) || r.statusHistory.contains(done); }, 10000),
+                 qPrintable(r.statusHistory.join(" | ")));
+        if (faulted >= 0) {
+            QVERIFY2(!r.statusHistory.contains(CommandEngine::applySuccessText()),
+                     qPrintable(r.statusHistory.join(" | ")));
+            QVERIFY2(r.waitFailedWrite(applyError), qPrintable(r.statusHistory.join(" | ")));
+        } else {
+            QVERIFY2(!r.statusHistory.contains(applyError), qPrintable(r.statusHistory.join(" | ")));
+            QVERIFY(f.settle());
+        }
+
+        const QStringList sent = r.commandsSince(start);
+        const QStringList expected = faulted >= 0 ? sends.mid(0, faulted + 1) : sends;
+        QVERIFY2(sent.mid(0, expected.size()) == expected,
+                 qPrintable(sent.join(" | ") + " / " + expected.join(" | ")));
+        if (faulted >= 0) {
+            QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
+            QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+        } else {
+            QCOMPARE(r.boxes, QStringList());
+            QVERIFY(!r.statusHistory.contains(applyError));
         }
     }
 
