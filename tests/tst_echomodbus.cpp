@@ -110,6 +110,23 @@ struct Fixture {
 
     bool settle() { return rig->waitSettled(8, 5, 10000, true); }
 
+    // The page of unit open: the one already open, or a new one.
+    bool reuse(Unit u)
+    {
+        if (rig && unit == u && page())
+            return true;
+        rig.reset();
+        return open(u);
+    }
+    // A wizard a row left open is closed.
+    void closeWizard()
+    {
+        if (rig && page() && page()->wizards()->isOpen()) {
+            page()->wizards()->close();
+            settle();
+        }
+    }
+
     // The device holds these values, and the page has read them.
     bool reread(const QList<QPair<QString, QString>>& settings)
     {
@@ -613,16 +630,10 @@ private slots:
         QFETCH(bool, reread);
         const WritePath& p = paths().at(path);
         Fixture& f = m_fixture;
-        if (!f.rig || f.unit != p.unit || !f.page()) {
-            f.rig.reset();
-            QVERIFY(f.open(p.unit));
-        }
+        QVERIFY(f.reuse(p.unit));
         auto closeWizard = qScopeGuard([&f] {
             f.modeAnswer.clear();
-            if (f.rig && f.page() && f.page()->wizards()->isOpen()) {
-                f.page()->wizards()->close();
-                f.settle();
-            }
+            f.closeWizard();
         });
         WindowRig& r = *f.rig;
         if (p.setup)
@@ -733,16 +744,8 @@ private slots:
         QFETCH(int, wrong);
         const WritePath& p = paths().at(path);
         Fixture& f = m_fixture;
-        if (!f.rig || f.unit != p.unit || !f.page()) {
-            f.rig.reset();
-            QVERIFY(f.open(p.unit));
-        }
-        auto closeWizard = qScopeGuard([&f] {
-            if (f.rig && f.page() && f.page()->wizards()->isOpen()) {
-                f.page()->wizards()->close();
-                f.settle();
-            }
-        });
+        QVERIFY(f.reuse(p.unit));
+        auto closeWizard = qScopeGuard([&f] { f.closeWizard(); });
         WindowRig& r = *f.rig;
         QList<QPair<QString, QString>> settings;
         QStringList texts;
