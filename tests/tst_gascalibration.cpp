@@ -559,6 +559,13 @@ void TestGasCalibration::answers_data()
     QTest::newRow("span, no digit") << NoDigit << "span" << 1 << "ATCCSP100,0.5,12.3,456.7,25" << "read later";
     QTest::newRow("span shown") << ShowAnswers << "span" << 2 << "ATCCSP2100,0.5,12.3,456.7,25.1" << "end";
     QTest::newRow("span shown, garbage") << ShowAnswers << "span" << 2 << "ATCCSP2100,x,12.3,456.7,25.1" << "error";
+    // A record of numbers on the pages that read again too.
+    QTest::newRow("span, a field of text") << TwoChannel << "span" << 1 << "ATCCSP1100,x,12.3,456.7,25.1" << "error";
+    QTest::newRow("span, an empty field") << TwoChannel << "span" << 1 << "ATCCSP1100,0.5,,456.7,25.1" << "error";
+    QTest::newRow("span, no digit, a number and more") << NoDigit << "span" << 1 << "ATCCSP100,0.5,12.3,456.7,25x"
+                                                       << "error";
+    QTest::newRow("span, old, a field of text") << TwoChannelOld << "span" << 1 << "ATCCSP1100,0.5,y,456.7"
+                                                << "error";
     QTest::newRow("parameters") << TwoChannel << "parameters" << 1 << "ATCCAL110,500,100" << "read later";
     QTest::newRow("parameters, two fields") << TwoChannel << "parameters" << 1 << "ATCCAL110,500" << "error";
     QTest::newRow("parameters FAIL") << TwoChannel << "parameters" << 1 << "ATCCAL1FAIL" << "error";

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVector>
 
 #include <cmath>
 
@@ -27,6 +28,25 @@ bool toNumber(const QString& field, double* value)
     if (!ok || !std::isfinite(v))
         return false;
     *value = v;
+    return true;
+}
+
+// The first `fields` fields of a calibration record as numbers; false, with a
+// log line, when the record is shorter or one of them is no number.
+bool recordNumbers(const Answer& a, int fields, QVector<double>* values)
+{
+    const QStringList parts = a.value.split(QLatin1Char(','));
+    if (parts.size() < fields) {
+        LogStream() << "calibration record too short :" << a.line;
+        return false;
+    }
+    values->resize(fields);
+    for (int f = 0; f < fields; ++f) {
+        if (!toNumber(parts.at(f), &(*values)[f])) {
+            LogStream() << "calibration record field is no number :" << a.line;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -173,22 +193,14 @@ void GasCalibration::closeWizard()
 // one of them is no number.
 bool GasCalibration::showRecord(const Answer& a, int fields)
 {
-    const QStringList parts = a.value.split(QLatin1Char(','));
-    if (parts.size() < fields) {
-        LogStream() << "calibration record too short :" << a.line;
+    QVector<double> values;
+    if (!recordNumbers(a, fields, &values))
         return false;
-    }
+    const QStringList parts = a.value.split(QLatin1Char(','));
     const int i = qMax(a.channel, 1) - 1;
     const QVector<QDoubleSpinBox*> targets{spanGasBoxes.at(i), slopeBoxes.at(i), zeroBoxes.at(i), spanBoxes.at(i),
                                            temperatureBoxes.at(i)};
     const int shown = qMin(fields, int(targets.size()));
-    QVector<double> values(shown);
-    for (int f = 0; f < shown; ++f) {
-        if (!toNumber(parts.at(f), &values[f])) {
-            LogStream() << "calibration record field is no number :" << a.line;
-            return false;
-        }
-    }
     for (int f = 0; f < shown; ++f)
         ValueStyle::showDeviceValue(targets.at(f), values.at(f), parts.at(f));
     // The boxes behind the parameter wizard hold the device's values now.
@@ -265,11 +277,10 @@ QList<CommandEngine::Step> GasCalibration::answerSteps()
     CommandEngine::Step span = step(m_config.spanStep, QStringLiteral("ATCCSP"), [this](const Answer& a) {
         if (m_config.showAnswers)
             return showRecord(a, m_config.recordFields) ? Outcome::Done : Outcome::Error;
-        if (a.value.split(QLatin1Char(',')).size() < m_config.recordFields) {
-            LogStream() << "calibration record too short :" << a.line;
-            return Outcome::Error;
-        }
-        return Outcome::Refresh;
+        // Read again from the device, but only after a record of numbers:
+        // anything else is no calibration taken.
+        QVector<double> values;
+        return recordNumbers(a, m_config.recordFields, &values) ? Outcome::Refresh : Outcome::Error;
     });
     span.record(m_config.recordFields).result();
 
