@@ -144,32 +144,6 @@ const QList<GasWrite>& gasWrites()
 {
     static const QList<GasWrite> all = [] {
         QList<GasWrite> w;
-        // A setting: its own echo, another value, "ERROR". One that sends a
-        // number box's value sends the device's text while the box is
-        // untouched.
-        auto setting = [&w](const QString& name, int page, const QString& edit, const QString& trigger,
-                            const QString& command, const QString& other, const QString& styled = QString(),
-                            bool mode = false, const QStringList& questions = {},
-                            bool rereadOnSuccess = false) -> GasWrite& {
-            GasWrite p;
-            p.name = name;
-            p.page = page;
-            p.edit = edit;
-            p.trigger = trigger;
-            p.command = command;
-            p.other = other;
-            p.status = rereadOnSuccess ? kReadDone : mode ? kModeApplied : kApplied;
-            p.reread = rereadOnSuccess;
-            p.styled = styled;
-            p.mode = mode;
-            p.questions = questions;
-            if (edit.startsWith(QLatin1String("doubleSpinBox_"))) {
-                p.held = {{nameOf(command), edit.section(QLatin1Char('='), 0, 0)}};
-                p.sends = nameOf(command) + QStringLiteral(" %1");
-            }
-            w << p;
-            return w.last();
-        };
         // A calibration: its own result is read again; "ERROR" is a failed write.
         auto calibration = [&w](const QString& name, int page, const QString& edit, const QString& trigger,
                                 const QString& command, const QString& status, const QStringList& questions = {},
@@ -185,6 +159,25 @@ const QList<GasWrite>& gasWrites()
             p.questions = questions;
             w << p;
             return w.last();
+        };
+        // A setting: its own echo, another value, "ERROR". One that sends a
+        // number box's value sends the device's text while the box is
+        // untouched.
+        auto setting = [&calibration](const QString& name, int page, const QString& edit, const QString& trigger,
+                                      const QString& command, const QString& other, const QString& styled = QString(),
+                                      bool mode = false, const QStringList& questions = {},
+                                      bool rereadOnSuccess = false) -> GasWrite& {
+            GasWrite& p = calibration(name, page, edit, trigger, command,
+                                      rereadOnSuccess ? kReadDone : mode ? kModeApplied : kApplied, questions,
+                                      rereadOnSuccess);
+            p.other = other;
+            p.styled = styled;
+            p.mode = mode;
+            if (edit.startsWith(QLatin1String("doubleSpinBox_"))) {
+                p.held = {{nameOf(command), edit.section(QLatin1Char('='), 0, 0)}};
+                p.sends = nameOf(command) + QStringLiteral(" %1");
+            }
+            return p;
         };
         const QStringList manual{QStringLiteral("Do you want to change the parameters?")};
         const QStringList date{QStringLiteral("Do you want to change the update time?")};

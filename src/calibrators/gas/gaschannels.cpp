@@ -328,23 +328,18 @@ void GasChannels::reset()
         m_microVolt[i] = false;
         m_filter[i] = false;
         m_compensation[i] = false;
-        w.type->setCurrentIndex(0);
+        ValueStyle::clearRead(w.type, 0);
         m_types[i] = 0;
         w.gasUnit->setText(QString());
         w.tempUnit->setText(QString());
         w.sensitivity->setRange(1, m_config.sensitivityMax);
         for (QDoubleSpinBox* box : {w.offset, w.tempOffset, w.drift})
-            box->setValue(0);
+            ValueStyle::clearRead(box, 0);
         w.drift->setPrefix(QString());
         w.tempOffset->setSuffix(m_unitKnown.at(i) ? degrees(true) : QString());
-        w.sensitivity->setValue(0);
+        ValueStyle::clearRead(w.sensitivity, 0);
         w.name->setText(QString());
-        w.usedHours->setValue(0);
-        for (QWidget* box : std::initializer_list<QWidget*>{w.type, w.offset, w.tempOffset, w.drift, w.sensitivity,
-                                                            w.usedHours}) {
-            ValueStyle::markPlain(box);
-            box->setToolTip(QString());
-        }
+        ValueStyle::clearRead(w.usedHours, 0);
     }
     for (CalibrationDateBlock* d : qAsConst(m_dates))
         d->reset();
