@@ -131,10 +131,9 @@ Outcome Zq58Calibrator::co2Answer(const Answer& a)
 void Zq58Calibrator::co2Calibrate()
 {
     // The concentration the device took goes back as it sent it.
-    const QDoubleSpinBox* box = ui->doubleSpinBox_co2cal;
     if (m_engine->isIdle())
         m_engine->queue(APPLY, Co2Step,
-                        QLatin1String("ATCZCAL ") + ValueStyle::writeBackText(box, fixed2(box->value())) + QLatin1String("\r\n"));
+                        QLatin1String("ATCZCAL ") + ValueStyle::writeBackFixed(ui->doubleSpinBox_co2cal) + QLatin1String("\r\n"));
 }
 
 void Zq58Calibrator::resetUi()
