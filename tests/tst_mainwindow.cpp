@@ -88,6 +88,8 @@ private slots:
     void pollTimerTicksAndStops();
     void noPageNoPoll();
     void followUpSkippedWhenPageGone();
+    void followUpDroppedWhenPageReplaced_data();
+    void followUpDroppedWhenPageReplaced();
     void linesReachThePage();
     void versionLineBuildsPageForTheRestOfTheChunk();
     void appKeyNeverLogged();
@@ -643,6 +645,52 @@ void TestMainWindow::followUpSkippedWhenPageGone()
     QVERIFY(!w.page());
     QTest::qWait(150);
     QCOMPARE(dev.commands(), QStringList {"ATCH"});
+}
+
+void TestMainWindow::followUpDroppedWhenPageReplaced_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<unsigned>("code");
+    QTest::addColumn<QString>("poll");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("ATCH2 to ZQ20A") << "DU400-GS-OV4v0" << 404u << "ATCH1" << "ZQ20A-1v6";
+    QTest::newRow("ATEX to ZQ30") << "DU400-PM-VI3v0" << 403u << "ATCH" << "ZQ30-2v0";
+    QTest::newRow("ATACSLP to ZQ10") << "ZQ54-6v0" << 54u << "ATCH" << "ZQ10-0v1";
+}
+
+// A device swapped for another between a poll and its follow-up: the
+// follow-up was meant for the page that polled, and neither the new page
+// nor the device hears it.
+void TestMainWindow::followUpDroppedWhenPageReplaced()
+{
+    QFETCH(QString, version);
+    QFETCH(unsigned, code);
+    QFETCH(QString, poll);
+    QFETCH(QString, next);
+
+    installFakePage(code);
+    for (unsigned other : {10u, 21u, 30u})
+        installFakePage(other);
+    SimDevice dev;
+    dev.setVersion(version);
+    QVERIFY(dev.plug());
+    m_source->addDevice(&dev);
+    MainWindow w;
+    listDevices(w);
+    QVERIFY(pick(w));
+    QTRY_VERIFY(w.page());
+    QCOMPARE(w.modelCode(), code);
+    dev.clearCommands();
+    QVERIFY(QMetaObject::invokeMethod(&w, "writeATCDCommand"));
+    // Within the 50 ms the device answers as another model.
+    QVERIFY(w.setZQVersion(next));
+    auto* page = dynamic_cast<FakePage*>(w.page());
+    QVERIFY(page);
+    QVERIFY(w.modelCode() != code);
+    QTest::qWait(150);
+    QCOMPARE(dev.commands(), QStringList {poll});
+    QVERIFY2(page->m_writes.isEmpty(), page->m_writes.join(' ').constData());
 }
 
 void TestMainWindow::linesReachThePage()

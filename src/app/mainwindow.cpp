@@ -68,6 +68,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_pollTimer = new QTimer(this);
     connect(m_pollTimer, &QTimer::timeout, this, &MainWindow::writeATCDCommand);
 
+    m_followUpTimer = new QTimer(this);
+    m_followUpTimer->setSingleShot(true);
+    m_followUpTimer->setInterval(50);
+    m_followUpTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_followUpTimer, &QTimer::timeout, this, &MainWindow::slotFollowUp);
+
     m_resetTimer = new QTimer(this);
     m_resetTimer->setSingleShot(true);
     m_resetTimer->setInterval(500);
@@ -281,6 +287,8 @@ void MainWindow::closeFerrowindDevice()
 
 void MainWindow::removePage()
 {
+    // A follow-up belongs to the page that polled: it goes with it.
+    m_followUpTimer->stop();
     if (!m_zedizozeri)
         return;
     AbstractZedizozeri* page = m_zedizozeri;
@@ -477,15 +485,21 @@ void MainWindow::writeATCDCommand()
     }
     if (!ModelTable::followUpDue(row, m_fwVersion, written))
         return;
-    switch (row->followUp) {
+    m_followUp = int(row->followUp);
+    m_followUpTimer->start();
+}
+
+void MainWindow::slotFollowUp()
+{
+    switch (ModelTable::FollowUp(m_followUp)) {
     case ModelTable::FollowUp::ATCH2:
-        QTimer::singleShot(50, this, &MainWindow::slotATCHSecond);
+        slotATCHSecond();
         break;
     case ModelTable::FollowUp::ATEX:
-        QTimer::singleShot(50, this, &MainWindow::slotATEXCommand);
+        slotATEXCommand();
         break;
     case ModelTable::FollowUp::ATACSLP:
-        QTimer::singleShot(50, this, &MainWindow::slotATACSLPCommand);
+        slotATACSLPCommand();
         break;
     case ModelTable::FollowUp::None:
         break;
