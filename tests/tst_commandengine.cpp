@@ -500,6 +500,15 @@ private slots:
                                                                 << "ATCPPMMAX1500.1250001" << true;
         QTest::newRow("six digits, finer written, rounded") << 16 << "ATCPPMMAX 1500.125" << 0
                                                             << "ATCPPMMAX1500.13" << false;
+        // Fewer decimals written than six digits reach: the digits decide,
+        // counted at the value written, never at the echo.
+        QTest::newRow("six digits decide, same") << 16 << "ATCPPMMAX 150.25" << 0 << "ATCPPMMAX150.2504" << true;
+        QTest::newRow("six digits decide, other in the third decimal") << 16 << "ATCPPMMAX 150.25" << 0
+                                                                       << "ATCPPMMAX150.254" << false;
+        QTest::newRow("six digits at the value written, same") << 16 << "ATCPPMMAX 1000" << 0
+                                                               << "ATCPPMMAX999.996" << true;
+        QTest::newRow("six digits at the value written, other") << 16 << "ATCPPMMAX 1000" << 0
+                                                                << "ATCPPMMAX999.99" << false;
         QTest::newRow("shown, six digits, finer written, rounded") << 51 << "ATCRLYMAX 123456.789" << 0
                                                                    << "ATCRLYMAX123456.79" << false;
         QTest::newRow("shown, six digits, finer written, same") << 51 << "ATCRLYMAX 123456.789" << 0
