@@ -103,6 +103,26 @@ QString leftOver(QWidget* w)
     return out.join(QLatin1String(", "));
 }
 
+// The temperature unit is no value of a read: the Celsius write that ends the
+// good read makes it known, and a read refused after it leaves it so. Its
+// Celsius radio must show it (a fault, else an empty text); with that radio
+// and the "°C" of labels and suffixes set aside (unit, value) the page stands
+// as with nothing read.
+QString checkCelsius(const QString& name, QString& value)
+{
+    if (name.section(QLatin1Char('/'), -1).startsWith(QLatin1String("radioButton_celsius"))) {
+        if (!value.startsWith(QLatin1String("checked |")))
+            return QStringLiteral("%1 shows \"%2\", with the device's unit Celsius").arg(name, value);
+        value.replace(0, int(qstrlen("checked")), QStringLiteral("unchecked"));
+    }
+    return QString();
+}
+QString withoutCelsius(QString value)
+{
+    const QString celsius = QString::fromUtf8("°C");
+    return value.replace(QLatin1Char(' ') + celsius, QString()).replace(celsius, QString());
+}
+
 } // namespace
 
 class tst_ReadReset : public QObject
@@ -217,7 +237,11 @@ private slots:
         }
         const QMap<QString, QString> after = shown(page);
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (nothingRead.value(it.key()) != it.value())
+            QString value = it.value();
+            const QString unitFault = checkCelsius(it.key(), value);
+            if (!unitFault.isEmpty())
+                faults << unitFault;
+            else if (withoutCelsius(nothingRead.value(it.key())) != withoutCelsius(value))
                 faults << QStringLiteral("%1 shows \"%2\", with nothing read \"%3\"")
                               .arg(it.key(), it.value(), nothingRead.value(it.key()));
         }

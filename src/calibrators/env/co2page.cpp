@@ -152,8 +152,6 @@ void Co2Page::resetCo2(bool unitRead)
     // unit is unknown until the read names it.
     m_co2Unit = unitRead ? Unit::Unknown : Unit::Percent;
     clearUnknownCode(formWidget<QWidget>(this, "groupBox_unit_ch1"));
-    if (m_unit)
-        m_unit->reset();
     m_unit1->setText(QString());
     m_unit2->setText(QString());
     resetBox(m_co2Cal, 0);

@@ -282,7 +282,6 @@ void MultiGasPage::showMicroVolt(int id)
 void MultiGasPage::resetUi()
 {
     m_calibration->closeWizard();
-    m_unit->reset();
     m_dates->reset();
     // The filter and the compensation are unknown until the read names them.
     m_sensorType = -1;
