@@ -48,6 +48,9 @@ struct UnitPage {
     QString refusedBox;
     // The first command of the page's full read.
     QString firstRead;
+    // The command a read after the technician's unit is refused at, where
+    // not the first: one after the setting the unit labels also depend on.
+    QString laterRead = QString();
 };
 
 UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, const QString& firstRead,
@@ -64,6 +67,12 @@ UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, co
                     QStringLiteral("error! apply the device's temperature mode to the celsius mode."),
                     QStringLiteral("error! apply the device's temperature mode to the celsius mode..."),
                     firstRead};
+}
+
+UnitPage withLaterRead(UnitPage page, const QString& command)
+{
+    page.laterRead = command;
+    return page;
 }
 
 // Channel 1 of a DU400 gas page.
@@ -95,7 +104,10 @@ const QList<UnitPage>& unitPages()
         plainPage("ZQ40", [](SimDevice& d) { SimZqTc::load(d, 40, 20); }, "ATCTS",
                   {"label_unit_ch1", "label_unit_ch2"}),
         plainPage("ZQ51", [](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, "ATCOFF1", {"label_unit_ch2"}),
-        plainPage("ZQ52", [](SimDevice& d) { SimEnv::load(d, Model::Zq52, 14); }, "ATCMODE", {"label_unit_ch2"}),
+        // Channel 2 shows the unit in sensor mode 1 only: its mode is read first.
+        withLaterRead(plainPage("ZQ52", [](SimDevice& d) { SimEnv::load(d, Model::Zq52, 14); }, "ATCMODE",
+                                {"label_unit_ch2"}),
+                      "ATCOFF1"),
         plainPage("ZQ59", [](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); }, "ATCOFF1", {"label_unit_ch2"}),
         plainPage("ZQ60", [](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, "ATCMODE", {}),
         plainPage("ZQ53", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, "ATCMODE", {"label_unit_ch2"},
@@ -200,11 +212,12 @@ private slots:
 
         r.statusHistory.clear();
         r.clearBoxes();
-        r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
+        const QString refused = p.laterRead.isEmpty() ? p.firstRead : p.laterRead;
+        r.device.injectFault(refused, SimDevice::Fault::Fail);
         const int mark = r.mark();
         r.openedPage()->writeRefresh();
         const QStringList sent = refuseRead(r, mark);
-        QVERIFY2(sent.contains(p.firstRead), qPrintable(sent.join(QLatin1Char(' '))));
+        QVERIFY2(sent.contains(refused), qPrintable(sent.join(QLatin1Char(' '))));
         QVERIFY(!sent.contains(p.celsiusCommand));
         QVERIFY(r.radioChecked(p.fahrenheitRadio));
         QVERIFY(!r.radioChecked(p.celsiusRadio));
