@@ -13,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -196,6 +197,98 @@ private slots:
         low->findChild<QPushButton*>("pushButton_read")->click();
         QVERIFY(low->hasReading());
         QCOMPARE(low->currentValue(), 25.31);
+    }
+
+    // A read refused before its Celsius write leaves the device in the unit
+    // it had: after the technician's Fahrenheit the page shows Fahrenheit, and
+    // a device plugged in (left in Fahrenheit) shows no unit; never Celsius.
+    // The wizard then switches the device to Celsius before it writes or
+    // reads anything; a refused switch closes it with the unit's box, and
+    // nothing of the wizard is written.
+    void fahrenheitThroughRefusedRead_data()
+    {
+        addPages();
+        QTest::addColumn<QString>("refusedAt");
+        QTest::addColumn<bool>("switchRefused");
+        QTest::addColumn<bool>("pluggedIn");  // the first read refused
+        for (const bool refused : {false, true}) {
+            const char* const how = refused ? ", switch refused" : "";
+            QTest::addRow("ZQ11%s", how) << 11 << 30 << 1 << "ATCEXTM" << refused << false;
+            QTest::addRow("ZQ40%s", how) << 40 << 20 << 2 << "ATCCH2WIN" << refused << false;
+            QTest::addRow("thermocouple%s", how) << 0 << 38 << 1 << "ATCMODBR" << refused << false;
+        }
+        QTest::newRow("ZQ11 plugged in") << 11 << 30 << 1 << "ATCEXTM" << false << true;
+        QTest::newRow("thermocouple plugged in, switch refused") << 0 << 38 << 2 << "ATCMODBR" << true << true;
+    }
+    void fahrenheitThroughRefusedRead()
+    {
+        QFETCH(int, model);
+        QFETCH(int, fw);
+        QFETCH(int, channel);
+        QFETCH(QString, refusedAt);
+        QFETCH(bool, switchRefused);
+        QFETCH(bool, pluggedIn);
+        const QString n = QString::number(channel);
+        const QString refusal = refusedAt + " FAIL";
+        AnyRig r(model, fw, pluggedIn ? refusedAt : QString(), pluggedIn ? refusal : QString());
+        QVERIFY(r.waitIdle());
+        int read = 0;
+        if (pluggedIn) {
+            // The device was left in Fahrenheit: the page cannot know.
+            r.device.answerTo("ATCF");
+        } else {
+            r.w<QRadioButton>("radioButton_fahrenheit")->click();
+            QVERIFY(r.waitCommand("ATCF"));
+            QVERIFY(r.waitIdle());
+            QVERIFY(r.waitSettled(3, 20, 5000));
+            r.clearBoxes();
+            r.device.injectFault(refusedAt, SimDevice::Fault::Replace, 0, refusal);
+            r.statusHistory.clear();
+            read = r.mark();
+            r.page->writeRefresh();
+        }
+        QVERIFY(waitFor([&] { return r.statusHistory.contains(CommandEngine::refreshErrorText()); }));
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.waitSettled(3, 20, 5000));
+        QVERIFY(r.commandsSince(read).contains(refusedAt));
+        QVERIFY(!r.commandsSince(read).contains("ATCC"));
+        QCOMPARE(r.device.setting("UNIT"), QString("F"));
+        QVERIFY(!r.w<QRadioButton>("radioButton_celsius")->isChecked());
+        QCOMPARE(r.w<QRadioButton>("radioButton_fahrenheit")->isChecked(), !pluggedIn);
+        QCOMPARE(r.w<QLabel>("label_unit_ch" + n)->text(), pluggedIn ? QString() : QString::fromUtf8("°F"));
+        QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
+
+        r.clearBoxes();
+        if (switchRefused)
+            r.device.injectFault("ATCC", SimDevice::Fault::Fail);
+        const int before = r.mark();
+        QPointer<CalibWizard> wizard = openWizard(r, channel);
+        const QString question = "Do you want to calibrate the \"Channel " + n + "\" ?";
+        if (switchRefused) {
+            QVERIFY(waitFor([&] { return wizard.isNull(); }));
+            QVERIFY(r.waitSettled(3, 20, 5000));
+            QCOMPARE(r.commandsSince(before), QStringList{"ATCC"});
+            QCOMPARE(r.boxes.size(), 2);
+            QCOMPARE(r.boxes.first(), question);
+            QVERIFY2(r.boxes.last().startsWith("error! apply the device's temperature mode to the"),
+                     qPrintable(r.boxes.last()));
+            QVERIFY(!r.w<QRadioButton>("radioButton_celsius")->isChecked());
+            QVERIFY(!r.w<QRadioButton>("radioButton_fahrenheit")->isChecked());
+            return;
+        }
+        QVERIFY(wizard);
+        QVERIFY(waitFor([&] { return wizard->currentId() == 1 && !wizard->isNavigationLocked(); }));
+        QCOMPARE(r.device.setting("UNIT"), QString("C"));
+        wizard->next();
+        QCOMPARE(wizard->currentId(), 2);
+        QVERIFY(r.waitIdle());
+        const QStringList sent = r.commandsSince(before);
+        QCOMPARE(sent.value(0), QString("ATCC"));
+        QCOMPARE(sent.value(1).section(' ', 0, 0), "ATCCH" + n + "LO");
+        QCOMPARE(sent.last().section(' ', 0, 0), "ATCOFF" + n);
+        QCOMPARE(r.boxes, QStringList{question});
+        // No point yet: READ takes one in Celsius.
+        QVERIFY(!qobject_cast<CalibrateApply*>(wizard->page(2))->hasReading());
     }
 
     // The lock follows the engine's busy signal over the whole range chain

@@ -1,8 +1,11 @@
 // The temperature unit on every page that has one, opened by the real main
-// window for a simulated device: a unit write the device refuses (or answers
-// with anything but "OK") or that cannot be sent leaves the unit unknown (no
-// radio checked, no unit text) until an "OK" names it again, and a write that
-// cannot be sent tells of it in two boxes, one after the other.
+// window for a simulated device: the unit is known only from an "OK" to a unit
+// write. Before the first one it is unknown (no radio checked, no unit text),
+// a read that starts leaves it as it was, and a unit write the device refuses
+// (or answers with anything but "OK") or that cannot be sent makes it unknown
+// until an "OK" names it again; a write that cannot be sent tells of it in two
+// boxes, one after the other.
+#include "calibrators/common/commandengine.h"
 #include "sim_env.h"
 #include "sim_gas.h"
 #include "sim_gs.h"
@@ -43,10 +46,12 @@ struct UnitPage {
     // The status and box after a refused Celsius write.
     QString refusedStatus;
     QString refusedBox;
+    // The first command of the page's full read.
+    QString firstRead;
 };
 
-UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, const QStringList& labels,
-                   const QStringList& suffixes = {})
+UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, const QString& firstRead,
+                   const QStringList& labels, const QStringList& suffixes = {})
 {
     return UnitPage{name,
                     std::move(load),
@@ -57,7 +62,8 @@ UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, co
                     labels,
                     suffixes,
                     QStringLiteral("error! apply the device's temperature mode to the celsius mode."),
-                    QStringLiteral("error! apply the device's temperature mode to the celsius mode...")};
+                    QStringLiteral("error! apply the device's temperature mode to the celsius mode..."),
+                    firstRead};
 }
 
 // Channel 1 of a DU400 gas page.
@@ -72,29 +78,32 @@ UnitPage gasPage(const QString& name, int model)
                     {QStringLiteral("label_unit_ch1_temp")},
                     {QStringLiteral("doubleSpinBox_offset_ch1_temp")},
                     QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode."),
-                    QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode...")};
+                    QStringLiteral("FAIL! apply the device's temperature mode to the celsius mode..."),
+                    QStringLiteral("ATCSINM1")};
 }
 
 const QList<UnitPage>& unitPages()
 {
     using SimEnv::Model;
     static const QList<UnitPage> pages{
-        plainPage("DU400-TS", [](SimDevice& d) { SimTs::load(d, 38); }, {"label_unit_ch1"}),
-        plainPage("ZQ10", [](SimDevice& d) { SimZq10::load(d, 15); }, {"label_unit_ch1"}),
-        plainPage("ZO320-WVE", [](SimDevice& d) { SimWve::load(d, 21); }, {"label_unit_ch1"}),
-        plainPage("ZQ11", [](SimDevice& d) { SimZqTc::load(d, 11, 30); }, {"label_unit_ch1", "label_unit_ch2"}),
-        plainPage("ZQ30", [](SimDevice& d) { SimZqTc::load(d, 30, 20); }, {"label_unit_ch1"}),
-        plainPage("ZQ40", [](SimDevice& d) { SimZqTc::load(d, 40, 20); }, {"label_unit_ch1", "label_unit_ch2"}),
-        plainPage("ZQ51", [](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, {"label_unit_ch2"}),
-        plainPage("ZQ52", [](SimDevice& d) { SimEnv::load(d, Model::Zq52, 14); }, {"label_unit_ch2"}),
-        plainPage("ZQ59", [](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); }, {"label_unit_ch2"}),
-        plainPage("ZQ60", [](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, {}),
-        plainPage("ZQ53", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, {"label_unit_ch2"},
+        plainPage("DU400-TS", [](SimDevice& d) { SimTs::load(d, 38); }, "ATCCTS1", {"label_unit_ch1"}),
+        plainPage("ZQ10", [](SimDevice& d) { SimZq10::load(d, 15); }, "ATCOFF1", {"label_unit_ch1"}),
+        plainPage("ZO320-WVE", [](SimDevice& d) { SimWve::load(d, 21); }, "ATCOFF1", {"label_unit_ch1"}),
+        plainPage("ZQ11", [](SimDevice& d) { SimZqTc::load(d, 11, 30); }, "ATCOFF1",
+                  {"label_unit_ch1", "label_unit_ch2"}),
+        plainPage("ZQ30", [](SimDevice& d) { SimZqTc::load(d, 30, 20); }, "ATCOFF1", {"label_unit_ch1"}),
+        plainPage("ZQ40", [](SimDevice& d) { SimZqTc::load(d, 40, 20); }, "ATCTS",
+                  {"label_unit_ch1", "label_unit_ch2"}),
+        plainPage("ZQ51", [](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, "ATCOFF1", {"label_unit_ch2"}),
+        plainPage("ZQ52", [](SimDevice& d) { SimEnv::load(d, Model::Zq52, 14); }, "ATCMODE", {"label_unit_ch2"}),
+        plainPage("ZQ59", [](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); }, "ATCOFF1", {"label_unit_ch2"}),
+        plainPage("ZQ60", [](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, "ATCMODE", {}),
+        plainPage("ZQ53", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, "ATCMODE", {"label_unit_ch2"},
                   {"doubleSpinBox_offset_ch2"}),
-        plainPage("ZQ54", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ54", 32); }, {"label_unit_ch2"},
+        plainPage("ZQ54", [](SimDevice& d) { new SimZqGasUnit(&d, "ZQ54", 32); }, "ATCMODE", {"label_unit_ch2"},
                   {"doubleSpinBox_offset_ch2"}),
-        plainPage("ZQ58", [](SimDevice& d) { new SimZq58(&d, 64); }, {}),
-        plainPage("ZO320-MZR", [](SimDevice& d) { new SimMzr(&d, 12); }, {"label_temp"}),
+        plainPage("ZQ58", [](SimDevice& d) { new SimZq58(&d, 64); }, "ATCMODE", {}),
+        plainPage("ZO320-MZR", [](SimDevice& d) { new SimMzr(&d, 12); }, "ATCMODE", {"label_temp"}),
         gasPage("DU400-GS", 404),
         gasPage("DU400-GS(P)", 405),
     };
@@ -136,7 +145,72 @@ QStringList shown(const UnitPage& page, const QString& unit)
 class TestTemperatureUnit : public QObject
 {
     Q_OBJECT
+
+    static void addPages()
+    {
+        QTest::addColumn<int>("page");
+        for (int i = 0; i < unitPages().size(); ++i)
+            QTest::newRow(qPrintable(unitPages().at(i).name)) << i;
+    }
+
+    // The full read refused at its first command; the commands from mark on.
+    static QStringList refuseRead(Rig& r, int mark)
+    {
+        if (!waitFor([&] { return r.statusHistory.contains(CommandEngine::refreshErrorText()); }) || !r.waitIdle())
+            return {QStringLiteral("<no refused read>")};
+        return r.commandsSince(mark);
+    }
+
 private slots:
+    // Plugged in with the device left in Fahrenheit, and the first read
+    // refused before its Celsius write: no unit is shown, Celsius least of
+    // all.
+    void unknownUntilAnswered_data() { addPages(); }
+    void unknownUntilAnswered()
+    {
+        QFETCH(int, page);
+        const UnitPage& p = unitPages().at(page);
+        Rig r(p);
+        r.device.answerTo(p.fahrenheitCommand);
+        r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
+        QVERIFY(r.open());
+        const QStringList sent = refuseRead(r, 0);
+        QVERIFY2(sent.value(0) == p.firstRead, qPrintable(sent.join(QLatin1Char(' '))));
+        QVERIFY(!sent.contains(p.celsiusCommand));
+        QVERIFY(!r.radioChecked(p.celsiusRadio));
+        QVERIFY(!r.radioChecked(p.fahrenheitRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, QString()));
+    }
+
+    // The technician's Fahrenheit holds through a read refused before its
+    // Celsius write: the device is still in Fahrenheit.
+    void refusedReadKeepsUnit_data() { addPages(); }
+    void refusedReadKeepsUnit()
+    {
+        QFETCH(int, page);
+        const UnitPage& p = unitPages().at(page);
+        Rig r(p);
+        QVERIFY(r.open());
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.radioChecked(p.celsiusRadio));
+        r.w<QAbstractButton>(p.fahrenheitRadio)->click();
+        QVERIFY(r.waitCommand(p.fahrenheitCommand));
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.radioChecked(p.fahrenheitRadio));
+
+        r.statusHistory.clear();
+        r.clearBoxes();
+        r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
+        const int mark = r.mark();
+        r.openedPage()->writeRefresh();
+        const QStringList sent = refuseRead(r, mark);
+        QVERIFY2(sent.contains(p.firstRead), qPrintable(sent.join(QLatin1Char(' '))));
+        QVERIFY(!sent.contains(p.celsiusCommand));
+        QVERIFY(r.radioChecked(p.fahrenheitRadio));
+        QVERIFY(!r.radioChecked(p.celsiusRadio));
+        QCOMPARE(r.unitTexts(p), shown(p, kFahrenheit));
+    }
+
     // The Celsius write that ends the full read is refused: the unit is
     // unknown until a unit answer names one.
     void refusedUnitLeavesNoUnit_data()

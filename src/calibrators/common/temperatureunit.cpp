@@ -19,7 +19,6 @@ TemperatureUnit::TemperatureUnit(QWidget* form, CommandEngine* engine)
 {
     m_celsiusButton = formWidget<QAbstractButton>(form, "radioButton_celsius");
     m_fahrenheitButton = formWidget<QAbstractButton>(form, "radioButton_fahrenheit");
-    m_celsiusButton->setChecked(true);
     m_celsiusButton->setText(QString(QChar(0x00B0)) + QLatin1Char('C'));
     m_fahrenheitButton->setText(QString(QChar(0x00B0)) + QLatin1Char('F'));
     m_group = new QButtonGroup(form);

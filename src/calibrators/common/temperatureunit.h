@@ -12,9 +12,12 @@ class QWidget;
 // The temperature unit a device puts out (Celsius or Fahrenheit): the two
 // radio buttons of the form ("radioButton_celsius", "radioButton_fahrenheit"),
 // the unit writes "ATCC"/"ATCF" in the TEMPMODE mode and their answers. Only an
-// "OK" changes the unit, to the one the command asked for. A unit write that
-// is refused or cannot be sent leaves the unit unknown: no radio checked and
-// no unit text, until an "OK" to a unit write names the unit again.
+// "OK" to a unit write makes the unit known, as the one the command asked
+// for: until the first one (the Celsius write that ends a good read, or the
+// technician's), and after a unit write that is refused or cannot be sent, the
+// unit is unknown: no radio checked and no unit text. A read does not change
+// it: a read refused before its Celsius write leaves the device in the unit it
+// had.
 class TemperatureUnit : public PageBlock
 {
     Q_OBJECT
@@ -23,17 +26,11 @@ public:
 
     // The device's unit is known to be Celsius.
     bool isCelsius() const { return m_known && m_celsius; }
-    // Whether the device's unit is known (false after a failed unit write).
+    // Whether the device's unit is known (false until an "OK" to a unit
+    // write, and after a failed one).
     bool isKnown() const { return m_known; }
     // The text that starts the log line of a unit answer.
     void setLogText(const QString& text) { m_logText = text; }
-    // Nothing read yet: Celsius. A unit left unknown by a failed write stays
-    // unknown: only an answer to a unit write tells it.
-    void reset()
-    {
-        if (m_known)
-            m_celsius = true;
-    }
     // Checks the radio of the device's unit, or none while it is unknown (no
     // command follows).
     void showUnit();
@@ -65,9 +62,9 @@ private:
     QAbstractButton* m_fahrenheitButton;
     QButtonGroup* m_group;
     // The unit last confirmed by the device (it names the unit in the
-    // failure texts), and whether it still holds.
+    // failure texts; Celsius before any), and whether it still holds.
     bool m_celsius = true;
-    bool m_known = true;
+    bool m_known = false;
     bool m_asked = true;
     QString m_logText = QStringLiteral("Zq11Calibrator::parsingTemp() TEMPMODE : ");
 };

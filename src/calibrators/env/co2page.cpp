@@ -150,8 +150,6 @@ void Co2Page::resetCo2()
     resetRecord();
     m_co2Unit = Unit::Percent;
     clearUnknownCode(formWidget<QWidget>(this, "groupBox_unit_ch1"));
-    if (m_unit)
-        m_unit->reset();
     m_unit1->setText(QString());
     m_unit2->setText(QString());
     resetBox(m_co2Cal, 0);

@@ -106,7 +106,6 @@ Zq52Calibrator::~Zq52Calibrator()
 void Zq52Calibrator::resetUi()
 {
     resetRecord();
-    m_unit->reset();
     m_sensorMode = 1;
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());

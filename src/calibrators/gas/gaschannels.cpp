@@ -41,7 +41,7 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
     , m_config(config)
     , m_types(config.channels, 0)
     , m_celsius(config.channels, true)
-    , m_unitKnown(config.channels, true)
+    , m_unitKnown(config.channels, false)
     , m_microVolt(config.channels, false)
     , m_filter(config.channels, false)
     , m_compensation(config.channels, false)
@@ -106,7 +106,6 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
 
         // Radio groups: the clicked radio's id tells the choice.
         const int base = 2 * i;
-        w.celsius->setChecked(true);
         w.celsius->setText(degrees(true));
         w.fahrenheit->setText(degrees(false));
         auto group = [form](QAbstractButton* a, int idA, QAbstractButton* b, int idB) {
@@ -322,9 +321,6 @@ void GasChannels::reset()
     m_calibration->reset();
     for (int i = 0; i < m_config.channels; ++i) {
         const Widgets& w = m_w.at(i);
-        // A unit left unknown by a failed write stays so until an answer.
-        if (m_unitKnown.at(i))
-            m_celsius[i] = true;
         m_microVolt[i] = false;
         m_filter[i] = false;
         m_compensation[i] = false;
@@ -336,7 +332,6 @@ void GasChannels::reset()
         for (QDoubleSpinBox* box : {w.offset, w.tempOffset, w.drift})
             ValueStyle::clearRead(box, 0);
         w.drift->setPrefix(QString());
-        w.tempOffset->setSuffix(m_unitKnown.at(i) ? degrees(true) : QString());
         ValueStyle::clearRead(w.sensitivity, 0);
         w.name->setText(QString());
         ValueStyle::clearRead(w.usedHours, 0);

@@ -29,9 +29,10 @@ class WizardSession;
 // settings of channel 1, then those of channel 2, writes each setting and
 // judges the answers, shows the measurement lines ("ATCH<n>" and six fields)
 // and keeps each channel's temperature unit ("ATCC<n>"/"ATCF<n>"); after a full
-// read it sets every channel to Celsius, one after the other. A unit write that
-// is refused or cannot be sent leaves its channel's unit unknown (no radio, no
-// unit text) until an "OK" to a unit write of that channel names it again.
+// read it sets every channel to Celsius, one after the other. A channel's unit
+// is known only from an "OK" to a unit write of that channel: until the first
+// one, and after a unit write that is refused or cannot be sent, it is unknown
+// (no radio, no unit text). A read does not change it.
 class GasChannels : public PageBlock
 {
     Q_OBJECT
@@ -102,8 +103,8 @@ public:
     int sensorType(int channel) const { return m_types.value(channel - 1); }
     // The channel's unit is known to be Celsius.
     bool isCelsius(int channel) const { return isUnitKnown(channel) && m_celsius.value(channel - 1); }
-    // Whether the channel's unit is known (false after a failed unit write,
-    // until an answer to a unit write names it again).
+    // Whether the channel's unit is known (false until an "OK" to a unit
+    // write of the channel, and after a failed one).
     bool isUnitKnown(int channel) const { return m_unitKnown.value(channel - 1); }
     bool showsMicroVolt(int channel) const { return m_microVolt.value(channel - 1); }
     bool filterOn(int channel) const { return m_filter.value(channel - 1); }

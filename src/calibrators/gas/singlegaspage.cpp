@@ -308,7 +308,6 @@ void SingleGasPage::resetUi()
     wizardClose();
     m_dates->reset();
     ValueStyle::clearRead(w<QSpinBox>("spinBox_usedtime"), 0);
-    m_unit->reset();
     m_unit->showUnit();
     w<QAbstractButton>("radioButton_ppm")->setChecked(true);
     m_microVoltShown = false;

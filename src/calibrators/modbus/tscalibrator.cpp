@@ -109,7 +109,6 @@ QList<CommandEngine::Step> TsCalibrator::channelSteps(bool forApply)
 void TsCalibrator::resetUi()
 {
     m_range->close();
-    m_unit->reset();
     resetBlocks();
 }
 

@@ -288,7 +288,6 @@ void MultiGasPage::showMicroVolt(int id)
 void MultiGasPage::resetUi()
 {
     m_calibration->closeWizard();
-    m_unit->reset();
     m_dates->reset();
     m_sensorType = 0;
     m_tempCompensate = 0;

@@ -77,7 +77,6 @@ void Zq10Page::tearDown()
 
 void Zq10Page::resetUi()
 {
-    m_unit->reset();
     m_unit->showUnit();
     m_panel.clear();
     for (int ch = 1; ch <= kZq10Channels; ++ch)

@@ -122,7 +122,6 @@ int ZqThermoPage::channels() const
 void ZqThermoPage::resetChannels()
 {
     m_range->close();
-    m_unit->reset();
     m_panel.clear();
     m_channels->reset(channels());
     for (int i = 0; i < channels(); ++i)

@@ -54,8 +54,9 @@ protected:
     virtual QSpinBox* sensitivityBox(int channel) const;
     // Writes a channel's sensitivity from a box.
     void applySensitivity(int channel, QSpinBox* box);
-    // Nothing read yet for the model's channels: unit Celsius, no wizard,
-    // values 0 without unit, sensitivity 1, plain looks, no live values.
+    // Nothing read yet for the model's channels: no wizard, values 0 without
+    // unit, sensitivity 1, plain looks, no live values. The temperature unit
+    // stays as the device last confirmed it.
     void resetChannels();
     // The unit radio, the unit labels and the values' suffix.
     void showUnits();
