@@ -116,8 +116,11 @@ private slots:
         QCOMPARE(page.objectName(), QStringLiteral("PmCalibrator"));
         QCOMPARE(static_cast<QLabel*>(w("label_model"))->textFormat(), Qt::PlainText);
         QCOMPARE(static_cast<QLabel*>(w("label_model"))->text(), QStringLiteral("<b>DU400-PM</b>"));
-        for (const char* r : {"radioButton_mass", "radioButton_cumulative", "radioButton_Slave", "radioButton_485_off"})
-            QVERIFY(static_cast<QRadioButton*>(w(r))->isChecked());
+        // Nothing read yet: no type, mode or switch is the device's.
+        for (const char* r : {"radioButton_mass", "radioButton_number_cm3", "radioButton_cumulative",
+                              "radioButton_differential", "radioButton_Slave", "radioButton_Master",
+                              "radioButton_485_off", "radioButton_485_on"})
+            QVERIFY2(!static_cast<QRadioButton*>(w(r))->isChecked(), r);
         QVERIFY(w("radioButton_number_m3")->isHidden());
         QVERIFY(w("radioButton_number_ft3")->isHidden());
         QVERIFY(static_cast<QGroupBox*>(w("groupBox_ch1_2"))->isChecked());

@@ -180,8 +180,11 @@ void TestZq52Calibrator::badSensorMode()
         QVERIFY(r.reread());
         QCOMPARE(r.status(), QString("error! refresh calibration settings."));
         QCOMPARE(r.commands(), QStringList{"ATCMODE"});
-        // Nothing read: the reset mode.
-        QVERIFY(r.w<QRadioButton>("radioButton_type1")->isChecked());
+        // Nothing read: no mode, no unit.
+        for (int mode = 1; mode <= 5; ++mode)
+            QVERIFY(!r.w<QRadioButton>("radioButton_type" + QString::number(mode))->isChecked());
+        QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), QString());
+        QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), QString());
     } else {
         r.w<QRadioButton>("radioButton_type4")->click();
         QVERIFY(r.waitFailedWrite());

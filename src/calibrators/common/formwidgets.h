@@ -46,3 +46,11 @@ inline void checkOnly(QButtonGroup* group, QAbstractButton* button)
         b->setChecked(false);
     group->setExclusive(exclusive);
 }
+
+// The radio of a device setting: the one whose id is base + value. A value
+// the group has no radio for, and -1 (nobody has read the setting since the
+// read began), leave none checked.
+inline void checkSetting(QButtonGroup* group, int base, int value)
+{
+    checkOnly(group, value < 0 ? nullptr : group->button(base + value));
+}

@@ -113,8 +113,6 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
         m_slaveButton = formWidget<QAbstractButton>(form, "radioButton_Slave");
         m_masterButton = formWidget<QAbstractButton>(form, "radioButton_Master");
         m_modeGroupBox = formWidget<QGroupBox>(form, groupName(MasterMode));
-        m_isMaster = false;
-        m_slaveButton->setChecked(true);
         m_modeGroup = new QButtonGroup(form);
         m_modeGroup->addButton(m_slaveButton, m_config.modeBaseId);
         m_modeGroup->addButton(m_masterButton, m_config.modeBaseId + 1);
@@ -125,14 +123,18 @@ ModbusRelayBlock::ModbusRelayBlock(QWidget* form, CommandEngine* engine, const C
         m_rs485OffButton = formWidget<QAbstractButton>(form, "radioButton_485_off");
         m_rs485OnButton = formWidget<QAbstractButton>(form, "radioButton_485_on");
         m_rs485GroupBox = formWidget<QGroupBox>(form, groupName(Rs485));
-        m_rs485On = false;
-        m_rs485OffButton->setChecked(true);
         m_rs485Group = new QButtonGroup(form);
         m_rs485Group->addButton(m_rs485OffButton, m_config.rs485BaseId);
         m_rs485Group->addButton(m_rs485OnButton, m_config.rs485BaseId + 1);
         connect(m_rs485Group, &QButtonGroup::idClicked, this,
                 [this](int id) { writeRadio(Rs485, id - m_config.rs485BaseId); });
     }
+
+    // A click the device refused leaves the radios at the settings in force.
+    connect(engine, &CommandEngine::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            showRadios();
+    });
 
     for (const Row& r : qAsConst(m_config.rows)) {
         if (r.setting == Rs485)
@@ -285,7 +287,7 @@ CommandEngine::Step ModbusRelayBlock::makeStep(const Row& row)
     case MasterMode:
     case Rs485:
         take = [this, setting = row.setting](int v, const Answer&) {
-            (setting == MasterMode ? m_isMaster : m_rs485On) = v != 0;
+            (setting == MasterMode ? m_mode : m_rs485) = v != 0 ? 1 : 0;
             updateVisibility();
             return Outcome::Done;
         };
@@ -370,12 +372,19 @@ void ModbusRelayBlock::reset()
     ValueStyle::clearRead(m_relayAddrBox, m_relayAddrBox ? m_relayAddrBox->minimum() : 0);
     ValueStyle::clearRead(m_maxBox, m_maxBox ? qMax(0.0, m_maxBox->minimum()) : 0);
     ValueStyle::clearRead(m_holdBox, m_holdBox ? m_holdBox->minimum() : 0);
-    m_rs485On = false;
-    if (m_rs485OffButton)
-        m_rs485OffButton->setChecked(true);
-    m_isMaster = false;
-    if (m_slaveButton)
-        m_slaveButton->setChecked(true);
+    // The switch and the mode are unknown until the read names them; a
+    // firmware that shows the mode before it reads it has it in slave.
+    m_rs485 = -1;
+    m_mode = m_engine->firmware() < m_config.masterFromFirmware ? 0 : -1;
+    showRadios();
+}
+
+void ModbusRelayBlock::showRadios()
+{
+    if (m_modeGroup)
+        checkSetting(m_modeGroup, m_config.modeBaseId, m_mode);
+    if (m_rs485Group)
+        checkSetting(m_rs485Group, m_config.rs485BaseId, m_rs485);
 }
 
 int ModbusRelayBlock::masterShownFromFirmware() const
@@ -399,28 +408,27 @@ void ModbusRelayBlock::updateVisibility()
         m_maxBox->setSuffix(m_config.thresholdSuffix);
     if (m_modeGroupBox) {
         m_modeGroupBox->setVisible(true);
-        (m_isMaster ? m_masterButton : m_slaveButton)->setChecked(true);
         if (m_addrGroupBox)
-            m_addrGroupBox->setVisible(!m_isMaster);
+            m_addrGroupBox->setVisible(!isMaster());
         if (m_swapGroupBox)
-            m_swapGroupBox->setVisible(!m_isMaster);
+            m_swapGroupBox->setVisible(!isMaster());
     }
-    // Without a mode the relay settings are always the device's.
-    const bool relay = !m_modeGroupBox || m_isMaster;
+    showRadios();
+    // Without a mode the relay settings are always the device's; with one,
+    // only in master mode read.
+    const bool relay = !m_modeGroupBox || isMaster();
     for (QGroupBox* g : qAsConst(m_masterGroups))
         g->setVisible(relay);
     if (m_rs485GroupBox) {
-        const bool shown = fw >= m_config.rs485FromFirmware;
-        m_rs485GroupBox->setVisible(shown);
-        if (shown)
-            (m_rs485On ? m_rs485OnButton : m_rs485OffButton)->setChecked(true);
+        m_rs485GroupBox->setVisible(fw >= m_config.rs485FromFirmware);
     }
 }
 
 void ModbusRelayBlock::setWidgetsEnabled(bool on)
 {
-    // With an RS485 switch, its settings only count while it is on.
-    const bool locked = m_rs485GroupBox && m_engine->firmware() >= m_config.rs485FromFirmware && !m_rs485On;
+    // With an RS485 switch, its settings only count while it is on: off or
+    // not read, they are locked.
+    const bool locked = m_rs485GroupBox && m_engine->firmware() >= m_config.rs485FromFirmware && !rs485On();
     for (QGroupBox* g : qAsConst(m_settingGroups))
         g->setEnabled(on && !locked);
     if (m_rs485GroupBox)

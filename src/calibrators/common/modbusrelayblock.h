@@ -106,8 +106,11 @@ public:
     int timeout() const { return m_timeout; }
     int thresholdChannel() const { return m_channel; }
     int relayIndex() const { return m_relayIndex; }
-    bool isMaster() const { return m_isMaster; }
-    bool rs485On() const { return m_rs485On; }
+    bool isMaster() const { return m_mode == 1; }
+    bool rs485On() const { return m_rs485 == 1; }
+    // 1 master / on, 0 slave / off, -1 not read.
+    int mode() const { return m_mode; }
+    int rs485() const { return m_rs485; }
 
     // Command stem, group box name of a setting.
     static QString stem(Setting setting);
@@ -123,6 +126,8 @@ private:
     CommandEngine::Outcome showCombo(QComboBox* box, int* member, int stored, bool accepted,
                                      const CommandEngine::Answer& a);
     int masterShownFromFirmware() const;
+    // The mode and RS485 radios from the settings in force.
+    void showRadios();
     bool thresholdAccepts(int code) const;
 
     Config m_config;
@@ -153,6 +158,6 @@ private:
     int m_timeout = 0;
     int m_channel = 0;
     int m_relayIndex = 0;
-    bool m_isMaster = false;
-    bool m_rs485On = false;
+    int m_mode = -1;
+    int m_rs485 = -1;
 };

@@ -145,10 +145,12 @@ QList<CommandEngine::Step> Co2Page::sharedWrites() const
             sensitivityStep()};
 }
 
-void Co2Page::resetCo2()
+void Co2Page::resetCo2(bool unitRead)
 {
     resetRecord();
-    m_co2Unit = Unit::Percent;
+    // A firmware that has no unit setting measures in percent; otherwise the
+    // unit is unknown until the read names it.
+    m_co2Unit = unitRead ? Unit::Unknown : Unit::Percent;
     clearUnknownCode(formWidget<QWidget>(this, "groupBox_unit_ch1"));
     m_unit1->setText(QString());
     m_unit2->setText(QString());

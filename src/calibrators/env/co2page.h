@@ -54,8 +54,9 @@ protected:
     // The offset suffix of CO2 in percent.
     virtual QString percentSuffix() const = 0;
 
-    // The shared part of the reset and of the units.
-    void resetCo2();
+    // The shared part of the reset and of the units. unitRead: whether the
+    // page's read names the CO2 unit.
+    void resetCo2(bool unitRead = true);
     void updateCo2Units();
 
     const Steps& steps() const { return m_steps; }
@@ -73,5 +74,5 @@ protected:
 
 private:
     Steps m_steps{};
-    Unit m_co2Unit = Unit::Percent;
+    Unit m_co2Unit = Unit::Unknown;
 };

@@ -45,8 +45,6 @@ Zq50Calibrator::Zq50Calibrator(const QString& version, int firmware, const QStri
     m_co2UnitGroup = new QButtonGroup(this);
     m_co2UnitGroup->addButton(ui->radioButton_percent_ch2, kVocPercentId);
     m_co2UnitGroup->addButton(ui->radioButton_ppm_ch2, kVocPercentId + 1);
-    ui->radioButton_ppm_ch1->setChecked(true);
-    ui->radioButton_ppm_ch2->setChecked(true);
 
     connect(m_sensorTypeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         const int mode = id - (kHumidityModeId - 1);
@@ -187,8 +185,8 @@ void Zq50Calibrator::resetUi()
 {
     resetRecord();
     m_sensorMode = 0;
-    m_vocUnit = 0;
-    m_co2Unit = 1;
+    m_vocUnit = -1;
+    m_co2Unit = -1;
     clearUnknownCode(ui->groupBox_unit_ch1);
     clearUnknownCode(ui->groupBox_unit_ch2);
     ui->groupBox_ch2->setTitle(tr("Channel 2"));
@@ -231,7 +229,8 @@ void Zq50Calibrator::updateUnits()
 
     if (m_sensorMode != 1 && m_sensorMode != 2) {
         // The device did not say: nothing is named, no mode is checked.
-        checkOnly(m_sensorTypeGroup, nullptr);
+        for (QButtonGroup* group : {m_sensorTypeGroup, m_vocUnitGroup, m_co2UnitGroup})
+            checkOnly(group, nullptr);
         ui->groupBox_ch1->setTitle(tr("Channel 1"));
         ui->groupBox_ch2->setTitle(tr("Channel 2"));
         ui->label_unit_ch1->setText(QString());

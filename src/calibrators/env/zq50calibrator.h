@@ -49,11 +49,12 @@ private:
     void factoryCalibration();
 
     Ui::Zq50Calibrator* ui;
-    QButtonGroup* m_sensorTypeGroup;
-    QButtonGroup* m_vocUnitGroup;
-    QButtonGroup* m_co2UnitGroup;
+    QButtonGroup* m_sensorTypeGroup = nullptr;
+    QButtonGroup* m_vocUnitGroup = nullptr;
+    QButtonGroup* m_co2UnitGroup = nullptr;
     int m_sensorMode = 0;
-    // Unit codes as the device sent them: VOC 0 ppm, 1 ppb; CO2 0 %, 1 ppm.
-    int m_vocUnit = 0;
-    int m_co2Unit = 1;
+    // Unit codes as the device sent them: VOC 0 ppm, 1 ppb; CO2 0 %, 1 ppm;
+    // -1 not read.
+    int m_vocUnit = -1;
+    int m_co2Unit = -1;
 };

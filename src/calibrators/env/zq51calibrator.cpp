@@ -16,7 +16,7 @@ Zq51Calibrator::Zq51Calibrator(const QString& version, int firmware, const QStri
     showDevice(version);
 
     // Read order: the sensitivity comes last, after the gates of the record.
-    setTables({offset1Step(), offset2Step(), co2CalStep(), co2UnitStep().from(3), filterStep().from(10),
+    setTables({offset1Step(), offset2Step(), co2CalStep(), co2UnitStep().from(kCo2UnitFirmware), filterStep().from(10),
                barometerStep().from(10), versionStep().from(10), lastCalibrationStep(LastCalibrationStep).from(10),
                usedHoursStep(UsedHoursStep).from(15), buildTimeStep(BuildTimeStep).from(15),
                sensitivityStep().from(24)},
@@ -57,7 +57,8 @@ QString Zq51Calibrator::percentSuffix() const
 
 void Zq51Calibrator::resetUi()
 {
-    resetCo2();
+    // The unit is read from firmware 3 on.
+    resetCo2(m_zqVersion >= kCo2UnitFirmware);
 }
 
 void Zq51Calibrator::updateUnits()

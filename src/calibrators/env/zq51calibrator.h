@@ -34,6 +34,9 @@ public:
     ~Zq51Calibrator() override;
 
 private:
+    // The CO2 unit setting is read from this firmware on.
+    static constexpr int kCo2UnitFirmware = 3;
+
     void resetUi() override;
     void updateUnits() override;
     Unit decodeUnit(int code) const override;

@@ -106,7 +106,7 @@ Zq52Calibrator::~Zq52Calibrator()
 void Zq52Calibrator::resetUi()
 {
     resetRecord();
-    m_sensorMode = 1;
+    m_sensorMode = 0;
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
     ValueStyle::showDeviceText(ui->label_versioninfo, QString());
@@ -146,17 +146,20 @@ void Zq52Calibrator::updateUnits()
         }
     }
 
-    checkOnly(m_sensorTypeGroup, m_sensorTypeGroup->button(kFirstModeId + m_sensorMode - 1));
+    checkSetting(m_sensorTypeGroup, kFirstModeId - 1, m_sensorMode);
     ui->groupBox_ch1->setTitle(QStringLiteral("O2"));
-    QString title2, unit1, unit2, suffix2;
-    if (m_sensorMode == 1 && fw <= 19) {
+    QString title2 = tr("Channel 2");
+    QString unit1, unit2, suffix2;
+    if (m_sensorMode < 1 || m_sensorMode > 5) {
+        // The mode names channel 2 and both units: none until it is read.
+    } else if (m_sensorMode == 1 && fw <= 19) {
         title2 = QStringLiteral("Temperature");
         unit1 = QStringLiteral("%");
         unit2 = degree;
         // The offset stays in Celsius whatever the output.
         suffix2 = QLatin1Char(' ') + TemperatureUnit::celsiusText();
     } else {
-        const ModeView& v = kModes[qBound(1, m_sensorMode, 5) - 1];
+        const ModeView& v = kModes[m_sensorMode - 1];
         title2 = QLatin1String(v.title2);
         unit1 = QLatin1String(v.unit1);
         unit2 = QLatin1String(v.unit2);

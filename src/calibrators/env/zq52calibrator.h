@@ -31,6 +31,7 @@ public:
                    CalibratorHost* host);
     ~Zq52Calibrator() override;
 
+    // 1 to 5; 0 before the device has named it.
     int sensorMode() const { return m_sensorMode; }
 
 private:
@@ -38,6 +39,6 @@ private:
     void updateUnits() override;
 
     Ui::Zq52Calibrator* ui;
-    QButtonGroup* m_sensorTypeGroup;
-    int m_sensorMode = 1;
+    QButtonGroup* m_sensorTypeGroup = nullptr;
+    int m_sensorMode = 0;
 };

@@ -37,15 +37,15 @@ ZQ60Calibrator::ZQ60Calibrator(const QString& version, int firmware, const QStri
                ui->groupBox_tempoutput, ui->groupBox_sensortype, ui->groupBox_tvoc_unit, ui->groupBox_ch1_2,
                ui->groupBox_ch3_4, ui->groupBox_ch5_6, ui->groupBox_ch1, ui->groupBox_ch2});
     connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { m_pairs->showTitles(); });
-    resetUi();
-    showDevice(version);
-
     m_outputTypeGroup = new QButtonGroup(this);
     m_outputTypeGroup->addButton(ui->radioButton_mass, kMassId);
     m_outputTypeGroup->addButton(ui->radioButton_number_cm3, kMassId + 1);
     m_vocUnitGroup = new QButtonGroup(this);
     m_vocUnitGroup->addButton(ui->radioButton_ppm, kPpmId);
     m_vocUnitGroup->addButton(ui->radioButton_ppb, kPpmId + 1);
+    resetUi();
+    showDevice(version);
+
     connect(m_outputTypeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         writeChoice(OutputTypeStep, QStringLiteral("ATCMODE"), id - kMassId,
                     tr("change the sensor output mode to '")
@@ -106,10 +106,7 @@ CommandEngine::Step ZQ60Calibrator::choiceStep(int seq, const QString& stem, boo
                                         const int v = a.toInt();
                                         if (v != 0 && v != 1)
                                             return Outcome::Error;
-                                        if (seq == OutputTypeStep)
-                                            m_outputType = v;
-                                        else
-                                            m_vocPpb = v == 1;
+                                        (seq == OutputTypeStep ? m_outputType : m_vocUnit) = v;
                                         updateUnits();
                                         m_pairs->showTitles();
                                         if (write)
@@ -167,8 +164,12 @@ void ZQ60Calibrator::resetUi()
     m_display->clearCharts();
     resetRecord();
     m_pairs->reset();
-    m_outputType = 0;
-    ui->radioButton_mass->setChecked(true);
+    // Neither the output type nor the VOC unit is known until the read names
+    // it: no radio, no unit label.
+    m_outputType = -1;
+    m_vocUnit = -1;
+    checkSetting(m_outputTypeGroup, kMassId, m_outputType);
+    checkSetting(m_vocUnitGroup, kPpmId, m_vocUnit);
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
     for (QDoubleSpinBox* box : {ui->doubleSpinBox_offset_ch1, ui->doubleSpinBox_offset_ch2})
@@ -179,15 +180,19 @@ void ZQ60Calibrator::resetUi()
 
 void ZQ60Calibrator::updateUnits()
 {
-    // The radios show the settings in force (also after a refused change).
-    checkOnly(m_outputTypeGroup, m_outputType == 1 ? ui->radioButton_number_cm3 : ui->radioButton_mass);
-    checkOnly(m_vocUnitGroup, m_vocPpb ? ui->radioButton_ppb : ui->radioButton_ppm);
+    // The radios show the settings in force (also after a refused change),
+    // none while the device has not named them.
+    checkSetting(m_outputTypeGroup, kMassId, m_outputType);
+    checkSetting(m_vocUnitGroup, kPpmId, m_vocUnit);
     m_unit->showUnit();
-    QString text1 = m_outputType == 1 ? QStringLiteral("#/cm3") : QStringLiteral("ug/m3");
-    QString text2 = text1;
+    const QString outputUnit = m_outputType == 1 ? QStringLiteral("#/cm3")
+                               : m_outputType == 0 ? QStringLiteral("ug/m3")
+                                                   : QString();
+    QString text1 = outputUnit;
+    QString text2 = outputUnit;
     if (m_pairs->selected() == 1) {
         text1 = QStringLiteral("#/cm3");
-        text2 = m_vocPpb ? QStringLiteral("ppb") : QStringLiteral("ppm");
+        text2 = m_vocUnit == 1 ? QStringLiteral("ppb") : m_vocUnit == 0 ? QStringLiteral("ppm") : QString();
     } else if (m_pairs->selected() == 2) {
         text1 = m_unit->unitText();
         text2 = QStringLiteral("%");

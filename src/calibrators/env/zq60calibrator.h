@@ -34,9 +34,10 @@ public:
     ~ZQ60Calibrator() override;
 
     PairSelector* pairs() const { return m_pairs; }
-    // 0 mass concentration, 1 number concentration.
+    // 0 mass concentration, 1 number concentration; -1 not read.
     int outputType() const { return m_outputType; }
-    bool isVocPpb() const { return m_vocPpb; }
+    // 0 ppm, 1 ppb; -1 not read.
+    int vocUnit() const { return m_vocUnit; }
 
 private:
     Step offsetStepOf(int channel);
@@ -49,8 +50,8 @@ private:
 
     Ui::ZQ60Calibrator* ui;
     PairSelector* m_pairs = nullptr;
-    QButtonGroup* m_outputTypeGroup;
-    QButtonGroup* m_vocUnitGroup;
-    int m_outputType = 0;
-    bool m_vocPpb = false;
+    QButtonGroup* m_outputTypeGroup = nullptr;
+    QButtonGroup* m_vocUnitGroup = nullptr;
+    int m_outputType = -1;
+    int m_vocUnit = -1;
 };

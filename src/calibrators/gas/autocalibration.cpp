@@ -110,7 +110,7 @@ QList<CommandEngine::Step> AutoCalibration::readSteps()
             const uint v = a.toUInt();
             if (v > 1)
                 return Outcome::Error;
-            m_on = v == 1;
+            m_state = int(v);
             return Outcome::Done;
         }).as(Value::Unsigned).from(from),
         CommandEngine::valueStep(m_steps.range, kRange, [this](const Answer& a) {
@@ -239,7 +239,7 @@ void AutoCalibration::stopRun()
 
 void AutoCalibration::takeIdleLine(const QString& line)
 {
-    if (!m_on)
+    if (m_state != 1)
         return;
     const int slope = int(line.indexOf(kSlope));
     if (slope >= 0) {
@@ -274,22 +274,22 @@ void AutoCalibration::showSlope(const QString& text)
 
 void AutoCalibration::reset()
 {
-    m_on = false;
-    m_group->button(kOffId)->setChecked(true);
+    // On or off is unknown until the read names it.
+    m_state = -1;
+    checkOnly(m_group, nullptr);
     for (QDoubleSpinBox* box : qAsConst(m_values))
         ValueStyle::clearRead(box, 0);
 }
 
 void AutoCalibration::showState()
 {
-    if (m_on) {
-        m_group->button(kOnId)->setChecked(true);
+    checkSetting(m_group, kOffId, m_state);
+    if (m_state == 1)
         return;
-    }
-    m_group->button(kOffId)->setChecked(true);
     for (QWidget* g : qAsConst(m_subGroups))
         g->setEnabled(false);
-    // Off, the device's values count for nothing: none is shown as its own.
+    // Off or not read, the device's values count for nothing: none is shown
+    // as its own.
     for (QDoubleSpinBox* box : qAsConst(m_values))
         ValueStyle::clearRead(box, 0);
 }
@@ -297,7 +297,7 @@ void AutoCalibration::showState()
 void AutoCalibration::setWidgetsEnabled(bool enable)
 {
     m_mainGroup->setEnabled(enable);
-    if (enable && m_on) {
+    if (enable && m_state == 1) {
         for (QWidget* g : qAsConst(m_subGroups))
             g->setEnabled(true);
     }

@@ -50,7 +50,9 @@ public:
     ~AutoCalibration() override;
 
     bool isAvailable() const { return m_available; }
-    bool isOn() const { return m_on; }
+    bool isOn() const { return m_state == 1; }
+    // 1 on, 0 off, -1 not read.
+    int state() const { return m_state; }
     bool isRunning() const { return m_running; }
     int countdown() const { return m_countdown; }
     bool isStopTimerActive() const { return m_stopTimer.isActive(); }
@@ -65,7 +67,8 @@ public:
     // end of a run, both only while the automatic calibration is on.
     void takeIdleLine(const QString& line);
 
-    // Nothing read: off, values 0 (part of the page's reset).
+    // Nothing read: on/off unknown (no radio checked), values 0 (part of the
+    // page's reset).
     void reset();
     // The radios and groups for the state read (part of the unit update).
     void showState();
@@ -93,7 +96,7 @@ private:
     Steps m_steps;
     bool m_available;
     std::function<void(int)> m_readFrom;
-    bool m_on = false;
+    int m_state = -1;
     bool m_running = false;
     bool m_stopDue = false;
     int m_countdown = kCountdown;

@@ -43,8 +43,8 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
     , m_celsius(config.channels, true)
     , m_unitKnown(config.channels, false)
     , m_microVolt(config.channels, false)
-    , m_filter(config.channels, false)
-    , m_compensation(config.channels, false)
+    , m_filter(config.channels, -1)
+    , m_compensation(config.channels, -1)
 {
     const int n = config.channels;
     GasCalibration::Config gas;
@@ -157,7 +157,7 @@ QList<CommandEngine::Step> GasChannels::readSteps()
                 return Outcome::Done;
             }).as(Value::Whole),
             CommandEngine::channelStep(s.filter, QStringLiteral("ATCMODE"), QString(), [this, i](const Answer& a) {
-                m_filter[i] = a.toInt() != 0;
+                m_filter[i] = a.toInt() != 0 ? 1 : 0;
                 return Outcome::Done;
             }).as(Value::Whole),
             CommandEngine::channelStep(s.gasOffset, QStringLiteral("ATCOFFG"), QString(), [this, i](const Answer& a) {
@@ -177,7 +177,7 @@ QList<CommandEngine::Step> GasChannels::readSteps()
                 return Outcome::Done;
             }).as(Value::Unsigned),
             CommandEngine::channelStep(s.compensation, QStringLiteral("ATCTCMP"), QString(), [this, i](const Answer& a) {
-                m_compensation[i] = a.toInt() != 0;
+                m_compensation[i] = a.toInt() != 0 ? 1 : 0;
                 return Outcome::Done;
             }).as(Value::Whole),
             CommandEngine::channelStep(s.sensorName, QStringLiteral("ATCSNAME"), QString(), [this, i](const Answer& a) {
@@ -218,11 +218,11 @@ QList<CommandEngine::Step> GasChannels::answerSteps()
                    return Outcome::Done;
                }).shownWith(m_w.first().tempOffset->decimals()),
                step(s.filter, "ATCMODE", [this](const Answer& a) {
-                   m_filter[a.channel - 1] = a.toInt() != 0;
+                   m_filter[a.channel - 1] = a.toInt() != 0 ? 1 : 0;
                    return Outcome::Done;
                }).as(Value::Whole),
                step(s.compensation, "ATCTCMP", [this](const Answer& a) {
-                   m_compensation[a.channel - 1] = a.toInt() != 0;
+                   m_compensation[a.channel - 1] = a.toInt() != 0 ? 1 : 0;
                    return Outcome::Done;
                }).as(Value::Whole),
                step(s.sensitivity, "ATCWIN", [this](const Answer& a) {
@@ -322,8 +322,9 @@ void GasChannels::reset()
     for (int i = 0; i < m_config.channels; ++i) {
         const Widgets& w = m_w.at(i);
         m_microVolt[i] = false;
-        m_filter[i] = false;
-        m_compensation[i] = false;
+        // The filter and the compensation: unknown until the read names them.
+        m_filter[i] = -1;
+        m_compensation[i] = -1;
         ValueStyle::clearRead(w.type, 0);
         m_types[i] = 0;
         w.gasUnit->setText(QString());
@@ -347,8 +348,8 @@ void GasChannels::updateUnits()
         (m_microVolt.at(i) ? w.microVolt : w.ppm)->setChecked(true);
         w.gasUnit->setText(m_microVolt.at(i) ? QStringLiteral("uV") : QStringLiteral("ppm"));
         w.gasUnit->adjustFontSize();
-        (m_filter.at(i) ? w.filtered : w.raw)->setChecked(true);
-        (m_compensation.at(i) ? w.compensationOn : w.compensationOff)->setChecked(true);
+        checkSetting(w.raw->group(), 300 + 2 * i, m_filter.at(i));
+        checkSetting(w.compensationOff->group(), 400 + 2 * i, m_compensation.at(i));
         const bool known = m_unitKnown.at(i);
         checkOnly(w.unitGroup, known ? (m_celsius.at(i) ? w.celsius : w.fahrenheit) : nullptr);
         w.tempUnit->setText(known ? degrees(m_celsius.at(i)) : QString());

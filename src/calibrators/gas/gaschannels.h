@@ -107,8 +107,9 @@ public:
     // write of the channel, and after a failed one).
     bool isUnitKnown(int channel) const { return m_unitKnown.value(channel - 1); }
     bool showsMicroVolt(int channel) const { return m_microVolt.value(channel - 1); }
-    bool filterOn(int channel) const { return m_filter.value(channel - 1); }
-    bool compensationOn(int channel) const { return m_compensation.value(channel - 1); }
+    // 0 or 1 as the device sent them; -1 not read.
+    int filter(int channel) const { return m_filter.value(channel - 1, -1); }
+    int compensation(int channel) const { return m_compensation.value(channel - 1, -1); }
 
 private:
     struct Widgets {
@@ -155,8 +156,8 @@ private:
     QVector<bool> m_celsius;
     QVector<bool> m_unitKnown;
     QVector<bool> m_microVolt;
-    QVector<bool> m_filter;
-    QVector<bool> m_compensation;
+    QVector<int> m_filter;
+    QVector<int> m_compensation;
 
     // The unit write in flight: channel and unit asked for.
     int m_unitChannel = 0;

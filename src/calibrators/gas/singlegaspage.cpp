@@ -311,11 +311,10 @@ void SingleGasPage::resetUi()
     m_unit->showUnit();
     w<QAbstractButton>("radioButton_ppm")->setChecked(true);
     m_microVoltShown = false;
-    m_sensorType = 0;
-    m_tempCompensate = 0;
-    m_lel = 0;
-    w<QAbstractButton>("radioButton_rawgas")->setChecked(true);
-    w<QAbstractButton>("radioButton_tempcompensate_off")->setChecked(true);
+    // The device's switches are unknown until the read names them.
+    m_sensorType = -1;
+    m_tempCompensate = -1;
+    m_lel = -1;
     m_panel.clear();
     for (const char* name : {"label_unit_ch1", "label_unit_ch2"})
         w<QLabel>(name)->setText(QString());
@@ -344,12 +343,10 @@ void SingleGasPage::updateUnits()
     tempLabel->setText(m_unit->unitText());
     tempLabel->adjustFontSize();
     w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->setSuffix(m_unit->unitSuffix());
-    if (m_sensorType == 0 || m_sensorType == 1)
-        m_sensorTypeGroup->button(kSensorTypeBase + m_sensorType)->setChecked(true);
-    if (m_tempCompensate == 0 || m_tempCompensate == 1)
-        m_tempCompensateGroup->button(kTempCompensateBase + m_tempCompensate)->setChecked(true);
+    checkSetting(m_sensorTypeGroup, kSensorTypeBase, m_sensorType);
+    checkSetting(m_tempCompensateGroup, kTempCompensateBase, m_tempCompensate);
     if (m_lelGroup)
-        m_lelGroup->button(kLelBase + (m_lel == 1 ? 1 : 0))->setChecked(true);
+        checkSetting(m_lelGroup, kLelBase, m_lel);
     if (m_zqVersion >= m_config.narrowSensitivityFrom)
         w<QSpinBox>("spinBox_sensitivity")->setRange(1, 15);
     m_auto->showState();

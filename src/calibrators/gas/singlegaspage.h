@@ -146,8 +146,9 @@ private:
     QButtonGroup* m_lelGroup = nullptr;
     QButtonGroup* m_outputUnitGroup = nullptr;
     QButtonGroup* m_tempCompensateGroup = nullptr;
-    int m_sensorType = 0;
-    int m_tempCompensate = 0;
-    int m_lel = 0;
+    // 0 or 1 as the device sent them; -1 not read.
+    int m_sensorType = -1;
+    int m_tempCompensate = -1;
+    int m_lel = -1;
     bool m_microVoltShown = false;
 };

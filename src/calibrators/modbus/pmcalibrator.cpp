@@ -184,6 +184,8 @@ void PmCalibrator::buildTables()
         // the read that follows its box (the next full read may).
         m_switchTried = m_switchingOutput;
         m_switchingOutput = false;
+        // The radios show the types in force, not the ones clicked.
+        showTypes();
         return false;
     };
     setHooks(hooks);
@@ -230,7 +232,7 @@ CommandEngine::Step PmCalibrator::counterStep()
         if (v != 0 && v != 1)
             return Outcome::Error;
         m_counterType = v;
-        (v == 1 ? ui->radioButton_differential : ui->radioButton_cumulative)->setChecked(true);
+        showTypes();
         return Outcome::Done;
     }).as(CommandEngine::Value::Whole);
 }
@@ -304,11 +306,12 @@ void PmCalibrator::resetUi()
     display()->clearCharts();
     m_dates->reset();
     m_modbus->reset();
-    m_outputType = 0;
-    m_counterType = 0;
+    // Output and counter type are unknown until the read names them.
+    m_outputType = -1;
+    m_counterType = -1;
     m_switchingOutput = false;
-    ui->radioButton_mass->setChecked(true);
-    ui->radioButton_cumulative->setChecked(true);
+    checkOnly(m_outputTypeGroup, nullptr);
+    checkOnly(m_counterTypeGroup, nullptr);
     m_pairs->reset();
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
@@ -320,19 +323,24 @@ void PmCalibrator::resetUi()
     ValueStyle::clearRead(ui->spinBox_usedtime, 0);
 }
 
+void PmCalibrator::showTypes()
+{
+    // Only mass and number per cm3 have a radio shown; another type, or none
+    // read, leaves none checked.
+    checkSetting(m_outputTypeGroup, 200, m_outputType <= 1 ? m_outputType : -1);
+    checkSetting(m_counterTypeGroup, 300, m_counterType);
+}
+
 void PmCalibrator::updateUnits()
 {
     QString first;
     QString second;
+    showTypes();
     switch (m_outputType) {
     case 0:
-        if (!ui->radioButton_mass->isChecked())
-            ui->radioButton_mass->setChecked(true);
         first = second = QStringLiteral("ug/m3");
         break;
     case 1:
-        if (!ui->radioButton_number_cm3->isChecked())
-            ui->radioButton_number_cm3->setChecked(true);
         first = second = QStringLiteral("#/cm3");
         break;
     case 2:

@@ -57,6 +57,7 @@ public:
     PairSelector* pairs() const { return m_pairs; }
     ModbusRelayBlock* modbus() const { return m_modbus; }
     CalibrationDateBlock* dates() const { return m_dates; }
+    // 0..3 and 0..1 as the device sent them; -1 not read.
     int outputType() const { return m_outputType; }
     int counterType() const { return m_counterType; }
     // The device's offset number (1..9) a big view's offset box stands for
@@ -73,6 +74,8 @@ private:
     CommandEngine::Step zeroCalibrationStep();
     void resetUi();
     void updateUnits();
+    // The output and counter type radios from the types in force.
+    void showTypes();
     void setSelectedChannel();
     void writeOutputType(int id);
     void writeCounterType(int id);
@@ -87,8 +90,8 @@ private:
     FactoryReset* m_factoryReset = nullptr;
     QButtonGroup* m_outputTypeGroup = nullptr;
     QButtonGroup* m_counterTypeGroup = nullptr;
-    int m_outputType = 0;
-    int m_counterType = 0;
+    int m_outputType = -1;
+    int m_counterType = -1;
     // A read found an output mode the page does not offer: the switch to
     // mass concentration is on its way (its answer reads the device again),
     // and it is tried once per read.

@@ -25,12 +25,6 @@ using Answer = CommandEngine::Answer;
 using Value = CommandEngine::Value;
 using CommandStep = CommandEngine::Step;
 
-void checkGroupButton(QButtonGroup* group, int base, int value)
-{
-    if (QAbstractButton* b = group->button(base + value))
-        b->setChecked(true);
-}
-
 MultiGasPage::MultiGasPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                            CalibratorHost* host)
     : CalibratorPage(modelName, firmware, serial, parent, host)
@@ -289,8 +283,9 @@ void MultiGasPage::resetUi()
 {
     m_calibration->closeWizard();
     m_dates->reset();
-    m_sensorType = 0;
-    m_tempCompensate = 0;
+    // The filter and the compensation are unknown until the read names them.
+    m_sensorType = -1;
+    m_tempCompensate = -1;
     m_panel.clear();
     // Every offset, the gas channels' and any the page adds (temperature,
     // humidity).
@@ -328,6 +323,6 @@ void MultiGasPage::updateUnits()
     m_calibration->slopeBoxes.at(0)->setSuffix(QStringLiteral("uV/ppm"));
     m_calibration->slopeBoxes.at(1)->setSuffix(QStringLiteral("uV/%"));
     m_calibration->slopeBoxes.at(2)->setSuffix(QStringLiteral("uV/ppm"));
-    checkGroupButton(m_sensorTypeGroup, 200, m_sensorType);
-    checkGroupButton(m_tempCompensateGroup, 400, m_tempCompensate);
+    checkSetting(m_sensorTypeGroup, 200, m_sensorType);
+    checkSetting(m_tempCompensateGroup, 400, m_tempCompensate);
 }

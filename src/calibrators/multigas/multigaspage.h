@@ -107,8 +107,9 @@ protected:
     QButtonGroup* m_tempCompensateGroup = nullptr;
     QButtonGroup* m_outputUnitGroup = nullptr;
     bool m_microVolt = false;
-    int m_sensorType = 0;
-    int m_tempCompensate = 0;
+    // 0 or 1 as the device sent them; -1 not read.
+    int m_sensorType = -1;
+    int m_tempCompensate = -1;
 
 private:
     void writeOffset(int channel);
@@ -117,7 +118,3 @@ private:
     void co2Zero();
     void showMicroVolt(int id);
 };
-
-// Checks the radio of a group whose ids are base + value (none for a value
-// the group does not know).
-void checkGroupButton(QButtonGroup* group, int base, int value);

@@ -3,6 +3,7 @@
 #include "ui_zq58calibrator.h"
 
 #include "calibrators/common/calibrationdateblock.h"
+#include "calibrators/common/formwidgets.h"
 #include "calibrators/common/gascalibration.h"
 #include "core/logstream.h"
 #include "calib/messageboxes.h"
@@ -139,7 +140,7 @@ void Zq58Calibrator::co2Calibrate()
 void Zq58Calibrator::resetUi()
 {
     MultiGasPage::resetUi();
-    m_co2Abc = 0;
+    m_co2Abc = -1;
     ValueStyle::clearRead(ui->doubleSpinBox_co2cal, 400);
 }
 
@@ -161,5 +162,5 @@ void Zq58Calibrator::updateUnits()
         w->setVisible(!m_plu);
     MultiGasPage::updateUnits();
     if (!m_plu)
-        checkGroupButton(m_co2AbcGroup, 500, m_co2Abc);
+        checkSetting(m_co2AbcGroup, 500, m_co2Abc);
 }

@@ -48,5 +48,5 @@ private:
     Ui::Zq58Calibrator* ui;
     QButtonGroup* m_co2AbcGroup;
     bool m_plu = false;
-    int m_co2Abc = 0;
+    int m_co2Abc = -1;
 };

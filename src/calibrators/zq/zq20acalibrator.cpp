@@ -9,6 +9,7 @@
 #include "calib/valuestyle.h"
 
 #include <QButtonGroup>
+#include <QtNumeric>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -48,7 +49,7 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
     : CalibratorPage(modelNameOf(model), firmware, serial, parent, host)
     , ui(new Ui::Zq20ACalibrator)
     , m_zqModel(model)
-    , m_eventEnabled(kFormChannels, false)
+    , m_eventModes(kFormChannels, -1)
 {
     ui->setupUi(this);
     setUpDisplay(channelWidgets<QLCDNumber>(this, "lcdNumber_ch%1", kFormChannels),
@@ -75,11 +76,9 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
     showDevice(version);
 
     if (model == 23) {
-        ui->radioButton_1000mv->setChecked(true);
         ui->radioButton_420ma->hide();
         ui->radioButton_020ma->hide();
     } else {
-        ui->radioButton_420ma->setChecked(true);
         ui->radioButton_1000mv->hide();
     }
 
@@ -131,6 +130,7 @@ Zq20ACalibrator::Zq20ACalibrator(int model, const QString& version, int firmware
                 [this, ch] { m_scaled->openScaleWizard(ch); });
     }
 
+    showSettings();
     updateUnits();
     writeRefresh();
 }
@@ -174,6 +174,8 @@ void Zq20ACalibrator::buildTables()
     hooks.writeDone = [this] { m_scaled->writeDone(); };
     hooks.aborted = [this](int) {
         m_scaled->aborted();
+        // The radios show the settings in force, not the ones clicked.
+        showSettings();
         return false;
     };
     // With an event mode set the unit reports by itself: polling stays off.
@@ -270,7 +272,8 @@ CommandEngine::Step Zq20ACalibrator::eventValueStep(int seq, const char* suffix,
 CommandEngine::Step Zq20ACalibrator::triggerStep()
 {
     return CommandEngine::valueStep(TriggerStep, QStringLiteral("ATETGMO"), [this](const Answer& a) {
-               (a.toInt() == 1 ? ui->radioButton_trigg_and : ui->radioButton_trigg_or)->setChecked(true);
+               m_trigger = a.toInt() == 1 ? 1 : 0;
+               showSettings();
                return Outcome::Done;
            })
         .as(CommandEngine::Value::Whole);
@@ -279,8 +282,8 @@ CommandEngine::Step Zq20ACalibrator::triggerStep()
 // 0 "4~20mA", 1 "0~20mA"; anything else is taken for "0~1000mV".
 void Zq20ACalibrator::showInputType(int type)
 {
-    QRadioButton* radio = type == 0 ? ui->radioButton_420ma : type == 1 ? ui->radioButton_020ma : ui->radioButton_1000mv;
-    radio->setChecked(true);
+    m_inputType = type == 0 || type == 1 ? type : 2;
+    showSettings();
     updateUnits();
 }
 
@@ -289,8 +292,8 @@ void Zq20ACalibrator::showEventMode(int channel, int mode)
     // A mode the page does not know changes nothing.
     if (mode < EventNone || mode > EventEdgeIn)
         return;
-    m_eventModeGroups.at(channel - 1)->button(eventModeBase(channel) + mode)->setChecked(true);
-    m_eventEnabled[channel - 1] = mode != EventNone;
+    m_eventModes[channel - 1] = mode;
+    checkSetting(m_eventModeGroups.at(channel - 1), eventModeBase(channel), mode);
 }
 
 // ---- live values and events -------------------------------------------------------
@@ -311,10 +314,16 @@ void Zq20ACalibrator::showLive(const QStringList& fields, double key, bool event
         m_eventHighlight.stop();
 }
 
+bool Zq20ACalibrator::eventEnabled(int channel) const
+{
+    return m_eventModes.value(channel - 1, -1) > EventNone;
+}
+
 bool Zq20ACalibrator::pollingAllowed() const
 {
+    // Events on, or modes not read: the page does not take the events for off.
     for (int i = 0; i < channels(); ++i) {
-        if (m_eventEnabled.at(i))
+        if (m_eventModes.at(i) != EventNone)
             return false;
     }
     return true;
@@ -363,7 +372,9 @@ double Zq20ACalibrator::rawLow() const
 {
     if (m_zqModel == 23)
         return 0;
-    return ui->radioButton_420ma->isChecked() ? 4 : 0;
+    if (m_inputType < 0)
+        return qQNaN();
+    return m_inputType == 0 ? 4 : 0;
 }
 
 double Zq20ACalibrator::rawHigh() const
@@ -374,13 +385,18 @@ double Zq20ACalibrator::rawHigh() const
 void Zq20ACalibrator::resetUi()
 {
     m_scaled->close();
-    ui->radioButton_420ma->setChecked(true);
-    ui->radioButton_trigg_or->setChecked(true);
+    // From firmware 16 the input type, the trigger and the event modes are
+    // the device's settings, unknown until the read names them; before, the
+    // model's one input and no events are all there is.
+    const bool settings = m_zqVersion >= kEventFirmware;
+    m_inputType = settings ? -1 : m_zqModel == 23 ? 2 : 0;
+    m_trigger = -1;
+    m_eventModes.fill(settings ? -1 : int(EventNone));
+    showSettings();
     m_panel.clear();
     m_eventHighlight.stop();
     for (int i = 0; i < kFormChannels; ++i) {
         formWidget<QLabel>(this, QStringLiteral("label_unit_ch%1").arg(i + 1).toLatin1().constData())->setText(QString());
-        m_radioEventNone.at(i)->setChecked(true);
         for (QDoubleSpinBox* box : {m_scaled->offsetSpins.at(i), m_scaled->rangeMinSpins.at(i),
                                     m_scaled->rangeMaxSpins.at(i), m_scaled->correctionMinSpins.at(i),
                                     m_scaled->correctionMaxSpins.at(i)}) {
@@ -391,6 +407,18 @@ void Zq20ACalibrator::resetUi()
             ValueStyle::clearRead(box, 0);
     }
     m_scaled->reset(kFormChannels);
+}
+
+// The input type, trigger and event mode radios from the settings in force
+// (none for a setting not read).
+void Zq20ACalibrator::showSettings()
+{
+    if (!m_inputTypeGroup)
+        return;
+    checkSetting(m_inputTypeGroup, kInputTypeBase, m_inputType);
+    checkSetting(m_triggerGroup, kTriggerBase, m_trigger);
+    for (int i = 0; i < m_eventModeGroups.size(); ++i)
+        checkSetting(m_eventModeGroups.at(i), eventModeBase(i + 1), m_eventModes.at(i));
 }
 
 // Unit and raw range follow the model and the input type; a one-channel unit
@@ -406,9 +434,12 @@ void Zq20ACalibrator::updateUnits()
                                     m_scaled->rangeMaxSpins.at(i), m_scaled->correctionMinSpins.at(i),
                                     m_scaled->correctionMaxSpins.at(i)})
             box->setSuffix(suffix);
-        m_scaled->rangeMinSpins.at(i)->setValue(rawLow());
+        // The low end of the raw range comes with the input type: "----"
+        // while that is not known.
+        ValueStyle::showLiveValue(m_scaled->rangeMinSpins.at(i), rawLow());
         m_scaled->rangeMaxSpins.at(i)->setValue(rawHigh());
-        m_scaled->correctionMinSpins.at(i)->setValue(rawLow());
+        if (!qIsNaN(rawLow()))
+            m_scaled->correctionMinSpins.at(i)->setValue(rawLow());
         m_scaled->correctionMaxSpins.at(i)->setValue(rawHigh());
         auto* unit = formWidget<ResizeLabel>(this, QStringLiteral("label_unit_ch%1").arg(i + 1).toLatin1().constData());
         unit->setText(suffix.trimmed());

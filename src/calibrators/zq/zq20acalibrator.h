@@ -57,7 +57,7 @@ public:
     ~Zq20ACalibrator() override;
 
     // The channel has an event mode (as last read or written).
-    bool eventEnabled(int channel) const { return m_eventEnabled.value(channel - 1); }
+    bool eventEnabled(int channel) const;
     // The raw input range of the channels: 4 or 0 to 20 mA, 0 to 1000 mV.
     double rawLow() const;
     double rawHigh() const;
@@ -75,6 +75,7 @@ private:
     void showLive(const QStringList& fields, double key, bool event);
 
     void resetUi();
+    void showSettings();
     void updateUnits();
     int channels() const;
     bool pollingAllowed() const;
@@ -91,7 +92,12 @@ private:
     QTimer m_eventHighlight;
 
     int m_zqModel;
-    QVector<bool> m_eventEnabled;
+    // The settings as the device named them; -1 not read. Input type 0
+    // 4~20mA, 1 0~20mA, 2 0~1000mV; trigger 0 or, 1 and; event modes
+    // EventNone..EventEdgeIn per channel.
+    int m_inputType = -1;
+    int m_trigger = -1;
+    QVector<int> m_eventModes;
 
     QButtonGroup* m_inputTypeGroup = nullptr;
     QButtonGroup* m_triggerGroup = nullptr;
