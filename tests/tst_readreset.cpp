@@ -284,23 +284,33 @@ private slots:
             return waitFor([&] { return rig.statusHistory.contains(CommandEngine::refreshErrorText()); })
                 && rig.waitSettled(4, 5, 10000, true);
         };
-        // What the page shows once the poll has answered again.
+        // What the page shows once the poll has answered again, and whether
+        // it polls (a page whose device may send by itself does not).
         auto polled = [&](CalibratorPage* page) {
+            QMap<QString, QString> out;
+            if (!rig.waitSettled(4, 5, 10000, true))
+                return out;
+            const bool polling = rig.window->isPollTimerActive();
             const int mark = rig.mark();
-            const bool answered = waitFor([&] {
+            const bool answered = !polling || waitFor([&] {
                 int polls = 0;
                 for (const QString& c : rig.device.commands().mid(mark))
                     polls += windowOwn.contains(c) && c != QLatin1String("ATCVER") ? 1 : 0;
-                return polls >= 2;
-            }, 2000) && rig.waitSettled(4, 5, 10000, true);
-            return answered ? shown(page)
-                            : QMap<QString, QString>{{QStringLiteral("the poll"), QStringLiteral("stopped")}};
+                return polls >= 4;
+            });
+            if (polling && (!answered || !rig.waitSettled(4, 5, 10000, true)))
+                return out;
+            out = shown(page);
+            out.insert(QStringLiteral("the poll"), polling ? QStringLiteral("on") : QStringLiteral("off"));
+            return out;
         };
         // The technician picks Fahrenheit for every temperature unit the page
-        // has; each write is answered "OK".
+        // has; each write is answered "OK". (A unit the page shows only in
+        // some modes is picked too: the unit known stays the same through
+        // the reads, whatever the mode.)
         auto pickFahrenheit = [&](CalibratorPage* page) {
             for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
-                if (!b->objectName().startsWith(QLatin1String("radioButton_fahrenheit")) || !b->isVisibleTo(page))
+                if (!b->objectName().startsWith(QLatin1String("radioButton_fahrenheit")))
                     continue;
                 rig.statusHistory.clear();
                 const int mark = rig.mark();
