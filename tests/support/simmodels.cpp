@@ -69,7 +69,7 @@ QList<Model> all()
         {"ZQ40", 40, tc(40, 20), tc2},
         {"ZQ50", 50, env(E::Zq50, 38), f + L{{"ATCMODE", "1"}, {"ATCVOCU", "1"}, {"ATCCU", "0"}, {"ATCOFF2", "-0.50"}},
          {{"ATCOFF1", "2000000"}}},
-        {"ZQ51", 51, env(E::Zq51, 22), co2},
+        {"ZQ51", 51, env(E::Zq51, 22), co2, {{"ATCUSED", "4000000000"}}},
         {"ZQ52 CO2", 51, env(E::Zq52Co2, 21), co2},
         {"ZQ52", 52, env(E::Zq52, 14), f + L{{"ATCMODE", "3"}}},
         {"ZQ53", 53, gas("ZQ53")},
@@ -86,7 +86,8 @@ QList<Model> all()
         {"DU400-TS", 401, [](SimDevice& d) { SimTs::load(d, 38); }, ts},
         {"DU400-CS", 402, [](SimDevice& d) { new SimCsUnit(&d, 47); }, cs},
         {"DU400-PM", 403, [](SimDevice& d) { SimPm::load(d, 30); }, master + L{{"ATCMODE", "1"}}},
-        {"DU400-GS", 404, gs(404, 40), gs2, {{"ATCCSP1", "2000000.5,0.52341,12.5,480.25,24.5"}}},
+        {"DU400-GS", 404, gs(404, 40), gs2,
+         {{"ATCCSP1", "2000000.5,0.52341,12.5,480.25,24.5"}, {"ATCUSED2", "4000000000"}}},
         {"DU400-GS(P)", 405, gs(405, 10), {{"ATCTCMP1", "1"}, {"ATCOFFG1", "0.75"}}},
     };
 }
