@@ -117,6 +117,8 @@ struct Rig : WindowRig {
         page.load(device);
     }
     bool radioChecked(const QString& name) const { return w<QAbstractButton>(name)->isChecked(); }
+    // Opened and read: the Celsius write that ends the read answered "OK".
+    bool openRead(const UnitPage& page) { return open() && waitIdle() && radioChecked(page.celsiusRadio); }
     // The unit texts of the labels and suffixes.
     QStringList unitTexts(const UnitPage& page) const
     {
@@ -190,9 +192,7 @@ private slots:
         QFETCH(int, page);
         const UnitPage& p = unitPages().at(page);
         Rig r(p);
-        QVERIFY(r.open());
-        QVERIFY(r.waitIdle());
-        QVERIFY(r.radioChecked(p.celsiusRadio));
+        QVERIFY(r.openRead(p));
         r.w<QAbstractButton>(p.fahrenheitRadio)->click();
         QVERIFY(r.waitCommand(p.fahrenheitCommand));
         QVERIFY(r.waitIdle());
@@ -275,9 +275,7 @@ private slots:
         QFETCH(int, page);
         const UnitPage& p = unitPages().at(page);
         Rig r(p);
-        QVERIFY(r.open());
-        QVERIFY(r.waitIdle());
-        QVERIFY(r.radioChecked(p.celsiusRadio));
+        QVERIFY(r.openRead(p));
         QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
         r.clearBoxes();
         // Each box runs its own event loop, as a box on screen does; a box
