@@ -23,6 +23,7 @@
 #include "sim_zq58.h"
 #include "simmodels.h"
 #include "waitfor.h"
+#include "windowcommands.h"
 #include "windowrig.h"
 
 #include <QAbstractButton>
@@ -49,19 +50,6 @@ Q_DECLARE_METATYPE(SimList)
 namespace {
 
 using SimModels::Model;
-
-// The window's own commands between the reads: the version request, the
-// polls and their follow-ups.
-QSet<QString> windowCommands(unsigned code)
-{
-    QSet<QString> out{QStringLiteral("ATCVER")};
-    const ModelTable::Row* row = ModelTable::find(code);
-    for (bool microVolt : {false, true})
-        out.insert(QString::fromLatin1(ModelTable::pollCommand(row, microVolt)).trimmed());
-    for (auto f : {ModelTable::FollowUp::ATCH2, ModelTable::FollowUp::ATEX, ModelTable::FollowUp::ATACSLP})
-        out.insert(QString::fromLatin1(ModelTable::followUpCommand(f)).trimmed());
-    return out;
-}
 
 // A widget's name within its page, e.g. "groupBox_ch1/doubleSpinBox_offset_ch1".
 QString pathOf(const QWidget* w, const QWidget* page)

@@ -511,18 +511,15 @@ void TestZq20ACalibrator::faultsDuringRead_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("error");
-    // Polled afterwards: only once both event modes were read as off (a read
-    // that ends before them leaves it open whether the unit reports itself).
-    QTest::addColumn<bool>("polling");
-    QTest::newRow("wrong key") << "ATCCH1LO" << "ATCCH1HI 5.00" << true << false;
-    QTest::newRow("FAIL") << "ATC1EMO" << "ATC1EMO FAIL" << true << false;
-    QTest::newRow("not a number") << "ATCCH2M" << "ATCCH2M 1.0x" << true << false;
-    QTest::newRow("empty value") << "ATC2ELO" << "ATC2ELO" << true << true;
-    QTest::newRow("channel out of range") << "ATCOFF2" << "ATCOFF3 0.00" << true << false;
+    QTest::newRow("wrong key") << "ATCCH1LO" << "ATCCH1HI 5.00" << true;
+    QTest::newRow("FAIL") << "ATC1EMO" << "ATC1EMO FAIL" << true;
+    QTest::newRow("not a number") << "ATCCH2M" << "ATCCH2M 1.0x" << true;
+    QTest::newRow("empty value") << "ATC2ELO" << "ATC2ELO" << true;
+    QTest::newRow("channel out of range") << "ATCOFF2" << "ATCOFF3 0.00" << true;
     QTest::newRow("garbage before the answer") << "ATCOFF2" << QStringLiteral("\x01\x7f#!ga rbage\nATCOFF2 0.00")
-                                               << false << true;
-    QTest::newRow("late poll answer") << "ATCOFF2" << "ATCD 12.00,8.00\nATCOFF2 0.00" << false << true;
-    QTest::newRow("event line") << "ATCCH1HI" << "ATEC 1.00,2.00\nATCCH1HI 100.00" << false << true;
+                                               << false;
+    QTest::newRow("late poll answer") << "ATCOFF2" << "ATCD 12.00,8.00\nATCOFF2 0.00" << false;
+    QTest::newRow("event line") << "ATCCH1HI" << "ATEC 1.00,2.00\nATCCH1HI 100.00" << false;
 }
 
 void TestZq20ACalibrator::faultsDuringRead()
@@ -530,7 +527,6 @@ void TestZq20ACalibrator::faultsDuringRead()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(bool, error);
-    QFETCH(bool, polling);
     openDevice(21, 16);
     m_rig->clearBoxes();
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
@@ -546,7 +542,7 @@ void TestZq20ACalibrator::faultsDuringRead()
         QCOMPARE(status(), statusText("success! refresh calibration settings."));
         QCOMPARE(commands().last(), QStringLiteral("ATETGMO"));
     }
-    QCOMPARE(m_rig->window->isPollTimerActive(), polling);
+    QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
 }
 

@@ -321,9 +321,10 @@ bool Zq20ACalibrator::eventEnabled(int channel) const
 
 bool Zq20ACalibrator::pollingAllowed() const
 {
-    // Events on, or modes not read: the page does not take the events for off.
-    for (int i = 0; i < channels(); ++i) {
-        if (m_eventModes.at(i) != EventNone)
+    // A mode not read stops nothing: after a refused read the page polls
+    // again, as after any error; only a mode read as on keeps it off.
+    for (int i = 1; i <= channels(); ++i) {
+        if (eventEnabled(i))
             return false;
     }
     return true;
