@@ -68,12 +68,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_pollTimer = new QTimer(this);
     connect(m_pollTimer, &QTimer::timeout, this, &MainWindow::writeATCDCommand);
 
-    m_followUpTimer = new QTimer(this);
-    m_followUpTimer->setSingleShot(true);
-    m_followUpTimer->setInterval(50);
-    m_followUpTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_followUpTimer, &QTimer::timeout, this, &MainWindow::slotFollowUp);
-
     m_resetTimer = new QTimer(this);
     m_resetTimer->setSingleShot(true);
     m_resetTimer->setInterval(500);
@@ -287,8 +281,6 @@ void MainWindow::closeFerrowindDevice()
 
 void MainWindow::removePage()
 {
-    // A follow-up belongs to the page that polled: it goes with it.
-    m_followUpTimer->stop();
     if (!m_zedizozeri)
         return;
     AbstractZedizozeri* page = m_zedizozeri;
@@ -485,25 +477,29 @@ void MainWindow::writeATCDCommand()
     }
     if (!ModelTable::followUpDue(row, m_fwVersion, written))
         return;
-    m_followUp = int(row->followUp);
-    m_followUpTimer->start();
-}
-
-void MainWindow::slotFollowUp()
-{
-    switch (ModelTable::FollowUp(m_followUp)) {
-    case ModelTable::FollowUp::ATCH2:
-        slotATCHSecond();
-        break;
-    case ModelTable::FollowUp::ATEX:
-        slotATEXCommand();
-        break;
-    case ModelTable::FollowUp::ATACSLP:
-        slotATACSLPCommand();
-        break;
-    case ModelTable::FollowUp::None:
-        break;
-    }
+    // The follow-up belongs to the page that polled: it goes with that page
+    // (deleted, or only let go of and not yet deleted), so that a device
+    // swapped in meanwhile never hears it.
+    AbstractZedizozeri* polled = m_zedizozeri;
+    auto* owner = dynamic_cast<QObject*>(polled);
+    const ModelTable::FollowUp followUp = row->followUp;
+    QTimer::singleShot(50, owner ? owner : this, [this, polled, followUp] {
+        if (m_zedizozeri != polled)
+            return;
+        switch (followUp) {
+        case ModelTable::FollowUp::ATCH2:
+            slotATCHSecond();
+            break;
+        case ModelTable::FollowUp::ATEX:
+            slotATEXCommand();
+            break;
+        case ModelTable::FollowUp::ATACSLP:
+            slotATACSLPCommand();
+            break;
+        case ModelTable::FollowUp::None:
+            break;
+        }
+    });
 }
 
 void MainWindow::writeFollowUp(const QByteArray& command)

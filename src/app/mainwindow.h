@@ -72,7 +72,6 @@ private slots:
     void slotATCHSecond();
     void slotATEXCommand();
     void slotATACSLPCommand();
-    void slotFollowUp();
 
 private:
     bool openDevice(const Dev_info& device);
@@ -113,8 +112,4 @@ private:
     QList<QPointer<SerialPort>> m_retiredPorts;
     // The device took no bytes at the last poll: none is written until it does.
     bool m_pollHeld = false;
-    // The command that follows a poll 50 ms later, for the page that polled:
-    // stopped when that page goes, so it never reaches another device.
-    QTimer* m_followUpTimer = nullptr;
-    int m_followUp = 0;
 };
