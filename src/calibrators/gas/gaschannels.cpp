@@ -31,6 +31,11 @@ QString degrees(bool celsius)
 }
 
 // What the device calls its sensor types (item data = the device's code).
+// Radio ids of a channel's switches: the first of each group, plus twice the
+// channel's index; a radio's id minus that is its value.
+const int kGasFilterId = 300;
+const int kGasCompensationId = 400;
+
 const char* const kTypes[] = {"NONE", "NH3-100", "H2S-50", "EO", "NH3-1000"};
 const int kTypeCount = 5;
 
@@ -119,14 +124,15 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
                 [this, ch, base](int id) { unitClicked(ch, id == 100 + base); });
         connect(group(w.ppm, 200 + base, w.microVolt, 201 + base), &QButtonGroup::idClicked, this,
                 [this, ch, base](int id) { showUnit(ch, id != 200 + base); });
-        connect(group(w.raw, 300 + base, w.filtered, 301 + base), &QButtonGroup::idClicked, this,
+        connect(group(w.raw, kGasFilterId + base, w.filtered, kGasFilterId + 1 + base), &QButtonGroup::idClicked, this,
                 [this, ch, base, s](int id) {
-                    const int v = id - (300 + base);
+                    const int v = id - (kGasFilterId + base);
                     writeSwitch(s.filter, "ATCMODE", ch, v, tr("change the sensor to the digital filter mode "));
                 });
-        connect(group(w.compensationOff, 400 + base, w.compensationOn, 401 + base), &QButtonGroup::idClicked, this,
+        connect(group(w.compensationOff, kGasCompensationId + base, w.compensationOn,
+                      kGasCompensationId + 1 + base), &QButtonGroup::idClicked, this,
                 [this, ch, base, s](int id) {
-                    const int v = id - (400 + base);
+                    const int v = id - (kGasCompensationId + base);
                     writeSwitch(s.compensation, "ATCTCMP", ch, v, tr("change the sensor to temperature compensation mode "));
                 });
     }
@@ -348,8 +354,8 @@ void GasChannels::updateUnits()
         (m_microVolt.at(i) ? w.microVolt : w.ppm)->setChecked(true);
         w.gasUnit->setText(m_microVolt.at(i) ? QStringLiteral("uV") : QStringLiteral("ppm"));
         w.gasUnit->adjustFontSize();
-        checkSetting(w.raw->group(), 300 + 2 * i, m_filter.at(i));
-        checkSetting(w.compensationOff->group(), 400 + 2 * i, m_compensation.at(i));
+        checkSetting(w.raw->group(), kGasFilterId + 2 * i, m_filter.at(i));
+        checkSetting(w.compensationOff->group(), kGasCompensationId + 2 * i, m_compensation.at(i));
         const bool known = m_unitKnown.at(i);
         checkOnly(w.unitGroup, known ? (m_celsius.at(i) ? w.celsius : w.fahrenheit) : nullptr);
         w.tempUnit->setText(known ? degrees(m_celsius.at(i)) : QString());

@@ -30,6 +30,10 @@ const int kExtraValuesFirmware = 30;
 // Offset numbers of the two big views, by pair.
 const int kOffsets[5][2] = {{1, 2}, {3, 4}, {5, 0}, {6, 7}, {8, 9}};
 
+// Radio ids: the first of each group; a radio's id minus it is its value.
+const int kPmOutputTypeId = 200;
+const int kPmCounterTypeId = 300;
+
 QString degreeC()
 {
     return QString(QChar(0x00B0)) + QLatin1Char('C');
@@ -87,17 +91,17 @@ PmCalibrator::PmCalibrator(const QString& version, int firmware, const QString& 
     m_factoryReset->setFailureBox(QStringLiteral("Factory Reset"), tr("the Factory Reset is failed!"));
 
     m_outputTypeGroup = new QButtonGroup(this);
-    m_outputTypeGroup->addButton(ui->radioButton_mass, 200);
-    m_outputTypeGroup->addButton(ui->radioButton_number_cm3, 201);
-    m_outputTypeGroup->addButton(ui->radioButton_number_m3, 202);
-    m_outputTypeGroup->addButton(ui->radioButton_number_ft3, 203);
+    m_outputTypeGroup->addButton(ui->radioButton_mass, kPmOutputTypeId);
+    m_outputTypeGroup->addButton(ui->radioButton_number_cm3, kPmOutputTypeId + 1);
+    m_outputTypeGroup->addButton(ui->radioButton_number_m3, kPmOutputTypeId + 2);
+    m_outputTypeGroup->addButton(ui->radioButton_number_ft3, kPmOutputTypeId + 3);
     connect(m_outputTypeGroup, &QButtonGroup::idClicked, this, &PmCalibrator::writeOutputType);
     // Only mass and number per cm3 are offered.
     ui->radioButton_number_m3->setVisible(false);
     ui->radioButton_number_ft3->setVisible(false);
     m_counterTypeGroup = new QButtonGroup(this);
-    m_counterTypeGroup->addButton(ui->radioButton_cumulative, 300);
-    m_counterTypeGroup->addButton(ui->radioButton_differential, 301);
+    m_counterTypeGroup->addButton(ui->radioButton_cumulative, kPmCounterTypeId);
+    m_counterTypeGroup->addButton(ui->radioButton_differential, kPmCounterTypeId + 1);
     connect(m_counterTypeGroup, &QButtonGroup::idClicked, this, &PmCalibrator::writeCounterType);
 
     ValueStyle::markOnEdit(ui->doubleSpinBox_offset_ch1);
@@ -310,8 +314,7 @@ void PmCalibrator::resetUi()
     m_outputType = -1;
     m_counterType = -1;
     m_switchingOutput = false;
-    checkOnly(m_outputTypeGroup, nullptr);
-    checkOnly(m_counterTypeGroup, nullptr);
+    showTypes();
     m_pairs->reset();
     ui->label_unit_ch1->setText(QString());
     ui->label_unit_ch2->setText(QString());
@@ -327,8 +330,8 @@ void PmCalibrator::showTypes()
 {
     // Only mass and number per cm3 have a radio shown; another type, or none
     // read, leaves none checked.
-    checkSetting(m_outputTypeGroup, 200, m_outputType <= 1 ? m_outputType : -1);
-    checkSetting(m_counterTypeGroup, 300, m_counterType);
+    checkSetting(m_outputTypeGroup, kPmOutputTypeId, m_outputType <= 1 ? m_outputType : -1);
+    checkSetting(m_counterTypeGroup, kPmCounterTypeId, m_counterType);
 }
 
 void PmCalibrator::updateUnits()
@@ -383,16 +386,16 @@ void PmCalibrator::setSelectedChannel()
 
 void PmCalibrator::writeOutputType(int id)
 {
-    writeMode(OutputTypeStep, QStringLiteral("ATCMODE"), id - 200,
+    writeMode(OutputTypeStep, QStringLiteral("ATCMODE"), id - kPmOutputTypeId,
               tr("change the sensor output mode to '")
-                  + (id == 200 ? QStringLiteral("Mass Concentration'.") : QStringLiteral("Number Concentration'.")));
+                  + (id == kPmOutputTypeId ? QStringLiteral("Mass Concentration'.") : QStringLiteral("Number Concentration'.")));
 }
 
 void PmCalibrator::writeCounterType(int id)
 {
-    writeMode(CounterStep, QStringLiteral("ATCNORML"), id - 300,
+    writeMode(CounterStep, QStringLiteral("ATCNORML"), id - kPmCounterTypeId,
               tr("change the counter mode to '")
-                  + (id == 300 ? QStringLiteral("Cumulative mode'.") : QStringLiteral("Differential mode'.")));
+                  + (id == kPmCounterTypeId ? QStringLiteral("Cumulative mode'.") : QStringLiteral("Differential mode'.")));
 }
 
 // A radio button's write: on every click, while the page is idle.
