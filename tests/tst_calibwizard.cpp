@@ -169,10 +169,13 @@ void TestCalibWizard::applyReadAfterNumberThenNone()
     QCOMPARE(p.currentValue(), 12.0); // left as it was
     QCOMPARE(box(&p, "doubleSpinBox_diff")->value(), -2.0);
     QVERIFY(!button(&p, "pushButton_apply")->isEnabled()); // until a number is there
+    // The page says why nothing was taken.
+    QCOMPARE(p.readingNote(), CalibrateApply::waitingText());
     page.shown[1] = 11.0;
     QTest::mouseClick(button(&p, "pushButton_read"), Qt::LeftButton);
     QCOMPARE(p.currentValue(), 11.0);
     QVERIFY(button(&p, "pushButton_apply")->isEnabled());
+    QCOMPARE(p.readingNote(), QString());
 }
 
 void TestCalibWizard::applySetters()

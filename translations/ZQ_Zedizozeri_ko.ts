@@ -48,6 +48,10 @@ zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시�
         <translation>을(를) 인가하십시오.</translation>
     </message>
     <message>
+        <source>No new value from the device yet: wait for its next value, then press READ again.</source>
+        <translation>장치의 새 값이 아직 없습니다: 다음 값을 기다린 후 READ를 다시 누르십시오.</translation>
+    </message>
+    <message>
         <source>Actual Reading Value : </source>
         <translation>실제 측정값 : </translation>
     </message>

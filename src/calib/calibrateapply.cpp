@@ -48,8 +48,10 @@ CalibrateApply::CalibrateApply(double range, double applied, double current, con
     // technician has entered it: a number typed counts as taken.
     if (auto* edit = ui->doubleSpinBox_current->findChild<QLineEdit*>()) {
         connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (ui->doubleSpinBox_current->hasAcceptableInput())
+            if (ui->doubleSpinBox_current->hasAcceptableInput()) {
+                ui->label_reading->clear();
                 setReadingState(true, true);
+            }
         });
     }
     connect(ui->pushButton_read, &QPushButton::clicked, this, &CalibrateApply::slotReadCurrentValue);
@@ -114,9 +116,25 @@ void CalibrateApply::slotReadCurrentValue()
     if (!m_zedizozeri || (m_zedizozeriIsObject && !m_zedizozeriObject))
         return;
     const double value = m_zedizozeri->channelValue(m_channel);
-    if (std::isnan(value))
-        LogStream() << "CalibrateApply: channel" << m_channel << "shows no number, reading kept";
+    if (std::isnan(value)) {
+        // A value from before the wizard's last change, or none at all: the
+        // next measurement line brings one.
+        LogStream() << "CalibrateApply: channel" << m_channel << "has no new value, reading kept";
+        ui->label_reading->setText(waitingText());
+    } else {
+        ui->label_reading->clear();
+    }
     setCurrentValue(value);
+}
+
+QString CalibrateApply::waitingText()
+{
+    return tr("No new value from the device yet: wait for its next value, then press READ again.");
+}
+
+QString CalibrateApply::readingNote() const
+{
+    return ui->label_reading->text();
 }
 
 // The points of the calibration are this page's wizard's apply pages (or

@@ -18,9 +18,12 @@ class CalibrateApply;
 // The reading box starts with the value the channel showed when the wizard
 // was built; that value is only shown, it is no reading: the point counts as
 // taken once READ brought a number, the technician typed one, or the owner
-// set one (setCurrentValue). A reading that is not a number (the channel
-// shows no value) never enters the page: the box keeps what it held, the
-// point is not taken, and Apply stays disabled until a number is there.
+// set one (setCurrentValue). READ takes only a value the device measured
+// after the page's last write (the calibrator's channelValue is NaN until
+// then). A reading that is not a number (no value since that write, or none
+// at all) never enters the page: the box keeps what it held, the point is not
+// taken, a note beside it says to wait for the device's next value, and
+// Apply stays disabled until a number is there.
 // Apply checks the points of the calibration (the wizard's apply pages)
 // first: a point not taken or two equal readings are refused with a box and
 // no signalDelta().
@@ -41,6 +44,10 @@ public:
     // True once the point's reading was taken (read, typed or set), and
     // while it holds a number.
     bool hasReading() const { return m_taken; }
+    // The note READ leaves beside the reading when the channel had no value
+    // measured since the device's last change (empty otherwise).
+    QString readingNote() const;
+    static QString waitingText();
 
 signals:
     void signalDelta();

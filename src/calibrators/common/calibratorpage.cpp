@@ -23,6 +23,14 @@ CalibratorPage::CalibratorPage(const QString& modelName, int firmware, const QSt
     m_engine->setFirmware(firmware);
     m_engine->setWidgetSwitch([this](bool enable) { setWidgetsEnabled(enable); });
     m_wizards = new WizardSession(this, m_engine);
+    // Any write may change what the device measures (a unit, a range, the
+    // correction points, an offset, a wizard's chain): a value polled before
+    // it is no reading any more, and the device answers in order, so the
+    // next measurement line is one taken after it. Reads change nothing.
+    connect(m_engine, &CommandEngine::commandWritten, this, [this](int mode, int) {
+        if (mode != REFRESH)
+            m_panel.markStale();
+    });
 }
 
 CalibratorPage::~CalibratorPage() = default;

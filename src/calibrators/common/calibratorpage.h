@@ -32,8 +32,9 @@ public:
     void setWidgetsEnabled(bool enable) override;
     bool writeData(const QByteArray& data) override;
     void readData(const QString& line) override;
-    // The number display slot `channel` shows (NaN without one); -99999.999
-    // outside 1..channelCount.
+    // The number display slot `channel` shows (NaN without one, and while no
+    // line has come since the page's last write); -99999.999 outside
+    // 1..channelCount.
     double channelValue(int channel) override;
     bool isMicroVoltMode() override { return false; }
 

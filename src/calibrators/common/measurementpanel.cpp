@@ -48,6 +48,7 @@ void MeasurementPanel::show(const QStringList& fields, double key)
         const QString f = fields.value(i);
         showText(m_lcds.at(i), f);
         m_values[i] = number(f);
+        m_stale[i] = false;
     }
     if (!m_chart)
         return;
@@ -61,6 +62,7 @@ void MeasurementPanel::showField(int slot, const QString& field, double key)
         return;
     showText(m_lcds.at(slot - 1), field);
     m_values[slot - 1] = number(field);
+    m_stale[slot - 1] = false;
     if (m_chart)
         m_chart(slot, key, m_values.at(slot - 1));
 }
@@ -75,7 +77,12 @@ void MeasurementPanel::clear()
 
 double MeasurementPanel::value(int channel) const
 {
-    if (channel < 1 || channel > m_values.size())
+    if (channel < 1 || channel > m_values.size() || m_stale.at(channel - 1))
         return qQNaN();
     return m_values.at(channel - 1);
+}
+
+void MeasurementPanel::markStale()
+{
+    m_stale.fill(true);
 }

@@ -10,12 +10,22 @@ class QLCDNumber;
 // The live values of a page's channels: each field of a measurement line is
 // shown on its channel's LCD as received and handed to the chart as a number,
 // or as NaN (a gap) when it holds none ("----", empty, text).
+//
+// A value measured before the program last changed what the device measures
+// (a unit, a range, correction points, an offset, a scaling) is no reading of
+// the device as it is now: markStale() makes every value read as NaN until
+// its slot shows the next measurement line, while the LCDs keep showing it.
 class MeasurementPanel
 {
 public:
     using ChartSink = std::function<void(int channel, double key, double value)>;
 
-    void setLcds(const QVector<QLCDNumber*>& lcds) { m_lcds = lcds; m_values.fill(qQNaN(), lcds.size()); }
+    void setLcds(const QVector<QLCDNumber*>& lcds)
+    {
+        m_lcds = lcds;
+        m_values.fill(qQNaN(), lcds.size());
+        m_stale.fill(false, lcds.size());
+    }
     void setChartSink(ChartSink sink) { m_chart = std::move(sink); }
     // Display slots (LCDs).
     int size() const { return int(m_lcds.size()); }
@@ -34,11 +44,17 @@ public:
     void showField(int slot, const QString& field, double key);
     // Nothing shown (the form's reset).
     void clear();
-    // The number a channel (1-based) shows; NaN when none.
+    // The number a channel (1-based) shows; NaN when none, and while the
+    // value is stale.
     double value(int channel) const;
+    // Every value shown so far was measured before a change of the device:
+    // none counts until its slot's next line.
+    void markStale();
+    bool isStale(int channel) const { return m_stale.value(channel - 1, false); }
 
 private:
     QVector<QLCDNumber*> m_lcds;
     QVector<double> m_values;
+    QVector<bool> m_stale;
     ChartSink m_chart;
 };
