@@ -247,6 +247,7 @@ void SimDevice::handleCommand(const QString& command)
         }
     }
 
+    emit answered(command, lines);
     QByteArray bytes;
     for (const QString& l : lines)
         bytes += l.toLatin1() + "\r\n";

@@ -103,6 +103,9 @@ public:
 
 signals:
     void commandReceived(const QString& command);
+    // The lines the device answers to a command, as it makes them (a torn or
+    // delayed answer goes out later).
+    void answered(const QString& command, const QStringList& lines);
     void plugged();
     void unplugged();
 
