@@ -119,7 +119,8 @@ void ScaledInputWizards::showCorrection(bool high, const Answer& a)
 // chains, told apart by the flags:
 // - write-back (restoreAfterWizard): when the zero/span wizard ends, the
 //   channel gets back the scaled range, factor and correction points the
-//   device sent (after a two-point correction: the new points);
+//   device sent (after a two-point correction: the new points), then the
+//   offset the preparation set to 0 while no Apply has followed it;
 // - preparation (rangeWriteChain): when its first page comes up, the channel
 //   is switched to plain input units: scaled = sensing range, factor 1,
 //   neutral correction points, offset 0;
