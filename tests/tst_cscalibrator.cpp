@@ -14,6 +14,7 @@
 #include "calib/messageboxes.h"
 #include "calib/passworddlg.h"
 #include "sim_cs.h"
+#include "titlebar.h"
 #include "windowrig.h"
 
 #include <QCheckBox>
@@ -435,7 +436,7 @@ void TestCsCalibrator::writeBackGivesTheDeviceItsOwnText()
     QVERIFY(wizard);
     QVERIFY(waitIdle());
     m_dev->clearCommands();
-    wizard->close();
+    QVERIFY(closeByTitleBar(wizard));
     QVERIFY(waitIdle());
     QVERIFY2(commands().contains(key + " " + sent), qPrintable(commands().join(" | ")));
     QCOMPARE(m_dev->setting(key), sent);
@@ -788,11 +789,11 @@ void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
     if (escape)
         QTest::keyClick(wizard, Qt::Key_Escape);
     else
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     QVERIFY(waitIdle());
     // Closing gives the device back what the page shows; no calibration.
     QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 100.00", "ATCCH2M 1.00", "ATCCH2CLO 0.10",
-                                       "ATCCH2CHI 20.00"}));
+                                       "ATCCH2CHI 20.00", "ATCOFF2 0.00"}));
     QTRY_VERIFY(gone.isNull());
 }
 
@@ -874,9 +875,9 @@ void TestCsCalibrator::scaleWizard()
         QVERIFY(page()->wizards()->isOpen());
         QVERIFY(wizard->isVisible());
         QVERIFY(commands().isEmpty());
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     } else {
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     }
     QVERIFY(waitIdle());
     QTRY_VERIFY(gone.isNull());

@@ -23,6 +23,7 @@
 #include "sim_cs.h"
 #include "sim_pm.h"
 #include "sim_ts.h"
+#include "titlebar.h"
 #include "waitfor.h"
 #include "windowrig.h"
 
@@ -468,11 +469,12 @@ QList<WritePath> csPaths()
     WritePath writeBack;
     writeBack.unit = u;
     writeBack.name = "zero/span write-back";
-    writeBack.commands = {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"};
+    writeBack.commands = {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00",
+                          "ATCOFF1 0.00"};
     writeBack.faulted = 2;
     writeBack.differing = "2.00";
     writeBack.setup = preparedZeroSpan;
-    writeBack.trigger = [](Fixture& f) { f.wizard()->close(); };
+    writeBack.trigger = [](Fixture& f) { closeByTitleBar(f.wizard()); };
     paths << writeBack;
 
     // Finish on the scale wizard writes the scaled range and the factor.

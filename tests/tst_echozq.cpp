@@ -21,6 +21,7 @@
 #include "sim_zq10.h"
 #include "sim_zq20.h"
 #include "sim_zqtc.h"
+#include "titlebar.h"
 #include "waitfor.h"
 #include "windowrig.h"
 
@@ -88,9 +89,10 @@ using Action = std::function<bool(EchoRig&, const std::function<void()>& arm)>;
 
 // "edit:<box>=<value>:<button>", "combo:<list>=<code>:<button>",
 // "radio:<radio>", "date", "range:<ch>", "twopoint:<ch>", "zerospan:<ch>",
-// "readings:<ch>", "writeback:<ch>", "scale:<ch>"; with every field left as
-// the device sent it: "press:<button>" (the Apply beside a box),
-// "keeprange:<ch>" and "keepscale:<ch>" (the wizard finished as it opened).
+// "readings:<ch>", "writeback:<ch>", "rangeback:<ch>", "scale:<ch>"; with
+// every field left as the device sent it: "press:<button>" (the Apply beside
+// a box), "keeprange:<ch>" and "keepscale:<ch>" (the wizard finished as it
+// opened).
 Action actionOf(const QString& text)
 {
     const QString kind = text.section(QLatin1Char(':'), 0, 0);
@@ -190,6 +192,19 @@ Action actionOf(const QString& text)
             return true;
         };
     }
+    if (kind == QLatin1String("rangeback")) {
+        // The range chain with page 1 as it opened, then the title bar.
+        return [channel](EchoRig& r, const std::function<void()>& arm) {
+            CalibWizard* wizard = r.openWizard(QStringLiteral("pushButton_wizard"), channel);
+            if (!wizard || !waitFor([&] { return wizard->currentId() == 1; }))
+                return false;
+            wizard->next();
+            if (!waitFor([&] { return !r.currentPage()->engine()->isIdle(); }) || !r.waitSettled(8, 5, 10000, true))
+                return false;
+            arm();
+            return closeByTitleBar(wizard);
+        };
+    }
     if (kind == QLatin1String("zerospan")) {
         // Opening the wizard starts the preparation.
         return [channel](EchoRig& r, const std::function<void()>& arm) {
@@ -206,8 +221,7 @@ Action actionOf(const QString& text)
                 return false;
             if (back) {
                 arm();
-                wizard->close();
-                return true;
+                return closeByTitleBar(wizard);
             }
             qobject_cast<CalibrateApply*>(wizard->page(1))->setCurrentValue(4.05);
             wizard->next();
@@ -393,6 +407,13 @@ QList<Path> paths()
     add({"ZQ40 range chain, offset off by a fraction", "ZQ40/20", "range:2",
          {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 4,
          "ATCOFF2 0.40", "doubleSpinBox_offset_ch2", 0});
+    // Closed after its range chain, the wizard gives the channel back the
+    // texts the device sent for its points and offset.
+    add(keepChain({"ZQ11 range write-back", "ZQ11/30", "rangeback:1",
+                   {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 0.50"}, 1, "ATCCH1CHI 1197.00",
+                   "doubleSpinBox_offset_ch1", 0.5},
+                  "ATCOFF1", "doubleSpinBox_offset_ch1", {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 %1"},
+                  "0.500"));
     add({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
          "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2});
     Path unit{"ZQ11 temperature unit", "ZQ11/30", "radio:radioButton_fahrenheit", {"ATCF"}, 0, "ATCC OK",
@@ -453,10 +474,11 @@ QList<Path> paths()
          "ATCCH2CLO 4.00", "doubleSpinBox_correction_max_ch2", 0.1});
     // The write-back gives the channel the texts the device sent.
     add(keepChain({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
-                   {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, 1,
-                   "ATCCH1HI 90.00"},
+                   {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00",
+                    "ATCOFF1 0.00"}, 1, "ATCCH1HI 90.00"},
                   "ATCCH1HI", "doubleSpinBox_scaled_max_ch1",
-                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00"}, "100.125"));
+                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"},
+                  "100.125"));
     add(keepChain({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
                    "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250},
                   "ATCCH2HI", "doubleSpinBox_scaled_max_ch2", {"ATCCH2LO 0.00", "ATCCH2HI %1", "ATCCH2M 1.00"},

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "calib/messageboxes.h"
 #include "calib/valuestyle.h"
+#include "titlebar.h"
 #include "waitfor.h"
 #include "spanparameters.h"
 
@@ -499,7 +500,7 @@ void TestGasCalibration::wizardEndsWithoutWriting()
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(wizard, &esc);
     } else if (how == "close") {
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     } else {
         wizard->reject();
     }

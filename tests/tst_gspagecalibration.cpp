@@ -16,6 +16,7 @@
 #include "device/selectdevice.h"
 #include "gaspagerig.h"
 #include "sim_gs.h"
+#include "titlebar.h"
 #include "waitfor.h"
 #include "spanparameters.h"
 
@@ -200,7 +201,7 @@ void TestGsPageCalibration::parameterWizard()
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(wizard, &esc);
     } else {
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     }
     QVERIFY(waitIdle());
     QTRY_VERIFY(wizard.isNull());

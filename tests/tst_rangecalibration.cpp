@@ -1,12 +1,15 @@
 // The range wizard of the ZQ temperature pages (ZQ11 family and ZQ40) against
 // their simulated units: the range chain, the two-point chain, an error in
 // the middle of a chain, and how it opens and closes; what it refuses also on
-// the thermocouple page.
+// the thermocouple page. What the wizards that neutralise a channel for their
+// readings (the range wizard, the zero/span wizard) give back when they close.
 #include "calib/calibrateapply.h"
 #include "calib/calibratetemprange.h"
 #include "calib/calibwizard.h"
 #include "calib/valuestyle.h"
 #include "sim_ts.h"
+#include "simmodels.h"
+#include "titlebar.h"
 #include "zqtcrig.h"
 
 #include <QCloseEvent>
@@ -483,6 +486,127 @@ private slots:
         QCOMPARE(wizard->currentId(), 2);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before).value(0).section(' ', 0, 0), "ATCCH" + QString::number(channel) + "LO");
+    }
+
+    // A wizard that set the channel to neutral values for its readings
+    // gives the device back the correction points and offset it held when
+    // it closes (Finish, Escape, the title bar) without an Apply after the
+    // latest neutralising chain; the range chosen on page 1 stays. After an
+    // Apply the applied points stand, also when Back ran the chain again.
+    // The device's own settings are what counts.
+    //
+    // Script words: next, back, "read <value>" (typed on the current page),
+    // apply, finish, escape, titlebar. A range wizard's page 1 is set to
+    // -40 .. 390 first. Settings as "KEY=value".
+    void closingGivesBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("preset");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected");
+        const auto held = [](int n) {
+            const QString c = QString::number(n);
+            return QStringList{"ATCCH" + c + "LO=-50.00", "ATCCH" + c + "HI=400.00", "ATCCH" + c + "CLO=-49.50",
+                               "ATCCH" + c + "CHI=401.20", "ATCOFF" + c + "=0.50"};
+        };
+        const auto givenBack = [](int n) {
+            const QString c = QString::number(n);
+            return QStringList{"ATCCH" + c + "LO=-40.00", "ATCCH" + c + "HI=390.00", "ATCCH" + c + "CLO=-49.50",
+                               "ATCCH" + c + "CHI=401.20", "ATCOFF" + c + "=0.50"};
+        };
+        const QStringList readings{"next", "read 232.50", "next", "read 233.25", "apply"};
+        const auto applied = [](int n) {
+            const QString c = QString::number(n);
+            return QStringList{"ATCCH" + c + "LO=-40.00", "ATCCH" + c + "HI=390.00", "ATCCH" + c + "CLO=232.50",
+                               "ATCCH" + c + "CHI=233.25", "ATCOFF" + c + "=0"};
+        };
+        QTest::newRow("ZQ11 title bar on page 2") << "ZQ11" << 1 << held(1) << QStringList{"next", "titlebar"}
+                                                  << givenBack(1);
+        QTest::newRow("ZQ12 Escape on page 2") << "ZQ12" << 1 << held(1) << QStringList{"next", "escape"}
+                                               << givenBack(1);
+        QTest::newRow("ZQ13 Finish on page 3 without Apply")
+            << "ZQ13" << 1 << held(1) << QStringList{"next", "read 232.50", "next", "finish"} << givenBack(1);
+        QTest::newRow("ZQ30 chain twice, title bar") << "ZQ30" << 1 << held(1)
+                                                     << QStringList{"next", "back", "next", "titlebar"} << givenBack(1);
+        QTest::newRow("ZQ40 Escape back on page 1") << "ZQ40" << 2 << held(2) << QStringList{"next", "back", "escape"}
+                                                    << givenBack(2);
+        QTest::newRow("DU400-TS title bar on page 2") << "DU400-TS" << 1 << held(1) << QStringList{"next", "titlebar"}
+                                                      << givenBack(1);
+        QTest::newRow("ZQ11 Apply, Back, title bar") << "ZQ11" << 2 << held(2)
+                                                     << readings + QStringList{"back", "titlebar"} << applied(2);
+        QTest::newRow("DU400-TS Apply, Back, Escape") << "DU400-TS" << 1 << held(1)
+                                                      << readings + QStringList{"back", "escape"} << applied(1);
+        // The zero/span wizard prepares as it opens (page 1) and again on
+        // each return to page 1.
+        const QStringList zq20Own{"ATCCH1LO=0.00", "ATCCH1HI=100.00", "ATCCH1M=1.00", "ATCCH1CLO=4.00",
+                                  "ATCCH1CHI=20.00", "ATCOFF1=0.30"};
+        QTest::newRow("ZQ20A zero/span title bar") << "ZQ20A" << 1 << QStringList{"ATCOFF1=0.30"}
+                                                   << QStringList{"titlebar"} << zq20Own;
+        QTest::newRow("ZQ20A zero/span prepared twice, Finish")
+            << "ZQ20A" << 1 << QStringList{"ATCOFF1=0.30"} << QStringList{"next", "back", "next", "finish"}
+            << zq20Own;
+        QTest::newRow("DU400-CS zero/span Escape")
+            << "DU400-CS" << 2 << QStringList{"ATCOFF2=-1.25"} << QStringList{"escape"}
+            << QStringList{"ATCCH2CLO=4.00", "ATCCH2CHI=20.00", "ATCOFF2=-1.25"};
+    }
+    void closingGivesBack()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, channel);
+        QFETCH(QStringList, preset);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        SimModels::Load load;
+        for (const SimModels::Model& m : SimModels::all()) {
+            if (model == QLatin1String(m.name))
+                load = m.load;
+        }
+        QVERIFY(load);
+        PageRig<CalibratorPage> r([&](SimDevice& d) {
+            load(d);
+            for (const QString& kv : preset)
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
+        });
+        QVERIFY(r.waitIdle());
+        QPointer<CalibWizard> wizard = openWizard(r, channel);
+        QVERIFY(wizard);
+        QVERIFY(r.waitIdle());
+        QCOMPARE(wizard->currentId(), 1);
+        if (auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1))) {
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-40);
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(390);
+        }
+        for (const QString& word : script) {
+            QVERIFY2(wizard, qPrintable(word));
+            if (word == "next") {
+                wizard->next();
+            } else if (word == "back") {
+                wizard->back();
+            } else if (word.startsWith("read ")) {
+                qobject_cast<CalibrateApply*>(wizard->currentPage())->setCurrentValue(word.mid(5).toDouble());
+            } else if (word == "apply") {
+                wizard->currentPage()->findChild<QPushButton*>("pushButton_apply")->click();
+            } else if (word == "finish") {
+                wizard->button(QWizard::FinishButton)->click();
+            } else if (word == "escape") {
+                QTest::keyClick(wizard, Qt::Key_Escape);
+            } else {
+                QVERIFY(closeByTitleBar(wizard));
+            }
+            QVERIFY2(r.waitIdle(), qPrintable(word));
+        }
+        QVERIFY(waitFor([&] { return wizard.isNull(); }));
+        QVERIFY(r.waitSettled(3, 5, 5000, true));
+        for (const QString& kv : expected)
+            QVERIFY2(r.device.setting(kv.section('=', 0, 0)) == kv.section('=', 1),
+                     qPrintable(kv + " but " + r.device.setting(kv.section('=', 0, 0))));
+        // The offset box shows what the device confirmed.
+        auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + QString::number(channel));
+        QCOMPARE(offset->value(), r.device.setting("ATCOFF" + QString::number(channel)).toDouble());
+        QVERIFY(ValueStyle::isDevice(offset));
+        QCOMPARE(r.boxes, QStringList{"Do you want to calibrate the \"Channel " + QString::number(channel) + "\" ?"});
+        QCOMPARE(r.status(), CommandEngine::applySuccessText());
     }
 
     void noOpensNothing()

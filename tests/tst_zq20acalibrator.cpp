@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "calib/messageboxes.h"
 #include "sim_zq20.h"
+#include "titlebar.h"
 #include "scopedwaits.h"
 #include "waitfor.h"
 #include "windowrig.h"
@@ -638,11 +639,11 @@ void TestZq20ACalibrator::zeroSpanWizardClosedByTitleBar()
                                        "ATCCH1CHI 20.00", "ATCOFF1 0.00"}));
     m_dev->clearCommands();
     QPointer<CalibWizard> gone(wizard);
-    wizard->close();
+    QVERIFY(closeByTitleBar(wizard));
     QVERIFY(waitIdle());
     // Closing gives the device back what it had; no calibration.
     QCOMPARE(commands(), (QStringList {"ATCCH1LO 0.00", "ATCCH1HI 250.00", "ATCCH1M 1.00", "ATCCH1CLO 0.15",
-                                       "ATCCH1CHI 20.00"}));
+                                       "ATCCH1CHI 20.00", "ATCOFF1 0.00"}));
     QTRY_VERIFY(gone.isNull());
     QCOMPARE(m_dev->setting("ATCCH1CLO"), QStringLiteral("0.15"));
 }
@@ -714,7 +715,7 @@ void TestZq20ACalibrator::scaleWizard()
     if (finish)
         wizard->button(QWizard::FinishButton)->click();
     else
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     QVERIFY(waitIdle());
     QTRY_VERIFY(gone.isNull());
     if (finish) {
@@ -788,7 +789,7 @@ void TestZq20ACalibrator::errorInsideWizardChain()
         QVERIFY(waitIdle());
         m_dev->clearCommands();
         m_dev->injectFault(command, SimDevice::Fault::Replace, 0, "ATCCH1LO 100.00");
-        wizard->close();
+        QVERIFY(closeByTitleBar(wizard));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_rig->boxes.isEmpty() && m_rig->boxes.last().startsWith("error!"), 3000);
     QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));

@@ -12,6 +12,7 @@
 #include "widgets/chartview.h"
 #include "gasrig.h"
 #include "calib/valuestyle.h"
+#include "titlebar.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -520,7 +521,7 @@ private slots:
         } else if (how == "escape") {
             QTest::keyClick(wizard, Qt::Key_Escape);
         } else {
-            wizard->close();
+            QVERIFY(closeByTitleBar(wizard));
         }
         if (command.isEmpty()) {
             QVERIFY2(!waitFor([&] { return r.commandsSince(from).size() > 0; }, 300), qPrintable(r.commandsSince(from).join(' ')));

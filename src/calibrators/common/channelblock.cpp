@@ -19,6 +19,7 @@ ChannelBlock::ChannelBlock(QWidget* form, CommandEngine* engine, const Config& c
     , m_config(config)
     , m_types(config.channels, -1)
     , m_read(config.channels, 0)
+    , m_sent(config.channels)
 {
     const int n = config.channels;
     // A block without a type stem has no type lists on its form.
@@ -105,6 +106,7 @@ CommandEngine::Step ChannelBlock::offsetStep(std::function<Outcome(const Answer&
 void ChannelBlock::showSetting(int channel, Setting setting, QDoubleSpinBox* box, double value, const QString& sent)
 {
     int& read = m_read[channel - 1];
+    m_sent[channel - 1].insert(setting, sent);
     if (ValueStyle::showDeviceValue(box, value, sent))
         read |= setting;
     else
@@ -144,6 +146,7 @@ void ChannelBlock::reset(int count)
         }
         m_types[i] = -1;
         m_read[i] = 0;
+        m_sent[i].clear();
         unitLabels.at(i)->setText(QString());
         for (QDoubleSpinBox* box : {offsetSpins.at(i), rangeMinSpins.at(i), rangeMaxSpins.at(i),
                                     correctionMinSpins.at(i), correctionMaxSpins.at(i)}) {

@@ -2,6 +2,7 @@
 
 #include "calibrators/common/commandengine.h"
 
+#include <QHash>
 #include <QObject>
 #include <QVector>
 
@@ -60,6 +61,10 @@ public:
         CorrectionHigh = 0x10,
     };
     bool isRead(int channel, int settings) const { return (m_read.value(channel - 1) & settings) == settings; }
+    // The text the device last sent for a setting of a channel (one flag),
+    // whether its box could hold it or not; empty when nothing came since
+    // the last reset. What gives the device back its own value.
+    QString sentText(int channel, Setting setting) const { return m_sent.value(channel - 1).value(setting); }
 
     // Nothing read yet, for channels 1..count: type "NONE", values 0 without
     // unit, plain looks, empty unit labels. (The live values are the
@@ -90,4 +95,5 @@ private:
     Config m_config;
     QVector<int> m_types;
     QVector<int> m_read;
+    QVector<QHash<int, QString>> m_sent;
 };

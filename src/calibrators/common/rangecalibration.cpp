@@ -82,6 +82,38 @@ void RangeCalibration::close()
     m_session->close();
     m_rangeChain = false;
     m_awaitingCelsius = false;
+    m_held = Held();
+    m_givingBack = false;
+}
+
+void RangeCalibration::writeEnded()
+{
+    m_rangeChain = false;
+    if (m_givingBack) {
+        m_givingBack = false;
+        m_held = Held();
+    }
+}
+
+// Finish, Escape or the title bar: the window goes at once; a channel the
+// range chain left neutral gets its points and offset back through the
+// engine, and the page stays busy until that chain's end.
+void RangeCalibration::wizardEnded()
+{
+    const Held held = m_held;
+    close();
+    if (!held.channel)
+        return;
+    // Only a close let through while an answer is lost comes here busy: what
+    // the device holds is unknown, and the page's REFRESH starts over.
+    if (!m_engine->isIdle()) {
+        LogStream() << "RangeCalibration: an answer is missing, channel " << held.channel << " not given back";
+        return;
+    }
+    m_held = held;
+    m_givingBack = true;
+    m_engine->queue(APPLY, m_config.correctionLowStep,
+                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(held.channel).arg(held.correctionLow), held.channel);
 }
 
 // A correction taken in Fahrenheit would be written as a Celsius one: a
@@ -157,8 +189,8 @@ void RangeCalibration::open(int n)
     wizard->setPage(3, high);
     connect(high, &CalibrateApply::signalDelta, this, &RangeCalibration::applyReadings);
     connect(wizard, &QWizard::currentIdChanged, this, &RangeCalibration::pageChanged);
-    connect(wizard, &CalibWizard::writeDone, this, [this](int) { close(); });
-    connect(wizard, &CalibWizard::close, this, [this] { close(); });
+    connect(wizard, &CalibWizard::writeDone, this, [this](int) { wizardEnded(); });
+    connect(wizard, &CalibWizard::close, this, [this] { wizardEnded(); });
     wizard->show();
 }
 
@@ -170,6 +202,19 @@ void RangeCalibration::pageChanged(int id)
         return;
     m_rangeChain = true;
     const int n = m_session->channel();
+    // The first chain since the wizard opened or since an Apply: what the
+    // channel holds now is what the wizard gives back.
+    if (!m_held.channel) {
+        Held held;
+        held.channel = n;
+        held.correctionLow = m_channels->sentText(n, ChannelBlock::CorrectionLow);
+        held.correctionHigh = m_channels->sentText(n, ChannelBlock::CorrectionHigh);
+        held.offset = m_channels->sentText(n, ChannelBlock::Offset);
+        if (!held.correctionLow.isEmpty() && !held.correctionHigh.isEmpty() && !held.offset.isEmpty())
+            m_held = held;
+        else
+            LogStream() << "RangeCalibration: channel " << n << " not read, nothing to give back";
+    }
     m_engine->queue(APPLY, m_config.lowStep,
                     QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(ValueStyle::writeBackFixed(range->minBox())), n);
 }
@@ -187,9 +232,21 @@ void RangeCalibration::applyReadings()
 
 Outcome RangeCalibration::goOn(int step, const Answer& a)
 {
+    const int d = a.channel;
+    if (m_givingBack && d == m_held.channel) {
+        QString command;
+        if (step == m_config.correctionLowStep)
+            command = QStringLiteral("ATCCH%1CHI %2").arg(d).arg(m_held.correctionHigh);
+        else if (step == m_config.correctionHighStep)
+            command = QStringLiteral("ATCOFF%1 %2").arg(d).arg(m_held.offset);
+        if (command.isEmpty())
+            return Outcome::Done;
+        m_engine->queue(APPLY, step == m_config.correctionLowStep ? m_config.correctionHighStep : m_config.offsetStep,
+                        command + QLatin1String("\r\n"), d);
+        return Outcome::Queued;
+    }
     if (!m_session->isOpen())
         return Outcome::Done;
-    const int d = a.channel;
     const int i = d - 1;
     auto* range = m_session->page<CalibrateTempRange>(1);
     auto* low = m_session->page<CalibrateApply>(2);
@@ -225,6 +282,8 @@ Outcome RangeCalibration::goOn(int step, const Answer& a)
             high->setAppliedValue(m_channels->correctionMaxSpins.at(i)->value());
         if (chain)
             return next(m_config.offsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
+        // The two-point chain's end: its points are the channel's own now.
+        m_held = Held();
     }
     return Outcome::Done;
 }

@@ -25,6 +25,14 @@ class WizardSession;
 // step): the range chain. Apply on page 3 writes the two readings as the
 // correction points: the two-point chain. Every command is the engine's, in
 // APPLY with the wizard's channel; the session locks the wizard meanwhile.
+//
+// The range chain only makes the readings raw: when the wizard ends (Finish,
+// Escape, the title bar) after it, the channel gets back the correction
+// points and the offset it held before the chain, as the device sent them
+// (the write-back chain, run after the window has gone). An Apply after the
+// chain makes its points the channel's own: ending right after it writes
+// nothing, and a range chain run again (Back to page 2) is undone back to
+// them. The range the technician chose on page 1 stays.
 class RangeCalibration : public QObject
 {
     Q_OBJECT
@@ -62,10 +70,11 @@ public:
     // write fails) the wizard closes before the unit's box, and nothing else
     // is written.
     void open(int channel);
-    // Ends the wizard and any chain (a full read, an error, the page's end).
+    // Ends the wizard and any chain (a full read, an error, the page's end),
+    // writing nothing.
     void close();
     // A write ended (END step): no chain runs any more.
-    void writeEnded() { m_rangeChain = false; }
+    void writeEnded();
     bool isRangeChainRunning() const { return m_rangeChain; }
 
 private:
@@ -74,6 +83,7 @@ private:
     CommandEngine::Outcome goOn(int step, const CommandEngine::Answer& a);
     void pageChanged(int id);
     void applyReadings();
+    void wizardEnded();
     void unitWritten(bool success);
     static QString fixed2(double v);
 
@@ -85,6 +95,18 @@ private:
     TemperatureUnit* m_unit;
     Config m_config;
     bool m_rangeChain = false;
+    // What the channel held before the range chain neutralised it, as the
+    // device sent it; channel 0 while there is nothing to give back (no
+    // chain yet, or an Apply since).
+    struct Held {
+        int channel = 0;
+        QString correctionLow;
+        QString correctionHigh;
+        QString offset;
+    };
+    Held m_held;
+    // The write-back chain runs.
+    bool m_givingBack = false;
     // The open wizard waits for the answer to its switch to Celsius.
     bool m_awaitingCelsius = false;
 };

@@ -37,7 +37,7 @@ bool ScaledInputWizards::DeviceValues::scaleRead() const
 
 bool ScaledInputWizards::DeviceValues::complete() const
 {
-    return scaleRead() && !correctionLow.isEmpty() && !correctionHigh.isEmpty();
+    return scaleRead() && !correctionLow.isEmpty() && !correctionHigh.isEmpty() && !offset.isEmpty();
 }
 
 ScaledInputWizards::ScaledInputWizards(QWidget* page, AbstractZedizozeri* calibrator, CommandEngine* engine,
@@ -119,7 +119,8 @@ void ScaledInputWizards::showCorrection(bool high, const Answer& a)
 // chains, told apart by the flags:
 // - write-back (restoreAfterWizard): when the zero/span wizard ends, the
 //   channel gets back the scaled range, factor and correction points the
-//   device sent (after a two-point correction: the new points);
+//   device sent (after a two-point correction: the new points), then the
+//   offset the preparation set to 0 while no Apply has followed it;
 // - preparation (rangeWriteChain): when its first page comes up, the channel
 //   is switched to plain input units: scaled = sensing range, factor 1,
 //   neutral correction points, offset 0;
@@ -162,6 +163,13 @@ void ScaledInputWizards::queueChain(int step, int channel, const QString& comman
 void ScaledInputWizards::offsetAnswered()
 {
     rangeWriteChain = false;
+    restoreAfterWizard = false;
+}
+
+void ScaledInputWizards::keepOffset(const Answer& a)
+{
+    if (a.channel >= 1 && a.channel <= m_config.channels)
+        m_device[a.channel - 1].offset = numberText(a);
 }
 
 Outcome ScaledInputWizards::scaledLowAnswer(const Answer& a)
@@ -248,6 +256,11 @@ Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
 Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
 {
     if (restoreAfterWizard) {
+        if (offsetNeutral) {
+            offsetNeutral = false;
+            queueChain(m_config.offsetStep, a.channel, QStringLiteral("ATCOFF%1"), offsetBefore);
+            return Outcome::Queued;
+        }
         restoreAfterWizard = false;
         return Outcome::Done;
     }
@@ -256,6 +269,9 @@ Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
         return Outcome::Queued;
     }
     showCorrection(true, a);
+    // The two-point chain's end: the new points stand with the offset 0.
+    if (m_session->page<CalibrateApply>(2))
+        offsetNeutral = false;
     return Outcome::Done;
 }
 
@@ -326,6 +342,12 @@ void ScaledInputWizards::rangeWizardPageChanged(int id)
         return;
     const int ch = m_session->channel();
     rangeWriteChain = true;
+    // The first preparation since the wizard opened or since an Apply: the
+    // offset the channel holds now is the one to give back.
+    if (!offsetNeutral) {
+        offsetNeutral = true;
+        offsetBefore = m_device.at(ch - 1).offset;
+    }
     queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"),
                ValueStyle::writeBackFixed(rangeMinSpins.at(ch - 1)));
 }
@@ -412,4 +434,5 @@ void ScaledInputWizards::close()
     restoreAfterWizard = false;
     scaleWriteChain = false;
     rangeWriteChain = false;
+    offsetNeutral = false;
 }

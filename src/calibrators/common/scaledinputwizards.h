@@ -20,7 +20,9 @@ class WizardSession;
 //   points, offset 0), so that the readings taken are the raw input; Apply on
 //   the second page writes the two readings as the correction points; Finish
 //   or closing the window writes the channel's own scaled range, factor and
-//   correction points back, as the device sent them.
+//   correction points back, as the device sent them, and the offset it held
+//   before the preparation unless an Apply came after it (the new points
+//   take the offset in).
 // - scale: one page with the scaled range and the factor; Finish writes them,
 //   closing writes nothing.
 //
@@ -28,8 +30,9 @@ class WizardSession;
 // (doubleSpinBox_<kind>_ch<n>), gives the engine the steps that read and
 // answer the scaled range, correction points and factor, and runs the chains
 // through the engine. The page supplies the step numbers, connects its
-// buttons to openRangeWizard/openScaleWizard, lets its offset answer end the
-// preparation (offsetAnswered), and calls writeDone and aborted from the
+// buttons to openRangeWizard/openScaleWizard, hands it every offset the
+// device sends (keepOffset), lets its offset answer end the preparation and
+// the write-back (offsetAnswered), and calls writeDone and aborted from the
 // engine's hooks.
 class ScaledInputWizards : public QObject
 {
@@ -75,8 +78,12 @@ public:
     QList<CommandEngine::Step> readSteps();
     // The answers of the chains at the same steps (not the offset's).
     QList<CommandEngine::Step> answerSteps();
-    // The page's offset answer: the last answer of the preparation.
+    // The page's offset answer: the last answer of the preparation and of
+    // the write-back.
     void offsetAnswered();
+    // An offset the device sent, read or answered: what the write-back gives
+    // back.
+    void keepOffset(const CommandEngine::Answer& a);
 
     void openRangeWizard(int channel);
     void openScaleWizard(int channel);
@@ -108,6 +115,7 @@ private:
         QString multiply;
         QString correctionLow;
         QString correctionHigh;
+        QString offset;
         bool complete() const;
         // The scaled range and the factor (what the scale wizard starts from).
         bool scaleRead() const;
@@ -140,4 +148,8 @@ private:
     bool restoreAfterWizard = false;  // the zero/span write-back
     bool scaleWriteChain = false;     // the scale wizard's write
     bool closeWizardAtEnd = false;    // the END of the running write closes the wizard
+    // The preparation has set the offset to 0 and no Apply has come since:
+    // the write-back gives back offsetBefore.
+    bool offsetNeutral = false;
+    QString offsetBefore;
 };

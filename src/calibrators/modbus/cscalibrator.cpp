@@ -89,7 +89,10 @@ void CsCalibrator::buildTables()
 QList<CommandEngine::Step> CsCalibrator::channelReadSteps()
 {
     return QList<CommandEngine::Step> {m_channels->typeStep(false, [this](int) { updateUnits(); }),
-                                       m_channels->offsetStep()}
+                                       m_channels->offsetStep([this](const Answer& a) {
+                                           m_scaled->keepOffset(a);
+                                           return Outcome::Done;
+                                       })}
         + m_scaled->readSteps();
 }
 
@@ -97,8 +100,10 @@ QList<CommandEngine::Step> CsCalibrator::channelReadSteps()
 // whole device; the others carry the wizards' chains.
 QList<CommandEngine::Step> CsCalibrator::channelAnswerSteps()
 {
-    return QList<CommandEngine::Step> {m_channels->typeStep(true), m_channels->offsetStep([this](const Answer&) {
-                                           // The last answer of the zero/span preparation.
+    return QList<CommandEngine::Step> {m_channels->typeStep(true), m_channels->offsetStep([this](const Answer& a) {
+                                           m_scaled->keepOffset(a);
+                                           // The last answer of the zero/span preparation
+                                           // or write-back.
                                            m_scaled->offsetAnswered();
                                            return Outcome::Done;
                                        })}

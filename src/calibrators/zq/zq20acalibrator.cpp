@@ -225,7 +225,7 @@ QList<CommandEngine::Step> Zq20ACalibrator::answerSteps()
     steps << CommandEngine::channelStep(OffsetStep, QStringLiteral("ATCOFF"), QString(), [this](const Answer& a) {
         if (!showOffset(a))
             return Outcome::Error;
-        // The last answer of the zero/span preparation.
+        // The last answer of the zero/span preparation or write-back.
         m_scaled->offsetAnswered();
         return Outcome::Done;
     }).shownWith(m_scaled->offsetSpins.first()->decimals());
@@ -243,6 +243,7 @@ bool Zq20ACalibrator::showOffset(const Answer& a)
     if (a.channel > kFormChannels)
         return false;
     ValueStyle::showDeviceValue(m_scaled->offsetSpins.at(a.channel - 1), a.toDouble(), a.value);
+    m_scaled->keepOffset(a);
     return true;
 }
 
