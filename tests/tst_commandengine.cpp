@@ -3,10 +3,12 @@
 // write failures per mode and the firmware gates of a full read.
 #include "calibrators/common/commandengine.h"
 #include "fakehost.h"
+#include "scopedwaits.h"
 #include "core/globals.h"
 #include "calib/messageboxes.h"
 #include "waitfor.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -98,24 +100,120 @@ private slots:
         channelCount = 2;
     }
 
-    // ---- one pending command: a new one replaces the one still waiting ---
+    // ---- one pending command: never replaced while it waits ---------------
     void onePendingCommand_data()
     {
         QTest::addColumn<QStringList>("queued");
         QTest::addColumn<QStringList>("written");
-        QTest::newRow("one") << QStringList{"A1"} << QStringList{"A1"};
-        QTest::newRow("double click") << QStringList{"A1", "A1"} << QStringList{"A1"};
-        QTest::newRow("replaced") << QStringList{"A1", "B2", "C3"} << QStringList{"C3"};
+        QTest::addColumn<bool>("refused");   // the page said another command is on its way
+        QTest::newRow("one") << QStringList{"A1"} << QStringList{"A1"} << false;
+        QTest::newRow("double click") << QStringList{"A1", "A1"} << QStringList{"A1"} << false;
+        QTest::newRow("another waits its turn") << QStringList{"A1", "B2", "C3"} << QStringList{"A1"} << true;
     }
     void onePendingCommand()
     {
         QFETCH(QStringList, queued);
         QFETCH(QStringList, written);
+        QFETCH(bool, refused);
         Rig r;
         for (const QString& c : queued)
             r.engine->queue(APPLY, 7, c + "\r\n");
         QTest::qWait(30);
         QCOMPARE(r.host.writes, written);
+        QCOMPARE(r.host.events.contains("status " + CommandEngine::busyText()), refused);
+    }
+
+    // ---- REFRESH while a write waits for its delay: the write goes out and
+    // is judged first, then one full read; a write already sent whose answer
+    // never came is given up ---------------------------------------------------
+    void refreshBehindAWrite_data()
+    {
+        QTest::addColumn<QString>("queued");     // "action": a unit change queued as an action
+        QTest::addColumn<QList<bool>>("writeResults");
+        QTest::addColumn<QString>("answer");     // to the write; empty: none comes
+        QTest::addColumn<int>("refreshes");      // REFRESH presses inside the delay
+        QTest::addColumn<bool>("refreshAfterWrite");  // one more once the write went out
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("statusBeforeRead");
+        const QStringList read{"ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
+        QTest::newRow("answered") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.50" << 1 << false
+                                  << QStringList{"ATCOFF1 0.50"} + read << 0 << CommandEngine::applySuccessText();
+        QTest::newRow("REFRESH twice") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.50" << 2 << false
+                                       << QStringList{"ATCOFF1 0.50"} + read << 0 << CommandEngine::applySuccessText();
+        QTest::newRow("refused, box, one read") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF1FAIL" << 1 << false
+                                                << QStringList{"ATCOFF1 0.50"} + read << 1
+                                                << CommandEngine::applyErrorText();
+        QTest::newRow("echo differs, box, one read") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.75" << 1 << false
+                                                     << QStringList{"ATCOFF1 0.50"} + read << 1
+                                                     << CommandEngine::applyErrorText();
+        QTest::newRow("not written, box, one read") << "ATCOFF1 0.50" << QList<bool>{false} << "" << 1 << false
+                                                    << QStringList{"ATCOFF1 0.50"} + read << 1
+                                                    << CommandEngine::applyErrorText();
+        QTest::newRow("unit action") << "action" << QList<bool>{} << "OK" << 1 << false
+                                     << QStringList{"ATCF"} + read << 0 << QString("unit OK");
+        QTest::newRow("answer lost, REFRESH again gives it up")
+            << "ATCOFF1 0.50" << QList<bool>{} << "" << 1 << true << QStringList{"ATCOFF1 0.50"} + read << 0
+            << QString();
+    }
+    void refreshBehindAWrite()
+    {
+        QFETCH(QString, queued);
+        QFETCH(QList<bool>, writeResults);
+        QFETCH(QString, answer);
+        QFETCH(int, refreshes);
+        QFETCH(bool, refreshAfterWrite);
+        QFETCH(QStringList, written);
+        QFETCH(int, boxes);
+        QFETCH(QString, statusBeforeRead);
+        Rig r;
+        r.engine->setLineHandler(TEMPMODE, {"OK"}, [&r](const QString&) {
+            r.engine->goIdle();
+            r.host.showStatusMessage("unit OK");
+        });
+        r.host.writeResults = writeResults;
+        {
+            // Long enough to press REFRESH inside it; the read goes fast.
+            ScopedWait delay(commandDelay, 100);
+            if (queued == "action")
+                r.engine->queueAction([&r] { r.engine->writeNow(TEMPMODE, 0, "ATCF\r\n"); });
+            else
+                r.engine->queue(APPLY, 7, queued + "\r\n", 1);
+        }
+        for (int i = 0; i < refreshes; ++i) {
+            QVERIFY(r.engine->isWriteQueued());
+            r.engine->refresh();
+        }
+        QVERIFY(waitFor([&] { return !r.host.writes.isEmpty(); }, 2000));
+        QCOMPARE(r.host.writes.size(), 1);
+        if (refreshAfterWrite) {
+            QVERIFY(!r.engine->isIdle());
+            r.engine->refresh();
+        }
+        if (!answer.isEmpty())
+            r.answer(answer);
+        // The read's answers, as the fake device would give them.
+        const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
+                                            {"ATCCH1LO", "ATCCH1LO0.5"}, {"ATCCH2LO", "ATCCH2LO0.5"},
+                                            {"ATCMODBR", "ATCMODBR9600"}};
+        for (int n = 2; n <= written.size(); ++n) {
+            QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
+            r.answer(reply.value(r.host.writes.at(n - 1)));
+        }
+        QVERIFY(waitFor([&] { return r.engine->isIdle() && !r.engine->isRefreshDue(); }, 2000));
+        pumpFor(100);   // no second read
+        QCOMPARE(r.host.writes, written);
+        QCOMPARE(r.boxes.size(), boxes);
+        QCOMPARE(r.readsDone, 1);
+        QVERIFY(r.engine->isIdle());
+        // The write's ending stands before the read's start.
+        const int readStart = int(r.host.events.indexOf("status " + CommandEngine::refreshStartText()));
+        QVERIFY(readStart >= 0);
+        if (!statusBeforeRead.isEmpty()) {
+            const int ended = int(r.host.events.indexOf("status " + statusBeforeRead));
+            QVERIFY2(ended >= 0 && ended < readStart, qPrintable(r.host.events.join(" | ")));
+        }
+        QVERIFY(!r.host.events.contains("status " + CommandEngine::busyText()));
     }
 
     void refreshTwiceWritesFirstCommandOnce()

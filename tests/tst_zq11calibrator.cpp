@@ -7,6 +7,7 @@
 #include "calibrators/zq/zq11calibrator.h"
 #include "calib/passworddlg.h"
 #include "calib/valuestyle.h"
+#include "scopedwaits.h"
 #include "zqtcrig.h"
 
 #include <QComboBox>
@@ -256,6 +257,69 @@ private slots:
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before).last(), QString("ATCC"));
         QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), QString("°C"));
+    }
+
+    // ---- REFRESH inside the command delay -------------------------------------------
+    // What the technician's click queued goes out and is judged first; the
+    // full read follows it, once.
+    void refreshInsideTheDelay_data()
+    {
+        QTest::addColumn<QString>("click");      // "unit": the Fahrenheit radio; else the Apply of a setting
+        QTest::addColumn<QString>("refusal");    // the device's answer in place of the echo; empty: the echo
+        QTest::addColumn<int>("refreshes");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("ending");     // the write's status, before the read's start
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("REFRESH after a setting's Apply")
+            << "sensitivity" << "" << 1 << "ATCCH1WIN 7" << CommandEngine::applySuccessText() << QStringList{};
+        QTest::newRow("REFRESH twice after a setting's Apply")
+            << "sensitivity" << "" << 2 << "ATCCH1WIN 7" << CommandEngine::applySuccessText() << QStringList{};
+        QTest::newRow("REFRESH after an Apply the device refuses")
+            << "sensitivity" << "ATCCH1WIN FAIL" << 1 << "ATCCH1WIN 7" << CommandEngine::applyErrorText()
+            << QStringList{"error! apply calibration settings..."};
+        QTest::newRow("REFRESH after a unit click")
+            << "unit" << "" << 1 << "ATCF"
+            << QString("success! apply the device's temperature mode to the fahrenheit mode.") << QStringList{};
+    }
+    void refreshInsideTheDelay()
+    {
+        QFETCH(QString, click);
+        QFETCH(QString, refusal);
+        QFETCH(int, refreshes);
+        QFETCH(QString, command);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, boxes);
+        ZqTcRig r(11, 30);
+        QVERIFY(r.waitIdle());
+        if (!refusal.isEmpty())
+            r.device.injectFault(command, SimDevice::Fault::Replace, 0, refusal);
+        const int before = r.mark();
+        const qsizetype statusFrom = r.statusHistory.size();
+        {
+            // The program's own delay: REFRESH is pressed inside it.
+            ScopedWait delay(commandDelay, 100);
+            if (click == "unit") {
+                r.w<QRadioButton>("radioButton_fahrenheit")->click();
+            } else {
+                r.w<QSpinBox>("spinBox_sensitivity_ch1")->setValue(7);
+                emit r.w<QToolButton>("toolButton_sensitivity_apply_ch1")->pressed();
+            }
+            QVERIFY(r.page->engine()->isWriteQueued());
+            for (int i = 0; i < refreshes; ++i)
+                r.w<QPushButton>("pushButton_refresh")->click();
+        }
+        QVERIFY(waitFor([&] { return r.commandsSince(before).size() > readCommands(11, 30).size(); }));
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        QCOMPARE(r.commandsSince(before), QStringList{command} + readCommands(11, 30));
+        QCOMPARE(r.boxes, boxes);
+        const QStringList shown = r.statusHistory.mid(statusFrom);
+        const qsizetype ended = shown.indexOf(ending);
+        QVERIFY2(ended >= 0 && ended < shown.indexOf(CommandEngine::refreshStartText()), qPrintable(shown.join(" | ")));
+        QVERIFY(!shown.contains(CommandEngine::busyText()));
+        // The read shows what the device holds.
+        QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity_ch1")->value(), r.device.setting("ATCCH1WIN").toInt());
+        QCOMPARE(r.device.setting("ATCCH1WIN"), QString(click == "unit" ? "5" : "7"));
+        QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity_ch1")->styleSheet(), ValueStyle::deviceStyle());
     }
 
     // ---- last calibration date behind the password --------------------------------

@@ -334,6 +334,60 @@ private slots:
             QVERIFY(r.w<QGroupBox>(g)->isEnabled());
     }
 
+    // Whatever the technician applies or reads during a run, Start and the
+    // auto-zero Apply stay off until the run ends: one "ATACSS" only, and no
+    // zero range written meanwhile.
+    void runKeepsItsControlsOff_data()
+    {
+        QTest::addColumn<QString>("widget");   // empty: REFRESH
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("gas offset") << "doubleSpinBox_offset_ch1" << "toolButton_offset_apply_ch1" << "ATCOFF1 0.50";
+        QTest::newRow("sensitivity") << "spinBox_sensitivity" << "toolButton_sensitivity_apply" << "ATCWIN 9";
+        QTest::newRow("REFRESH") << "" << "pushButton_refresh" << "ATCBLDTM";
+    }
+    void runKeepsItsControlsOff()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, button);
+        QFETCH(QString, command);
+        Rig r("ZQ53", 60);
+        QVERIFY(r.waitIdle());
+        AutoCalibration* autoCal = r.page->autoCalibration();
+        auto* start = r.w<QAbstractButton>("toolButton_autocalsloperange_start");
+        auto* zeroApply = r.w<QAbstractButton>("toolButton_autozerocal_apply");
+        QTest::mousePress(start, Qt::LeftButton);
+        QTest::mouseRelease(start, Qt::LeftButton);
+        QVERIFY(waitFor([&] { return autoCal->isRunning(); }, 3000));
+        QVERIFY(r.waitIdle());
+        const int from = r.mark();
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(widget.isEmpty() ? nullptr : r.w<QWidget>(widget)))
+            d->setValue(0.5);
+        else if (auto* s = qobject_cast<QSpinBox*>(widget.isEmpty() ? nullptr : r.w<QWidget>(widget)))
+            s->setValue(9);
+        r.w<QAbstractButton>(button)->click();
+        QVERIFY(r.waitCommand(command, from));
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        QVERIFY(autoCal->isRunning());
+        for (const QString& g : kAutoGroups)
+            QVERIFY2(!r.w<QGroupBox>(g)->isEnabled(), qPrintable(g));
+        // The technician tries the run's own controls.
+        r.w<QDoubleSpinBox>("doubleSpinBox_autozerocal")->setValue(12.5);
+        for (QAbstractButton* b : {start, zeroApply}) {
+            QTest::mousePress(b, Qt::LeftButton);
+            QTest::mouseRelease(b, Qt::LeftButton);
+            QVERIFY(r.page->engine()->isIdle());
+        }
+        QCOMPARE(r.device.count("ATACSS"), 1);
+        QCOMPARE(r.device.count("ATACZR "), 0);
+        // The run's end gives them back.
+        r.unit->endSlopeRange();
+        QVERIFY(waitFor([&] { return !autoCal->isRunning(); }, 3000));
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
+        for (const QString& g : kAutoGroups)
+            QVERIFY2(r.w<QGroupBox>(g)->isEnabled(), qPrintable(g));
+    }
+
     void slopeRangeRefused_data()
     {
         QTest::addColumn<QString>("answer");  // replaces the device's; empty: its refusal

@@ -10,6 +10,7 @@
 #include "calib/messageboxes.h"
 #include "device/selectdevice.h"
 #include "pagerig.h"
+#include "scopedwaits.h"
 #include "sim_zq58.h"
 #include "calib/valuestyle.h"
 #include "waitfor.h"
@@ -42,6 +43,8 @@ private slots:
     void pluVariant();
     void writers_data();
     void writers();
+    void unitRadiosOffWhileBusy_data();
+    void unitRadiosOffWhileBusy();
     void co2Calibration_data();
     void co2Calibration();
     void zeroAll_data();
@@ -193,6 +196,39 @@ void TestZq58Calibrator::writers()
     else
         QVERIFY(qobject_cast<QRadioButton*>(edited)->isChecked());
     QVERIFY(boxes().isEmpty());
+}
+
+// The unit radios go off with the rest of the form while a write runs, and
+// come back with it.
+void TestZq58Calibrator::unitRadiosOffWhileBusy_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::newRow("firmware 36") << 36;
+    QTest::newRow("firmware 65") << 65;
+}
+
+void TestZq58Calibrator::unitRadiosOffWhileBusy()
+{
+    QFETCH(int, firmware);
+    QVERIFY(open(firmware));
+    auto* fahrenheit = w<QRadioButton>("radioButton_fahrenheit");
+    auto* celsius = w<QRadioButton>("radioButton_celsius");
+    QVERIFY(fahrenheit->isEnabled() && celsius->isEnabled());
+    m_dev->clearCommands();
+    w<QDoubleSpinBox>("doubleSpinBox_offset_ch3")->setValue(1.5);
+    {
+        ScopedWait delay(commandDelay, 100);
+        emit w<QToolButton>("toolButton_offset_apply_ch3")->pressed();
+    }
+    QVERIFY(!page()->engine()->isIdle());
+    QVERIFY(!fahrenheit->isEnabled());
+    QVERIFY(!celsius->isEnabled());
+    QVERIFY(m_rig->waitCommand("ATCOFF3 1.50"));
+    QVERIFY(!fahrenheit->isEnabled());
+    QVERIFY(waitIdle());
+    QVERIFY(fahrenheit->isEnabled() && celsius->isEnabled());
+    QCOMPARE(commands(), QStringList{"ATCOFF3 1.50"});
+    QCOMPARE(status(), "success! apply calibration settings.");
 }
 
 void TestZq58Calibrator::co2Calibration_data()

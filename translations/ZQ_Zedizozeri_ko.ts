@@ -305,6 +305,10 @@ the previous correction values will be removed</source>
         <source>error! write command...</source>
         <translation>오류! 명령을 보내지 못했습니다...</translation>
     </message>
+    <message>
+        <source>another command is still on its way; this one was not sent.</source>
+        <translation>다른 명령이 아직 처리 중이어서 이 명령은 보내지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CsCalibrator</name>

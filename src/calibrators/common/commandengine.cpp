@@ -256,6 +256,7 @@ QString CommandEngine::refreshErrorText() { return tr("error! refresh calibratio
 QString CommandEngine::applySuccessText() { return tr("success! apply calibration settings."); }
 QString CommandEngine::applyErrorText() { return tr("error! apply calibration settings."); }
 QString CommandEngine::writeErrorText() { return tr("error! write command."); }
+QString CommandEngine::busyText() { return tr("another command is still on its way; this one was not sent."); }
 
 bool CommandEngine::errorBox(const QString& text)
 {
@@ -293,24 +294,64 @@ void CommandEngine::enableWidgets(bool enable)
         m_widgetSwitch(enable);
 }
 
-void CommandEngine::queue(int mode, int seq, const QString& command, int channel)
+bool CommandEngine::queue(int mode, int seq, const QString& command, int channel)
 {
+    if (m_delay.isActive()) {
+        // A double click queues the same command again; REFRESH pressed
+        // twice starts the read over. Anything else would drop what waits.
+        const bool same = !m_action && mode == m_mode && seq == m_seq && command == m_command && channel == m_channel;
+        const bool readAgain = mode == REFRESH && !isWriteQueued();
+        if (!same && !readAgain)
+            return refuseQueued(shownCommand(command));
+    }
     holdPage();
     m_mode = mode;
     m_seq = seq;
     m_command = command;
     m_channel = channel;
     m_action = nullptr;
-    // One pending command: a command still waiting is replaced, not sent too.
+    // One pending command, written once: the delay starts over.
     m_delay.start(commandDelay);
+    return true;
 }
 
-void CommandEngine::queueAction(std::function<void()> action)
+bool CommandEngine::queueAction(std::function<void()> action)
 {
+    if (m_delay.isActive())
+        return refuseQueued(QStringLiteral("an action of the page"));
     holdPage();
     m_command.clear();
     m_action = std::move(action);
     m_delay.start(commandDelay);
+    return true;
+}
+
+// The page stays as the waiting command left it: held, that command due.
+bool CommandEngine::refuseQueued(const QString& what)
+{
+    LogStream() << "a command waits for its delay; refused :" << loggable(what) << "waiting"
+                << (m_action ? QStringLiteral("an action of the page") : loggable(shownCommand(m_command)));
+    if (m_host)
+        m_host->showStatusMessage(busyText());
+    return false;
+}
+
+// A read put off behind a write, once that write's sequence has ended: after
+// the boxes it opened, if any (a failed write's own re-read is this read).
+void CommandEngine::readAfterWrite()
+{
+    if (m_readAfterWrite == kNoRead || m_mode != DEFAULT || m_delay.isActive())
+        return;
+    const int read = m_readAfterWrite;
+    m_readAfterWrite = kNoRead;
+    if (m_showingBoxes) {
+        m_boxesReread = true;
+        return;
+    }
+    if (read == kFullRead)
+        refresh();
+    else
+        readFrom(read);
 }
 
 void CommandEngine::slotWriteDelay()
@@ -396,6 +437,8 @@ void CommandEngine::showQueuedBoxes()
         reread = reread || box.reread;
     }
     m_showingBoxes = false;
+    reread = reread || m_boxesReread;
+    m_boxesReread = false;
     if (reread)
         refreshLater();
 }
@@ -411,6 +454,9 @@ void CommandEngine::goIdle()
     if (m_host && (!m_hooks.pollAllowed || m_hooks.pollAllowed()))
         m_host->setPollTimer(true);
     setBusy(false);
+    // From the event loop: a box the ending sequence opens is queued first.
+    if (m_readAfterWrite != kNoRead)
+        QMetaObject::invokeMethod(this, &CommandEngine::readAfterWrite, Qt::QueuedConnection);
 }
 
 bool CommandEngine::writeData(const QByteArray& command)
@@ -429,6 +475,12 @@ void CommandEngine::refresh()
 {
     qDebug("=============REFRESH MODE=============");
     m_refreshTimer.stop();
+    if (isWriteQueued()) {
+        LogStream() << "the full read follows the queued command :" << loggable(shownCommand(m_command));
+        m_readAfterWrite = kFullRead;
+        return;
+    }
+    m_readAfterWrite = kNoRead;
     if (m_host)
         m_host->showStatusMessage(texts(REFRESH).start);
     holdPage();
@@ -455,6 +507,11 @@ void CommandEngine::refreshLater()
 
 void CommandEngine::readFrom(int seq)
 {
+    if (isWriteQueued()) {
+        if (m_readAfterWrite == kNoRead)
+            m_readAfterWrite = seq;
+        return;
+    }
     m_refreshTimer.stop();
     holdPage();
     const QList<Step>& steps = m_steps[REFRESH];

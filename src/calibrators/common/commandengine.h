@@ -223,21 +223,35 @@ public:
 
     int mode() const { return m_mode; }
     int seq() const { return m_seq; }
-    bool isIdle() const { return m_mode == DEFAULT; }
+    // Nothing runs, nothing waits for the command delay (a unit change
+    // queued as an action leaves the mode DEFAULT until it writes) and no
+    // read is due behind an ended write.
+    bool isIdle() const { return m_mode == DEFAULT && !m_delay.isActive() && m_readAfterWrite == kNoRead; }
     // A command or action waits for the command delay.
     bool isQueued() const { return m_delay.isActive(); }
+    // A write (any command but a full read's, or an action) waits for the
+    // command delay: nothing may replace it.
+    bool isWriteQueued() const { return m_delay.isActive() && (m_action || m_mode != REFRESH); }
+    // A read asked for while a write waited; it starts once that write's
+    // sequence has ended.
+    bool isReadAfterWriteDue() const { return m_readAfterWrite != kNoRead; }
     // A full read is due shortly (refreshLater).
     bool isRefreshDue() const { return m_refreshTimer.isActive(); }
     QString pendingCommand() const { return m_command; }
     QDateTime lastWriteTime() const { return m_lastWriteTime; }
 
     // Queues one command: polling and widgets off, busy, and the delay timer
-    // (re)started, replacing whatever was waiting. channel: the channel the
-    // command addresses (answers must carry it), 0 for none.
-    void queue(int mode, int seq, const QString& command, int channel = 0);
+    // (re)started. A read's command replaces a read's command still waiting
+    // (REFRESH pressed twice); the same command again (a double click) only
+    // restarts the delay. Any other command is refused while another waits
+    // (the status bar says so) and false returned: what the technician asked
+    // for is never dropped unsaid. channel: the channel the command
+    // addresses (answers must carry it), 0 for none.
+    bool queue(int mode, int seq, const QString& command, int channel = 0);
     // Queues an action of the page behind the same delay (a unit change that
-    // writes at once when its time comes); the mode stays as it is.
-    void queueAction(std::function<void()> action);
+    // writes at once when its time comes); the mode stays as it is. Refused
+    // like a command while another command or action waits.
+    bool queueAction(std::function<void()> action);
     // Writes one command now; false after the failure path has run.
     bool writeNow(int mode, int seq, const QString& command, int channel = 0);
 
@@ -262,6 +276,8 @@ public:
     static QString applySuccessText();
     static QString applyErrorText();
     static QString writeErrorText();
+    // A command refused because another is still on its way.
+    static QString busyText();
     // Shows a critical "ERROR" box; false when the engine died meanwhile.
     bool errorBox(const QString& text);
     // Queues a critical "ERROR" box to open from the event loop, after the
@@ -273,12 +289,16 @@ public:
     QWidget* page() const { return m_page; }
 
 public slots:
-    // The full read (REFRESH button, constructor, re-reads).
+    // The full read (REFRESH button, constructor, re-reads). While a write
+    // waits for the command delay, that write goes out first and is judged;
+    // the read starts once its sequence has ended (after its box, if any).
+    // A command already written whose answer never came is given up.
     void refresh();
     // A full read 50 ms from now.
     void refreshLater();
     // The rest of the full read from the step numbered seq on, without the
-    // form's reset and the start text (a page's reload of some values).
+    // form's reset and the start text (a page's reload of some values). Put
+    // off like refresh() while a write waits.
     void readFrom(int seq);
 
 signals:
@@ -293,6 +313,8 @@ signals:
 
 private:
     void slotWriteDelay();
+    bool refuseQueued(const QString& what);
+    void readAfterWrite();
     void holdPage();
     void setBusy(bool busy);
     void dispatchStep(const QString& line);
@@ -339,4 +361,11 @@ private:
     QList<QueuedBox> m_queuedBoxes;
     // The queued boxes are being shown (or their showing is on its way).
     bool m_showingBoxes = false;
+    // The read asked for while a write waited: none, the full read, or the
+    // step a partial read starts at.
+    static constexpr int kNoRead = -1;
+    static constexpr int kFullRead = -2;
+    int m_readAfterWrite = kNoRead;
+    // A full read follows the boxes being shown.
+    bool m_boxesReread = false;
 };

@@ -181,7 +181,7 @@ void AutoCalibration::readAgain()
 
 void AutoCalibration::startRequested()
 {
-    if (!m_engine->isIdle())
+    if (!m_engine->isIdle() || m_running)
         return;
     m_engine->queue(AUTOCALRANGE, m_steps.run, kRun + QLatin1String("\r\n"));
 }
@@ -296,6 +296,10 @@ void AutoCalibration::showState()
 
 void AutoCalibration::setWidgetsEnabled(bool enable)
 {
+    // A run keeps all six groups off until it ends, whatever the page
+    // writes or reads meanwhile: a second start would restart it.
+    if (m_running)
+        return;
     m_mainGroup->setEnabled(enable);
     if (enable && m_state == 1) {
         for (QWidget* g : qAsConst(m_subGroups))

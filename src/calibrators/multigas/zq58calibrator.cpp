@@ -41,8 +41,8 @@ Zq58Calibrator::Zq58Calibrator(const QString& version, int firmware, const QStri
     ui->groupBox_zerocal_ch4->setVisible(m_zqVersion <= 64);
 
     setGroups({ui->groupBox_build_time, ui->groupBox_last_calib_timestamp, ui->groupBox_zerocalall,
-               ui->groupBox_sensortype, ui->groupBox_outputtype, ui->groupBox_tempcompensate, ui->groupBox_co2abc,
-               ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3, ui->groupBox_ch4});
+               ui->groupBox_sensortype, ui->groupBox_outputtype, ui->groupBox_tempcompensate, ui->groupBox_tempoutput,
+               ui->groupBox_co2abc, ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_ch3, ui->groupBox_ch4});
 
     m_engine->setSteps(REFRESH, readSteps());
     m_engine->setSteps(APPLY, answerSteps());
