@@ -72,30 +72,7 @@ SimCsUnit::SimCsUnit(SimDevice* dev, int firmware)
     });
 }
 
-void SimCsUnit::setInput(int channel, double raw)
-{
-    m_meter->setInput(channel, raw);
-}
 
-void SimCsUnit::setReading(int channel, const QString& text)
-{
-    m_meter->setReading(channel, text);
-}
-
-QString SimCsUnit::reading(int channel) const
-{
-    return m_meter->reading(channel);
-}
-
-void SimCsUnit::setWobblePinned(bool pinned)
-{
-    m_meter->setWobblePinned(pinned);
-}
-
-QString SimCsUnit::pollAnswer()
-{
-    return m_meter->pollAnswer();
-}
 
 void SimCsUnit::factoryDefaults()
 {

@@ -45,17 +45,17 @@ public:
     void factoryDefaults();
 
     // The raw current of a channel (1..4), in mA.
-    void setInput(int channel, double raw);
+    void setInput(int channel, double raw) { m_meter->setInput(channel, raw); }
     // The reading a channel reports in the poll: a number sets the input
     // that reads so through the settings held now; any other text ("----",
     // garbage) goes out as it is. A channel without input type reads "----".
-    void setReading(int channel, const QString& text);
+    void setReading(int channel, const QString& text) { m_meter->setReading(channel, text); }
     // The reading now, without the wobble.
-    QString reading(int channel) const;
+    QString reading(int channel) const { return m_meter->reading(channel); }
     // Holds the wobble at 0 (as SimMeter::pinWobble on the device).
-    void setWobblePinned(bool pinned);
+    void setWobblePinned(bool pinned) { m_meter->setWobblePinned(pinned); }
     // The answer to the poll, as the device sends it (moves the wobble on).
-    QString pollAnswer();
+    QString pollAnswer() { return m_meter->pollAnswer(); }
 
     // A unit that refuses the factory reset answers "ATCFTRST FAIL" and
     // keeps its settings.

@@ -74,16 +74,4 @@ QString unit(const SimDevice& device)
     return device.setting("UNIT");
 }
 
-void setInput(SimDevice& device, int channel, double celsius)
-{
-    if (SimMeter* m = SimMeter::of(device))
-        m->setInput(channel, celsius);
-}
-
-void setReading(SimDevice& device, int channel, const QString& text)
-{
-    if (SimMeter* m = SimMeter::of(device))
-        m->setReading(channel, text);
-}
-
 } // namespace SimTs

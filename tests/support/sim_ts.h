@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simdevice.h"
+#include "simmeter.h"
 
 // The four-channel thermocouple unit (DO400D2-EV) for the simulated device:
 // every setting its page reads and writes kept as state (reading "KEY" answers
@@ -27,9 +28,15 @@ void loadDefaults(SimDevice& device);
 // The unit the device puts out: "C" or "F".
 QString unit(const SimDevice& device);
 // The temperature a channel (1..4) measures, in degrees Celsius.
-void setInput(SimDevice& device, int channel, double celsius);
+inline void setInput(SimDevice& device, int channel, double celsius)
+{
+    SimMeter::of(device)->setInput(channel, celsius);
+}
 // A number: the temperature that reads so through what the unit holds now;
 // any other text ("----", garbage) goes out as it is.
-void setReading(SimDevice& device, int channel, const QString& text);
+inline void setReading(SimDevice& device, int channel, const QString& text)
+{
+    SimMeter::of(device)->setReading(channel, text);
+}
 
 } // namespace SimTs

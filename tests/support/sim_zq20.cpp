@@ -73,21 +73,6 @@ void SimZq20Unit::factoryDefaults()
     }
 }
 
-QString SimZq20Unit::reading(int channel) const
-{
-    return m_meter->reading(channel);
-}
-
-void SimZq20Unit::setWobblePinned(bool pinned)
-{
-    m_meter->setWobblePinned(pinned);
-}
-
-QString SimZq20Unit::pollAnswer()
-{
-    return m_meter->pollAnswer();
-}
-
 QString SimZq20Unit::eventLine()
 {
     return QStringLiteral("ATEC ") + m_meter->nextFields().join(QLatin1Char(','));
@@ -123,24 +108,20 @@ bool SimZq20Unit::eventDue(int channel, double previous) const
 
 void SimZq20Unit::setReading(int channel, const QString& text)
 {
-    if (channel < 1 || channel > channels())
-        return;
-    const double previous = m_meter->value(channel);
-    m_meter->setReading(channel, text);
-    checkEvent(channel, previous);
+    change(channel, [&] { m_meter->setReading(channel, text); });
 }
 
 void SimZq20Unit::setInput(int channel, double raw)
 {
+    change(channel, [&] { m_meter->setInput(channel, raw); });
+}
+
+void SimZq20Unit::change(int channel, const std::function<void()>& set)
+{
     if (channel < 1 || channel > channels())
         return;
     const double previous = m_meter->value(channel);
-    m_meter->setInput(channel, raw);
-    checkEvent(channel, previous);
-}
-
-void SimZq20Unit::checkEvent(int channel, double previous)
-{
+    set();
     // CH1 OR CH2: this channel's condition is enough. CH1 AND CH2: every
     // other channel with an edge mode must be past its edge too (a change
     // mode has nothing to compare with, so it does not hold the event back).

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The analogue-input units ZQ20A (model 21, two current inputs), VE20V
 // (model 22, one current input) and RI20Z (model 23, two voltage inputs) on a
 // SimDevice.
@@ -56,12 +58,12 @@ public:
     // line at once (setInput too).
     void setReading(int channel, const QString& text);
     // The reading now, without the wobble.
-    QString reading(int channel) const;
+    QString reading(int channel) const { return m_meter->reading(channel); }
     // Holds the wobble at 0 (as SimMeter::pinWobble on the device).
-    void setWobblePinned(bool pinned);
+    void setWobblePinned(bool pinned) { m_meter->setWobblePinned(pinned); }
     // The answer to the poll and an event line, as the unit sends them (each
     // moves the wobble on).
-    QString pollAnswer();
+    QString pollAnswer() { return m_meter->pollAnswer(); }
     QString eventLine();
     // Sends an event line now, whatever the settings.
     void sendEvent();
@@ -70,7 +72,8 @@ public:
 
 private:
     bool eventDue(int channel, double previous) const;
-    void checkEvent(int channel, double previous);
+    // Sets a channel by set() and sends the event that change calls for.
+    void change(int channel, const std::function<void()>& set);
 
     SimDevice* m_dev;
     int m_model;

@@ -73,18 +73,6 @@ void load(SimDevice& d, int model, int firmware)
     });
 }
 
-void setInput(SimDevice& device, int channel, double celsius)
-{
-    if (SimMeter* m = SimMeter::of(device))
-        m->setInput(channel, celsius);
-}
-
-void setReading(SimDevice& device, int channel, const QString& text)
-{
-    if (SimMeter* m = SimMeter::of(device))
-        m->setReading(channel, text);
-}
-
 QString unit(const SimDevice& device)
 {
     return device.setting("UNIT");

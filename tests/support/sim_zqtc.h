@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simdevice.h"
+#include "simmeter.h"
 
 // The thermocouple and temperature units of the ZQ series on a SimDevice:
 // ZQ11, ZQ12, ZQ13, ZQ30 (one page) and ZQ40 (its own page).
@@ -39,9 +40,15 @@ void load(SimDevice& device, int model, int firmware);
 // The unit the device puts out: "C" or "F".
 QString unit(const SimDevice& device);
 // The temperature a channel (1-based) measures, in degrees Celsius.
-void setInput(SimDevice& device, int channel, double celsius);
+inline void setInput(SimDevice& device, int channel, double celsius)
+{
+    SimMeter::of(device)->setInput(channel, celsius);
+}
 // A number: the temperature that reads so through what the unit holds now;
 // any other text ("----", garbage) goes out as it is.
-void setReading(SimDevice& device, int channel, const QString& text);
+inline void setReading(SimDevice& device, int channel, const QString& text)
+{
+    SimMeter::of(device)->setReading(channel, text);
+}
 
 } // namespace SimZqTc
