@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "calib/messageboxes.h"
 #include "sim_ts.h"
+#include "simmeter.h"
 #include "waitfor.h"
 
 #include <QLCDNumber>
@@ -37,6 +38,7 @@ void BenchFlood::measurementFlood()
     auto source = installFixtureSource();
     SimDevice device;
     SimTs::load(device, 38);
+    SimMeter::pinWobble(device);
     device.plug();
     source->addDevice(&device);
     auto window = std::make_unique<MainWindow>();
@@ -62,8 +64,8 @@ void BenchFlood::measurementFlood()
         for (int i = 0; i < batch; ++i)
             bytes += "ATCQ " + values(sent + i).toLatin1() + "\r\n";
         const int last = sent + batch - 1;
-        // The poll, which goes on meanwhile, brings the batch's last values too.
-        device.setSetting(QStringLiteral("ATCQ"), values(last));
+        // The poll, which goes on meanwhile, brings the batch's last value too.
+        SimTs::setReading(device, 1, values(last).section(QLatin1Char(','), 0, 0));
         device.sendRaw(bytes);
         const double expected = last / 100 + (last % 100) / 100.0;
         QVERIFY(waitFor([&] { return qAbs(lcd->value() - expected) < 1e-6; }, 20000));

@@ -175,6 +175,8 @@ QStringList TestCsCalibrator::commands() const
 
 void TestCsCalibrator::showReading(int channel, const QString& text)
 {
+    // The unit holds still at the reading, so every poll brings it.
+    m_unit->setWobblePinned(true);
     m_unit->setReading(channel, text);
     // As the poll would bring it, without waiting a poll interval.
     m_dev->sendLine(m_unit->pollAnswer());

@@ -9,6 +9,7 @@
 #include "device/serialport.h"
 #include "scopedwaits.h"
 #include "sim_ts.h"
+#include "simmeter.h"
 #include "waitfor.h"
 
 #include <QDoubleSpinBox>
@@ -265,7 +266,8 @@ private slots:
         bool idleAtBox = false;
         r.onBox = [&](QMessageBox*) {
             idleAtBox = r.page()->engine()->isIdle() && r.window->isPollTimerActive();
-            r.device.setSetting(QStringLiteral("ATCQ"), QStringLiteral("1.50,2.50,3.50,4.50"));
+            SimMeter::pinWobble(r.device);
+            SimTs::setReading(r.device, 1, QStringLiteral("1.50"));
             QLCDNumber* lcd = r.w<QLCDNumber>("lcdNumber_ch1");
             flowed = waitFor([lcd] { return lcd->value() == 1.5; }, 3000);
         };

@@ -8,6 +8,7 @@
 #include "calib/calibwizard.h"
 #include "calib/valuestyle.h"
 #include "sim_ts.h"
+#include "simmeter.h"
 #include "simmodels.h"
 #include "titlebar.h"
 #include "zqtcrig.h"
@@ -176,10 +177,13 @@ private slots:
     void fahrenheitSwitchesToCelsiusFirst()
     {
         ZqTcRig r(40, 25);
+        SimMeter::pinWobble(r.device);
         QVERIFY(r.waitIdle());
         r.w<QRadioButton>("radioButton_fahrenheit")->click();
         QVERIFY(r.waitIdle());
         QVERIFY(!r.page->isCelsius());
+        // The unit measures 25.31 degrees Celsius and puts it out in Fahrenheit.
+        QVERIFY(waitFor([&] { return r.page->channelValue(1) == 77.56; }, 3000));
         commandDelay = 30;
         const int before = r.mark();
         CalibWizard* wizard = openWizard(r, 1);

@@ -107,6 +107,7 @@ void TestSimCs::settingsEcho()
 
 void TestSimCs::pollShowsGapForChannelWithoutInput()
 {
+    m_unit->setWobblePinned(true);
     m_unit->setReading(1, "12.34");
     exchange("ATSINM3 -1\r\n");
     QCOMPARE(exchange("ATCQ\r\n"), QStringList {"ATCQ12.34,4.00,----,0.00"});

@@ -1,10 +1,75 @@
 // The simulated device against the real serial port: the pieces every
-// device test stands on.
+// device test stands on. And the measuring units' poll answers: worked out
+// from an input through what the unit holds, moving a little per answer.
 #include "device/linesplitter.h"
 #include "device/serialport.h"
+#include "sim_cs.h"
+#include "sim_ts.h"
+#include "sim_zq20.h"
+#include "sim_zqtc.h"
 #include "simdevice.h"
+#include "simmeter.h"
 
 #include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// A measuring unit by name ("ZQ11", "ZQ40", "TS", "ZQ20A", "ZQ20C", "CS") on
+// a device of its own; commands go through its answers as the port's would.
+struct MeasuringUnit {
+    SimDevice device;
+    SimZq20Unit* zq20 = nullptr;
+    SimCsUnit* cs = nullptr;
+
+    explicit MeasuringUnit(const QString& name)
+    {
+        if (name == QLatin1String("TS"))
+            SimTs::load(device, 38);
+        else if (name == QLatin1String("CS"))
+            cs = new SimCsUnit(&device, 47);
+        else if (name.startsWith(QLatin1String("ZQ20")))
+            zq20 = new SimZq20Unit(&device, 21 + (name.back().unicode() - 'A'), 16);
+        else
+            SimZqTc::load(device, name.mid(2).toInt(), 30);
+    }
+    bool temperature() const { return !zq20 && !cs; }
+    bool ts() const { return SimMeter::of(device)->pollKey() == QLatin1String("ATCQ") && !cs; }
+
+    // A number is the input; any other text the reading as it is.
+    void set(int channel, const QString& input)
+    {
+        bool number = false;
+        const double v = input.toDouble(&number);
+        if (!number && zq20)
+            zq20->setReading(channel, input);
+        else if (!number && cs)
+            cs->setReading(channel, input);
+        else if (!number && ts())
+            SimTs::setReading(device, channel, input);
+        else if (!number)
+            SimZqTc::setReading(device, channel, input);
+        else if (zq20)
+            zq20->setInput(channel, v);
+        else if (cs)
+            cs->setInput(channel, v);
+        else if (ts())
+            SimTs::setInput(device, channel, v);
+        else
+            SimZqTc::setInput(device, channel, v);
+    }
+    // The poll answer's fields.
+    QStringList poll()
+    {
+        const QString key = SimMeter::of(device)->pollKey();
+        const QString answer = device.answerTo(key).value(0);
+        return answer.startsWith(key + QLatin1Char(' ')) ? answer.mid(key.size() + 1).split(QLatin1Char(','))
+                                                         : QStringList {answer};
+    }
+};
+
+} // namespace
 
 class TestSimDevice : public QObject
 {
@@ -16,6 +81,10 @@ private slots:
     void faults_data();
     void faults();
     void resetLeavesDiscoveryAndComesBack();
+    void measuringUnitsAnswerFromTheirInput_data();
+    void measuringUnitsAnswerFromTheirInput();
+    void pollAnswersWobble_data();
+    void pollAnswersWobble();
 
 private:
     QStringList exchange(const QByteArray& command, int waitMs = 300);
@@ -122,6 +191,130 @@ void TestSimDevice::resetLeavesDiscoveryAndComesBack()
     QVERIFY(m_port->open(m_dev->portName()));
     QCOMPARE(exchange("ATCOFF1\r\n"), QStringList {"ATCOFF10.00"});
     setDeviceRecordSource(nullptr);
+}
+
+// What a channel puts out (wobble held) after the commands, for an input (a
+// number) or a text; an empty input keeps the one the unit loaded with.
+void TestSimDevice::measuringUnitsAnswerFromTheirInput_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("field");
+
+    const QStringList zq11Neutral {"ATCCH1CLO 0.00", "ATCCH1CHI 1200.00", "ATCOFF1 0"};
+    QTest::newRow("ZQ11 as loaded") << "ZQ11" << QStringList {} << 1 << "" << "25.31";
+    QTest::newRow("ZQ11 as loaded, Fahrenheit") << "ZQ11" << QStringList {"ATCF"} << 1 << "" << "77.56";
+    QTest::newRow("ZQ11 neutral points") << "ZQ11" << zq11Neutral << 1 << "100" << "100.00";
+    QTest::newRow("ZQ11 offset") << "ZQ11" << QStringList {"ATCCH1CLO 0.00", "ATCCH1CHI 1200.00", "ATCOFF1 1.50"} << 1
+                                 << "100" << "101.50";
+    QTest::newRow("ZQ11 Fahrenheit") << "ZQ11" << zq11Neutral + QStringList {"ATCF"} << 1 << "100" << "212.00";
+    QTest::newRow("ZQ11 offset before the unit")
+        << "ZQ11" << QStringList {"ATCCH1CLO 0.00", "ATCCH1CHI 1200.00", "ATCOFF1 1", "ATCF"} << 1 << "100" << "213.80";
+    QTest::newRow("ZQ11 back to Celsius") << "ZQ11" << zq11Neutral + QStringList {"ATCF", "ATCC"} << 1 << "100"
+                                          << "100.00";
+    QTest::newRow("ZQ11 no number as points") << "ZQ11" << QStringList {"ATCCH1CLO ----", "ATCOFF1 0"} << 1 << "100"
+                                              << "100.00";
+    QTest::newRow("ZQ11 text") << "ZQ11" << QStringList {} << 2 << "----" << "----";
+    QTest::newRow("ZQ40 through points")
+        << "ZQ40" << QStringList {"ATCOFF2 0", "ATCCH2CLO 0.40", "ATCCH2CHI 401.20"} << 2 << "200.8" << "175.00";
+    QTest::newRow("ZQ13 as loaded") << "ZQ13" << QStringList {} << 1 << "" << "25.31";
+    QTest::newRow("TS as loaded") << "TS" << QStringList {} << 4 << "" << "28.40";
+    QTest::newRow("TS factory points pass through") << "TS" << QStringList {} << 2 << "30" << "30.50";
+    QTest::newRow("TS factory points pass through, 0/2") << "TS" << QStringList {} << 3 << "30" << "29.75";
+    QTest::newRow("TS through points") << "TS" << QStringList {"ATCCH1CLO 0.40", "ATCCH1CHI 1201.20"} << 1 << "600.8"
+                                       << "600.00";
+    QTest::newRow("TS Fahrenheit") << "TS" << QStringList {"ATCF"} << 4 << "100" << "212.00";
+    QTest::newRow("TS factory reset keeps the input") << "TS" << QStringList {"ATCOFF4 5", "ATCFTRST"} << 4 << "100"
+                                                      << "100.00";
+    QTest::newRow("ZQ20A as loaded") << "ZQ20A" << QStringList {} << 2 << "" << "8.00";
+    QTest::newRow("ZQ20A scaled") << "ZQ20A" << QStringList {} << 1 << "12" << "50.00";
+    QTest::newRow("ZQ20A factor and offset") << "ZQ20A" << QStringList {"ATCCH1M 2.00", "ATCOFF1 1.00"} << 1 << "12"
+                                             << "101.00";
+    QTest::newRow("ZQ20A through points") << "ZQ20A" << QStringList {"ATCCH1CLO 4.02", "ATCCH1CHI 19.95"} << 1
+                                          << "19.95" << "100.00";
+    QTest::newRow("ZQ20A zero/span preparation: raw")
+        << "ZQ20A"
+        << QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00",
+                        "ATCOFF1 0.00"}
+        << 1 << "12.34" << "12.34";
+    QTest::newRow("ZQ20A 0~20mA, points no line") << "ZQ20A" << QStringList {"ATSINM 1", "ATCCH1CHI 4.00"} << 1 << "10"
+                                                  << "50.00";
+    QTest::newRow("ZQ20C millivolts") << "ZQ20C" << QStringList {} << 1 << "500" << "50.00";
+    QTest::newRow("ZQ20A text") << "ZQ20A" << QStringList {} << 1 << "x1" << "x1";
+    QTest::newRow("CS as loaded") << "CS" << QStringList {} << 1 << "" << "12.00";
+    QTest::newRow("CS zero/span preparation, 0~20mA: raw")
+        << "CS"
+        << QStringList {"ATSINM2 1", "ATCCH2LO 0.00", "ATCCH2HI 20.00", "ATCCH2M 1.00", "ATCCH2CLO 0.00",
+                        "ATCCH2CHI 20.00", "ATCOFF2 0.00"}
+        << 2 << "7.5" << "7.50";
+    QTest::newRow("CS offset") << "CS" << QStringList {"ATCOFF4 -0.25"} << 4 << "20" << "99.75";
+    QTest::newRow("CS no input type") << "CS" << QStringList {"ATSINM3 -1"} << 3 << "12" << "----";
+    QTest::newRow("CS no input type, text") << "CS" << QStringList {"ATSINM3 -1"} << 3 << "x1" << "----";
+    QTest::newRow("CS text") << "CS" << QStringList {} << 3 << "x1" << "x1";
+}
+
+void TestSimDevice::measuringUnitsAnswerFromTheirInput()
+{
+    QFETCH(QString, unit);
+    QFETCH(QStringList, commands);
+    QFETCH(int, channel);
+    QFETCH(QString, input);
+    QFETCH(QString, field);
+    MeasuringUnit u(unit);
+    SimMeter::pinWobble(u.device);
+    if (!input.isEmpty())
+        u.set(channel, input);
+    for (const QString& c : commands)
+        QVERIFY2(!u.device.answerTo(c).value(0).contains(QLatin1String("ERROR")), qPrintable(c));
+    QCOMPARE(u.poll().value(channel - 1), field);
+    // What the unit says it reads is what it puts out.
+    QCOMPARE(SimMeter::of(u.device)->reading(channel), field);
+    // A reading set as a number is read back under the settings held now.
+    if (field.at(0).isDigit()) {
+        u.set(channel, QStringLiteral("x"));
+        SimMeter::of(u.device)->setReading(channel, field);
+        QCOMPARE(u.poll().value(channel - 1), field);
+    }
+}
+
+// Every answer moves each channel a little (never more than the bound) and
+// two answers in a row differ; pinned, the answers are the reading itself.
+void TestSimDevice::pollAnswersWobble_data()
+{
+    QTest::addColumn<QString>("unit");
+    for (const char* unit : {"ZQ11", "ZQ13", "TS", "ZQ20A", "ZQ20B", "CS"})
+        QTest::newRow(unit) << unit;
+}
+
+void TestSimDevice::pollAnswersWobble()
+{
+    QFETCH(QString, unit);
+    MeasuringUnit u(unit);
+    SimMeter* meter = SimMeter::of(u.device);
+    QVERIFY(meter);
+    QStringList previous;
+    for (int i = 0; i < 12; ++i) {
+        const QStringList fields = u.poll();
+        QCOMPARE(fields.size(), meter->channels());
+        for (int n = 1; n <= meter->channels(); ++n) {
+            const double moved = fields.at(n - 1).toDouble() - meter->value(n);
+            QVERIFY2(std::fabs(moved) <= SimMeter::kWobble + 0.005 && std::fabs(moved) >= 0.005,
+                     qPrintable(QStringLiteral("answer %1 channel %2: %3").arg(i).arg(n).arg(fields.at(n - 1))));
+            if (!previous.isEmpty())
+                QVERIFY(fields.at(n - 1) != previous.at(n - 1));
+        }
+        previous = fields;
+    }
+    SimMeter::pinWobble(u.device);
+    QStringList readings;
+    for (int n = 1; n <= meter->channels(); ++n)
+        readings << meter->reading(n);
+    QCOMPARE(u.poll(), readings);
+    QCOMPARE(u.poll(), readings);
+    SimMeter::pinWobble(u.device, false);
+    QVERIFY(u.poll() != readings);
 }
 
 QTEST_GUILESS_MAIN(TestSimDevice)

@@ -16,6 +16,7 @@
 #include "pagerig.h"
 #include "calib/passworddlg.h"
 #include "sim_ts.h"
+#include "simmeter.h"
 #include "waitfor.h"
 
 #include <QAbstractButton>
@@ -156,7 +157,10 @@ private slots:
     {
         Rig r(38);
         QVERIFY(r.waitIdle());
-        r.device.setSetting("ATCQ", "25.1,----,26.0,27.5");
+        SimMeter::pinWobble(r.device);
+        const QStringList fields{"25.1", "----", "26.0", "27.5"};
+        for (int n = 1; n <= 4; ++n)
+            SimTs::setReading(r.device, n, fields.at(n - 1));
         QTRY_COMPARE_WITH_TIMEOUT(r.w<QLCDNumber>("lcdNumber_ch3")->value(), 26.0, 3000);
         QCOMPARE(r.page->channelValue(1), 25.1);
         QVERIFY(std::isnan(r.page->channelValue(2)));
@@ -626,7 +630,7 @@ private slots:
     {
         Rig r(38);
         // Channel 1 shows no number, so the wizard's pages start without one.
-        r.device.setSetting("ATCQ", "----,26.20,27.30,28.40");
+        SimTs::setReading(r.device, 1, "----");
         QVERIFY(r.waitIdle());
         r.w<QPushButton>("pushButton_wizard_ch1")->click();
         CalibWizard* wizard = r.page->wizard();

@@ -10,6 +10,7 @@
 #include "sim_ts.h"
 #include "sim_zq20.h"
 #include "sim_zqtc.h"
+#include "simmeter.h"
 #include "waitfor.h"
 #include "windowrig.h"
 
@@ -58,21 +59,11 @@ struct WizardRig : WindowRig {
     // and one answer comes at once); true once the page shows it.
     bool showReading(const QString& text)
     {
-        QString line;
-        if (cs) {
-            cs->setReading(1, text);
-            line = cs->pollAnswer();
-        } else if (zq20) {
-            zq20->setReading(1, text);
-            line = zq20->pollAnswer();
-        } else {
-            const QString key = pollCommands.first();
-            QStringList fields = device.setting(key).split(QLatin1Char(','));
-            fields[0] = text;
-            device.setSetting(key, fields.join(QLatin1Char(',')));
-            line = key + QLatin1Char(' ') + fields.join(QLatin1Char(','));
-        }
-        device.sendLine(line);
+        // The unit holds still at the reading, so every poll brings it.
+        SimMeter* meter = SimMeter::of(device);
+        meter->setWobblePinned(true);
+        meter->setReading(1, text);
+        device.sendLine(meter->pollAnswer());
         const double value = text.toDouble();
         return waitFor([this, value] { return openedPage() && openedPage()->channelValue(1) == value; }, 3000);
     }

@@ -8,6 +8,7 @@
 #include "calib/passworddlg.h"
 #include "calib/valuestyle.h"
 #include "scopedwaits.h"
+#include "simmeter.h"
 #include "zqtcrig.h"
 
 #include <QComboBox>
@@ -157,7 +158,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(double, value1);
         QFETCH(QString, lcd2);
-        ZqTcRig r(model, 30);
+        ZqTcRig r(model, 30, [](SimDevice& d) { SimMeter::pinWobble(d); });
         QVERIFY(r.waitIdle());
         // The poll reaches the first LCD.
         QVERIFY(waitFor([&] { return r.page->channelValue(1) == 25.31; }, 3000));

@@ -169,6 +169,8 @@ CalibWizard* TestZq20ACalibrator::openWizard(const char* button, int channel)
 
 void TestZq20ACalibrator::showReading(int channel, const QString& text)
 {
+    // The unit holds still at the reading, so every poll brings it.
+    m_unit->setWobblePinned(true);
     m_unit->setReading(channel, text);
     // As the poll would bring it, without waiting a poll interval.
     m_dev->sendLine(m_unit->pollAnswer());
@@ -481,6 +483,7 @@ void TestZq20ACalibrator::eventLinesShownAndCharted()
 
     ChartView* chart = page()->display()->chart(1);
     QLCDNumber* lcd = w<QLCDNumber>("lcdNumber_ch1");
+    m_unit->setWobblePinned(true);
     m_unit->setReading(1, "17.25");  // past the HI edge: the unit reports
     QCOMPARE(m_unit->eventsSent(), 1);
     QTRY_COMPARE(lcd->value(), 17.25);

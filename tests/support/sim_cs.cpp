@@ -1,5 +1,7 @@
 #include "sim_cs.h"
 
+#include "simmeter.h"
+
 namespace {
 
 // Factory state of the unit: every channel 4~20mA, scaled 0..100, neutral
@@ -38,10 +40,23 @@ const QStringList& SimCsUnit::settingKeys()
 SimCsUnit::SimCsUnit(SimDevice* dev, int firmware)
     : QObject(dev)
     , m_dev(dev)
-    , m_readings {QStringLiteral("12.00"), QStringLiteral("4.00"), QStringLiteral("20.00"), QStringLiteral("0.00")}
 {
     dev->setVersion(versionFor(firmware));
     factoryDefaults();
+
+    // The sensing range follows each channel's input type.
+    m_meter = SimMeter::scaled(dev, QStringLiteral("ATCQ"), 4, [dev](int channel) {
+        switch (dev->setting(QStringLiteral("ATSINM%1").arg(channel)).toInt()) {
+        case 0: return QList<double> {4.0, 20.0};
+        case 1: return QList<double> {0.0, 20.0};
+        default: return QList<double> {};
+        }
+    });
+    // The inputs that read these through the factory settings.
+    const QStringList readings {QStringLiteral("12.00"), QStringLiteral("4.00"), QStringLiteral("20.00"),
+                                QStringLiteral("0.00")};
+    for (int n = 1; n <= 4; ++n)
+        m_meter->setReading(n, readings.at(n - 1));
 
     dev->addHandler([this](const QString& command) -> std::optional<QStringList> {
         if (command == QLatin1String("ATCQ"))
@@ -57,15 +72,7 @@ SimCsUnit::SimCsUnit(SimDevice* dev, int firmware)
     });
 }
 
-QString SimCsUnit::pollAnswer() const
-{
-    QStringList fields;
-    for (int n = 1; n <= 4; ++n) {
-        const bool none = m_dev->setting(QStringLiteral("ATSINM%1").arg(n)).toInt() < 0;
-        fields << (none ? QStringLiteral("----") : m_readings.value(n - 1));
-    }
-    return QStringLiteral("ATCQ ") + fields.join(QLatin1Char(','));
-}
+
 
 void SimCsUnit::factoryDefaults()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simdevice.h"
+#include "simmeter.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,13 @@
 // On top of that: the poll ("ATCQ" answers the four channel readings, "----"
 // for a channel without an input type) and the factory reset ("ATCFTRST"
 // restores the defaults and answers "ATCFTRST OK"). Faults are SimDevice's.
+//
+// The readings: the unit measures a raw current per channel (mA) and puts it
+// out through the channel's correction points onto its scaled range, times
+// the factor, plus the offset, with a small wobble from answer to answer
+// (SimMeter's scaled model; the sensing range is that of ATSINM<n>). The
+// inputs start at what reads 12.00, 4.00, 20.00 and 0.00 through the factory
+// settings; a factory reset leaves them.
 class SimCsUnit : public QObject
 {
     Q_OBJECT
@@ -36,11 +44,18 @@ public:
     // Back to the factory settings (what ATCFTRST does).
     void factoryDefaults();
 
-    // The reading a channel (1..4) reports in the poll; any text, "----" too.
-    void setReading(int channel, const QString& text) { m_readings[channel - 1] = text; }
-    QString reading(int channel) const { return m_readings.value(channel - 1); }
-    // The answer to the poll, as the device sends it.
-    QString pollAnswer() const;
+    // The raw current of a channel (1..4), in mA.
+    void setInput(int channel, double raw) { m_meter->setInput(channel, raw); }
+    // The reading a channel reports in the poll: a number sets the input
+    // that reads so through the settings held now; any other text ("----",
+    // garbage) goes out as it is. A channel without input type reads "----".
+    void setReading(int channel, const QString& text) { m_meter->setReading(channel, text); }
+    // The reading now, without the wobble.
+    QString reading(int channel) const { return m_meter->reading(channel); }
+    // Holds the wobble at 0 (as SimMeter::pinWobble on the device).
+    void setWobblePinned(bool pinned) { m_meter->setWobblePinned(pinned); }
+    // The answer to the poll, as the device sends it (moves the wobble on).
+    QString pollAnswer() { return m_meter->pollAnswer(); }
 
     // A unit that refuses the factory reset answers "ATCFTRST FAIL" and
     // keeps its settings.
@@ -52,7 +67,7 @@ public:
 
 private:
     SimDevice* m_dev;
-    QStringList m_readings;
+    SimMeter* m_meter = nullptr;
     int m_resets = 0;
     bool m_refuseReset = false;
 };

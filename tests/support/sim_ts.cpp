@@ -1,5 +1,7 @@
 #include "sim_ts.h"
 
+#include "simmeter.h"
+
 namespace SimTs {
 
 QString versionText(int firmware)
@@ -37,7 +39,6 @@ void loadDefaults(SimDevice& d)
     d.setSetting("ATCPPMMAX", "1500");
     d.setSetting("ATCRLYDLY", "1");
     d.setSetting("ATCSON", "1");
-    d.setSetting("ATCQ", "25.10,26.20,27.30,28.40");
     d.setSetting("UNIT", "C");
 }
 
@@ -45,11 +46,20 @@ void load(SimDevice& d, int firmware)
 {
     d.setVersion(versionText(firmware));
     loadDefaults(d);
+    // The inputs that read 25.10 to 28.40 through the factory settings.
+    SimMeter* meter = SimMeter::temperature(&d, QStringLiteral("ATCQ"), 4);
+    const QStringList readings{"25.10", "26.20", "27.30", "28.40"};
+    for (int n = 1; n <= 4; ++n)
+        meter->setReading(n, readings.at(n - 1));
     SimDevice* device = &d;
     d.addHandler([device](const QString& command) -> std::optional<QStringList> {
         if (command == QLatin1String("ATCC") || command == QLatin1String("ATCF")) {
             device->setSetting("UNIT", command.right(1));
             return QStringList{command + QStringLiteral(" OK")};
+        }
+        if (command == QLatin1String("ATCQ")) {
+            if (SimMeter* m = SimMeter::of(*device))
+                return QStringList{m->pollAnswer()};
         }
         if (command == QLatin1String("ATCFTRST")) {
             loadDefaults(*device);

@@ -1,5 +1,7 @@
 #include "sim_zq20.h"
 
+#include "simmeter.h"
+
 #include <cmath>
 
 namespace {
@@ -25,12 +27,22 @@ SimZq20Unit::SimZq20Unit(SimDevice* dev, int model, int firmware)
     , m_dev(dev)
     , m_model(model)
 {
-    const bool voltage = model == 23;
-    m_readings = voltage ? QStringList {QStringLiteral("500.00"), QStringLiteral("250.00")}
-                         : QStringList {QStringLiteral("12.00"), QStringLiteral("8.00")};
-    m_readings = m_readings.mid(0, channels());
     dev->setVersion(versionFor(model, firmware));
     factoryDefaults();
+
+    // The sensing range follows the unit's input type.
+    m_meter = SimMeter::scaled(dev, QStringLiteral("ATCD"), channels(), [dev](int) {
+        switch (dev->setting(QStringLiteral("ATSINM")).toInt()) {
+        case 1: return QList<double> {0.0, 20.0};
+        case 2: return QList<double> {0.0, 1000.0};
+        default: return QList<double> {4.0, 20.0};
+        }
+    });
+    // The inputs that read these through the factory settings.
+    const QStringList readings = model == 23 ? QStringList {QStringLiteral("500.00"), QStringLiteral("250.00")}
+                                             : QStringList {QStringLiteral("12.00"), QStringLiteral("8.00")};
+    for (int n = 1; n <= channels(); ++n)
+        m_meter->setReading(n, readings.at(n - 1));
 
     dev->addHandler([this](const QString& command) -> std::optional<QStringList> {
         if (command == QLatin1String("ATCD"))
@@ -61,14 +73,9 @@ void SimZq20Unit::factoryDefaults()
     }
 }
 
-QString SimZq20Unit::pollAnswer() const
+QString SimZq20Unit::eventLine()
 {
-    return QStringLiteral("ATCD ") + m_readings.join(QLatin1Char(','));
-}
-
-QString SimZq20Unit::eventLine() const
-{
-    return QStringLiteral("ATEC ") + m_readings.join(QLatin1Char(','));
+    return QStringLiteral("ATEC ") + m_meter->nextFields().join(QLatin1Char(','));
 }
 
 void SimZq20Unit::sendEvent()
@@ -81,9 +88,8 @@ bool SimZq20Unit::eventDue(int channel, double previous) const
 {
     const QString c = QString::number(channel);
     const int mode = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("EMO")).toInt();
-    bool ok = false;
-    const double v = m_readings.value(channel - 1).toDouble(&ok);
-    if (!ok)
+    const double v = m_meter->value(channel);
+    if (!std::isfinite(v))
         return false;
     const double lo = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("ELO")).toDouble();
     const double hi = m_dev->setting(QStringLiteral("ATC") + c + QLatin1String("EHI")).toDouble();
@@ -102,14 +108,20 @@ bool SimZq20Unit::eventDue(int channel, double previous) const
 
 void SimZq20Unit::setReading(int channel, const QString& text)
 {
+    change(channel, [&] { m_meter->setReading(channel, text); });
+}
+
+void SimZq20Unit::setInput(int channel, double raw)
+{
+    change(channel, [&] { m_meter->setInput(channel, raw); });
+}
+
+void SimZq20Unit::change(int channel, const std::function<void()>& set)
+{
     if (channel < 1 || channel > channels())
         return;
-    bool ok = false;
-    double previous = m_readings.value(channel - 1).toDouble(&ok);
-    if (!ok)
-        previous = qQNaN();
-    m_readings[channel - 1] = text;
-
+    const double previous = m_meter->value(channel);
+    set();
     // CH1 OR CH2: this channel's condition is enough. CH1 AND CH2: every
     // other channel with an edge mode must be past its edge too (a change
     // mode has nothing to compare with, so it does not hold the event back).

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "simdevice.h"
+#include "simmeter.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The analogue-input units ZQ20A (model 21, two current inputs), VE20V
 // (model 22, one current input) and RI20Z (model 23, two voltage inputs) on a
@@ -20,10 +23,16 @@
 //   ATETGMO     event trigger condition (0 CH1 OR CH2, 1 CH1 AND CH2)
 // Reading "KEY" answers "KEY value", writing "KEY value" stores and echoes.
 // The one-channel unit knows no channel 2 keys (it answers "ERROR").
-// The poll "ATCD" answers the readings. While an event mode is set the unit
-// watches its readings: a reading that meets its channel's event condition
-// makes it send "ATEC" with the readings by itself, as the real unit does
-// between polls.
+// The poll "ATCD" answers the readings: the unit measures a raw input per
+// channel (mA, mV for the RI20Z) and puts it out through its correction
+// points onto the scaled range, times the factor, plus the offset, with a
+// small wobble from answer to answer (SimMeter's scaled model; the sensing
+// range is that of ATSINM). The inputs start at what reads 12.00 and 8.00
+// (500.00 and 250.00 on the RI20Z) through the factory settings.
+// While an event mode is set the unit watches its readings: a reading that
+// meets its channel's event condition (taken without the wobble) makes it
+// send "ATEC" with the readings by itself, as the real unit does between
+// polls.
 class SimZq20Unit : public QObject
 {
     Q_OBJECT
@@ -41,13 +50,21 @@ public:
     // Back to the factory settings.
     void factoryDefaults();
 
-    // The reading a channel (1-based) reports; a reading that meets the
-    // channel's event condition sends an event line at once.
+    // The raw input of a channel (1-based), in mA or mV.
+    void setInput(int channel, double raw);
+    // The reading a channel reports: a number sets the input that reads so
+    // through the settings held now, any other text goes out as it is. Either
+    // way a reading that meets the channel's event condition sends an event
+    // line at once (setInput too).
     void setReading(int channel, const QString& text);
-    QString reading(int channel) const { return m_readings.value(channel - 1); }
-    // The answer to the poll and an event line, as the unit sends them.
-    QString pollAnswer() const;
-    QString eventLine() const;
+    // The reading now, without the wobble.
+    QString reading(int channel) const { return m_meter->reading(channel); }
+    // Holds the wobble at 0 (as SimMeter::pinWobble on the device).
+    void setWobblePinned(bool pinned) { m_meter->setWobblePinned(pinned); }
+    // The answer to the poll and an event line, as the unit sends them (each
+    // moves the wobble on).
+    QString pollAnswer() { return m_meter->pollAnswer(); }
+    QString eventLine();
     // Sends an event line now, whatever the settings.
     void sendEvent();
     // Event lines sent so far.
@@ -55,9 +72,11 @@ public:
 
 private:
     bool eventDue(int channel, double previous) const;
+    // Sets a channel by set() and sends the event that change calls for.
+    void change(int channel, const std::function<void()>& set);
 
     SimDevice* m_dev;
     int m_model;
-    QStringList m_readings;
+    SimMeter* m_meter = nullptr;
     int m_events = 0;
 };

@@ -1,5 +1,7 @@
 #include "sim_zqtc.h"
 
+#include "simmeter.h"
+
 namespace SimZqTc {
 
 QString versionText(int model, int firmware)
@@ -51,13 +53,21 @@ void load(SimDevice& d, int model, int firmware)
         d.setSetting("ATCEXTM", "1700000000");
         d.setSetting("ATCBLDTM", "1690000000");
     }
-    d.setSetting("ATCD", channels(model) == 2 ? "25.31,48.20" : "25.31");
     d.setSetting("UNIT", "C");
+    // The inputs that read 25.31 and 48.20 through the settings above.
+    SimMeter* meter = SimMeter::temperature(&d, QStringLiteral("ATCD"), channels(model));
+    const QStringList readings{"25.31", "48.20"};
+    for (int n = 1; n <= channels(model); ++n)
+        meter->setReading(n, readings.at(n - 1));
     SimDevice* device = &d;
     d.addHandler([device](const QString& command) -> std::optional<QStringList> {
         if (command == QLatin1String("ATCC") || command == QLatin1String("ATCF")) {
             device->setSetting("UNIT", command.right(1));
             return QStringList{command + QStringLiteral(" OK")};
+        }
+        if (command == QLatin1String("ATCD")) {
+            if (SimMeter* m = SimMeter::of(*device))
+                return QStringList{m->pollAnswer()};
         }
         return std::nullopt;
     });
