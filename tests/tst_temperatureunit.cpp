@@ -43,7 +43,7 @@ struct UnitPage {
     // The labels that show the unit and the boxes whose suffix does.
     QStringList labels;
     QStringList suffixes;
-    // The status and box after a refused Celsius write.
+    // The status and box after the first Celsius write is refused.
     QString refusedStatus;
     QString refusedBox;
     // The first command of the page's full read.
@@ -64,8 +64,9 @@ UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, co
                     QStringLiteral("radioButton_fahrenheit"),
                     labels,
                     suffixes,
-                    QStringLiteral("error! apply the device's temperature mode to the celsius mode."),
-                    QStringLiteral("error! apply the device's temperature mode to the celsius mode..."),
+                    // No unit was ever confirmed: the texts name none.
+                    QStringLiteral("error! apply the device's temperature mode."),
+                    QStringLiteral("error! apply the device's temperature mode..."),
                     firstRead};
 }
 
@@ -276,20 +277,35 @@ private slots:
 
     // A unit write that cannot be sent: first the box about the write, then
     // (once that is closed) the unit's box; the unit is unknown afterwards.
+    // The unit's texts name the unit last confirmed, none before the first
+    // (the read refused before its Celsius write).
     void unsentUnitWriteBoxesInTurn_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("DU400-TS") << 0;
-        QTest::newRow("ZQ53") << 10;
-        QTest::newRow("DU400-GS") << int(unitPages().size() - 2);
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("DU400-TS") << 0 << true;
+        QTest::newRow("ZQ53") << 10 << true;
+        QTest::newRow("DU400-GS") << int(unitPages().size() - 2) << true;
+        QTest::newRow("DU400-TS never confirmed") << 0 << false;
+        QTest::newRow("ZQ10 never confirmed") << 1 << false;
+        QTest::newRow("DU400-GS never confirmed") << int(unitPages().size() - 2) << false;
     }
     void unsentUnitWriteBoxesInTurn()
     {
         QFETCH(int, page);
+        QFETCH(bool, confirmed);
         const UnitPage& p = unitPages().at(page);
         Rig r(p);
-        QVERIFY(r.openRead(p));
-        QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+        if (confirmed) {
+            QVERIFY(r.openRead(p));
+            QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+        } else {
+            r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
+            QVERIFY(r.open());
+            QVERIFY(!refuseRead(r, 0).contains(p.celsiusCommand));
+            QCOMPARE(r.boxesAfter(1).size(), 1);
+            QCOMPARE(r.unitTexts(p), shown(p, QString()));
+        }
         r.clearBoxes();
         // Each box runs its own event loop, as a box on screen does; a box
         // that opens while another is open is counted.
@@ -306,13 +322,14 @@ private slots:
         };
         r.device.setTakingNothing(true);
         r.w<QAbstractButton>(p.fahrenheitRadio)->click();
-        const QStringList boxes{QStringLiteral("error! write command..."),
-                                QStringLiteral("error! apply the device's temperature mode to the celsius mode...")};
+        const QString unitText = confirmed ? QStringLiteral("error! apply the device's temperature mode to the celsius mode")
+                                           : QStringLiteral("error! apply the device's temperature mode");
+        const QStringList boxes{QStringLiteral("error! write command..."), unitText + QStringLiteral("...")};
         QCOMPARE(r.boxesAfter(2), boxes);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, boxes);
         QCOMPARE(mostOpen, 1);
-        QCOMPARE(r.status(), QStringLiteral("error! apply the device's temperature mode to the celsius mode."));
+        QCOMPARE(r.status(), unitText + QLatin1Char('.'));
         QVERIFY(!r.radioChecked(p.celsiusRadio));
         QVERIFY(!r.radioChecked(p.fahrenheitRadio));
         QCOMPARE(r.unitTexts(p), shown(p, QString()));
