@@ -4,7 +4,9 @@
 // a read that starts leaves it as it was, and a unit write the device refuses
 // (or answers with anything but "OK") or that cannot be sent makes it unknown
 // until an "OK" names it again; a write that cannot be sent tells of it in two
-// boxes, one after the other.
+// boxes, one after the other. An "OK" that switches a unit (the temperature,
+// a gas channel's, the VOC and CO2 units) leaves no number of the old unit on
+// the channels shown in it.
 #include "calibrators/common/commandengine.h"
 #include "sim_env.h"
 #include "sim_gas.h"
@@ -19,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -155,7 +158,28 @@ QStringList shown(const UnitPage& page, const QString& unit)
     return out;
 }
 
+// A unit write on a page that shows values in that unit: the radio the
+// technician clicks, the command it sends, the page's poll, the LCDs that
+// show values in the unit and, where the page reads its values from them,
+// the channel a READ takes.
+struct SwitchRow {
+    std::function<void(SimDevice&)> load;
+    QString radio;
+    QString command;
+    QString poll;
+    QStringList lcds;
+    int channel = 0;
+};
+
+SwitchRow switchRow(std::function<void(SimDevice&)> load, const QString& radio, const QString& command,
+                    const QString& poll, const QStringList& lcds, int channel = 0)
+{
+    return SwitchRow{std::move(load), radio, command, poll, lcds, channel};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SwitchRow)
 
 class TestTemperatureUnit : public QObject
 {
@@ -273,6 +297,93 @@ private slots:
         QVERIFY(r.radioChecked(p.fahrenheitRadio));
         QVERIFY(!r.radioChecked(p.celsiusRadio));
         QCOMPARE(r.unitTexts(p), shown(p, kFahrenheit));
+    }
+
+    // An "OK" to a write that switches a unit: the channels shown in that
+    // unit show no number (and READ takes none) until the next poll brings
+    // one in the new unit; the poll is held back a little so that the page
+    // is seen in between.
+    void oldUnitNotShown_data()
+    {
+        using SimEnv::Model;
+        QTest::addColumn<SwitchRow>("row");
+        const QString f = QStringLiteral("radioButton_fahrenheit");
+        QTest::newRow("temperature ZQ10") << switchRow([](SimDevice& d) { SimZq10::load(d, 15); }, f, "ATCF",
+                                                       "ATCD", {"lcdNumber_ch1"});
+        QTest::newRow("temperature ZQ11") << switchRow([](SimDevice& d) { SimZqTc::load(d, 11, 30); }, f, "ATCF",
+                                                       "ATCD", {"lcdNumber_ch1", "lcdNumber_ch2"}, 1);
+        QTest::newRow("temperature DU400-TS") << switchRow([](SimDevice& d) { SimTs::load(d, 38); }, f, "ATCF",
+                                                           "ATCQ", {"lcdNumber_ch1", "lcdNumber_ch4"}, 4);
+        QTest::newRow("temperature ZQ51") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, f,
+                                                       "ATCF", "ATCD", {"lcdNumber_ch2"}, 2);
+        QTest::newRow("temperature ZQ53") << switchRow([](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, f,
+                                                       "ATCF", "ATCH", {"lcdNumber_ch2"});
+        QTest::newRow("temperature ZO320-MZR") << switchRow([](SimDevice& d) { new SimMzr(&d, 12); }, f, "ATCF",
+                                                            "ATCH", {"lcdNumber_temp"});
+        QTest::newRow("temperature ZQ60") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, f,
+                                                       "ATCF", "ATCH", {"lcdNumber_preview_ch5"});
+        QTest::newRow("gas channel DU400-GS") << switchRow([](SimDevice& d) { new SimGasUnit(&d, 404, 40); },
+                                                           "radioButton_fahrenheit_ch1", "ATCF1", "ATCH1",
+                                                           {"lcdNumber_ch1_temp"});
+        QTest::newRow("gas channel DU400-GS(P)") << switchRow([](SimDevice& d) { new SimGasUnit(&d, 405, 40); },
+                                                              "radioButton_fahrenheit_ch1", "ATCF1", "ATCH1",
+                                                              {"lcdNumber_ch1_temp"});
+        QTest::newRow("VOC ZQ50") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq50, 40); },
+                                               "radioButton_ppb_ch1", "ATCVOCU 1", "ATCD", {"lcdNumber_ch1"}, 1);
+        QTest::newRow("VOC ZQ60") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); },
+                                               "radioButton_ppb", "ATCVOCU 1", "ATCH", {"lcdNumber_preview_ch4"});
+        QTest::newRow("CO2 ZQ50") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq50, 40); },
+                                               "radioButton_percent_ch2", "ATCCU 0", "ATCD", {"lcdNumber_ch2"}, 2);
+        QTest::newRow("CO2 ZQ51") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); },
+                                               "radioButton_percent_ch1", "ATCCU 0", "ATCD", {"lcdNumber_ch1"}, 1);
+        QTest::newRow("CO2 ZQ59") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); },
+                                               "radioButton_percent_ch1", "ATCCU 0", "ATCD", {"lcdNumber_ch1"}, 1);
+    }
+    void oldUnitNotShown()
+    {
+        QFETCH(SwitchRow, row);
+        WindowRig r;
+        r.hideVersionRequest = true;
+        row.load(r.device);
+        QVERIFY(r.open());
+        QVERIFY(r.waitIdle());
+        // An LCD shows 0 for no number; the devices' values are none of 0.
+        auto shownAll = [&] {
+            for (const QString& name : row.lcds) {
+                if (r.w<QLCDNumber>(name)->value() == 0)
+                    return false;
+            }
+            return true;
+        };
+        auto shownNone = [&] {
+            for (const QString& name : row.lcds) {
+                if (r.w<QLCDNumber>(name)->value() != 0)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(waitFor(shownAll));
+        if (row.channel)
+            QVERIFY(!qIsNaN(r.openedPage()->channelValue(row.channel)));
+
+        // The poll after the unit's answer comes late; one already asked
+        // is answered before the unit's.
+        QObject::connect(&r.device, &SimDevice::commandReceived, &r.device, [&](const QString& command) {
+            if (command == row.command)
+                r.device.injectFault(row.poll, SimDevice::Fault::Delay, 300);
+        });
+        const int mark = r.mark();
+        r.w<QAbstractButton>(row.radio)->click();
+        QVERIFY(r.waitCommand(row.command, mark));
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.w<QAbstractButton>(row.radio)->isChecked());
+        QVERIFY(shownNone());
+        if (row.channel)
+            QVERIFY(qIsNaN(r.openedPage()->channelValue(row.channel)));
+
+        QVERIFY(waitFor(shownAll));
+        if (row.channel)
+            QVERIFY(!qIsNaN(r.openedPage()->channelValue(row.channel)));
     }
 
     // A unit write that cannot be sent: first the box about the write, then
