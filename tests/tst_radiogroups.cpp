@@ -4,7 +4,9 @@
 // a reset, shows. After a good read the group shows the device's value; a
 // read refused at the command that reads the setting, a read refused at its
 // first command, and a first read ever refused, leave no radio of the group
-// checked and the unit labels that follow the setting empty.
+// checked and the unit labels that follow the setting empty. A click the
+// device refuses leaves the radios at the setting in force while its box is
+// open.
 #include "app/mainwindow.h"
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/common/commandengine.h"
@@ -26,6 +28,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 using Load = SimModels::Load;
@@ -268,6 +271,58 @@ private slots:
         QVERIFY(!armed);
         note(QStringLiteral("refused at the first command"), settings);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n  "))));
+    }
+
+    // A click the device refuses: while the error box is open (the read that
+    // follows comes only after it), the radios show the setting in force,
+    // not the one clicked.
+    void refusedClickShowsSettingInForce_data()
+    {
+        QTest::addColumn<Load>("load");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("command");
+        const Load pm = [](SimDevice& d) { SimPm::load(d, 30); };
+        const Load ts = [](SimDevice& d) { SimTs::load(d, 38); };
+        const Load zq20 = [](SimDevice& d) { new SimZq20Unit(&d, 21, 16); };
+        QTest::newRow("DU400-PM output type") << pm << "radioButton_mass" << "radioButton_number_cm3" << "ATCMODE";
+        QTest::newRow("DU400-PM counter type")
+            << pm << "radioButton_differential" << "radioButton_cumulative" << "ATCNORML";
+        QTest::newRow("DU400-PM master") << pm << "radioButton_Slave" << "radioButton_Master" << "ATCISMST";
+        QTest::newRow("DU400-TS master") << ts << "radioButton_Slave" << "radioButton_Master" << "ATCISMST";
+        QTest::newRow("DU400-TS RS485") << ts << "radioButton_485_on" << "radioButton_485_off" << "ATCSON";
+        QTest::newRow("ZQ20A input type") << zq20 << "radioButton_420ma" << "radioButton_020ma" << "ATSINM";
+        QTest::newRow("ZQ20A trigger") << zq20 << "radioButton_trigg_or" << "radioButton_trigg_and" << "ATETGMO";
+        QTest::newRow("ZQ20A event mode")
+            << zq20 << "radioButton_event_normal_ch1" << "radioButton_event_edge_out_ch1" << "ATC1EMO";
+    }
+    void refusedClickShowsSettingInForce()
+    {
+        QFETCH(Load, load);
+        QFETCH(QString, inForce);
+        QFETCH(QString, clicked);
+        QFETCH(QString, command);
+        WindowRig rig;
+        load(rig.device);
+        QVERIFY(rig.open());
+        QVERIFY(rig.waitSettled(4, 5, 10000, true));
+        QVERIFY(rig.w<QAbstractButton>(inForce)->isChecked());
+
+        QStringList atBox;
+        rig.onBox = [&](QMessageBox* box) {
+            atBox << box->text();
+            for (const QString& radio : {inForce, clicked}) {
+                if (rig.w<QAbstractButton>(radio)->isChecked())
+                    atBox << radio;
+            }
+        };
+        rig.clearBoxes();
+        rig.device.injectFault(command, SimDevice::Fault::Fail);
+        rig.w<QAbstractButton>(clicked)->click();
+        QCOMPARE(rig.boxesAfter(1).size(), 1);
+        QCOMPARE(atBox, (QStringList{QStringLiteral("error! apply calibration settings..."), inForce}));
+        // The read that follows the box runs to its end.
+        QVERIFY(rig.waitSettled(4, 5, 10000, true));
     }
 };
 

@@ -277,8 +277,9 @@ private slots:
             QCOMPARE(r.commandsSince(before), QStringList{"ATCC"});
             QCOMPARE(r.boxes.size(), 2);
             QCOMPARE(r.boxes.first(), question);
-            QVERIFY2(r.boxes.last().startsWith("error! apply the device's temperature mode to the"),
-                     qPrintable(r.boxes.last()));
+            // The box names the unit last confirmed, none where none was.
+            QCOMPARE(r.boxes.last(), pluggedIn ? QString("error! apply the device's temperature mode...")
+                                               : QString("error! apply the device's temperature mode to the fahrenheit mode..."));
             QVERIFY(!r.w<QRadioButton>("radioButton_celsius")->isChecked());
             QVERIFY(!r.w<QRadioButton>("radioButton_fahrenheit")->isChecked());
             return;

@@ -4,7 +4,9 @@
 // a read that starts leaves it as it was, and a unit write the device refuses
 // (or answers with anything but "OK") or that cannot be sent makes it unknown
 // until an "OK" names it again; a write that cannot be sent tells of it in two
-// boxes, one after the other.
+// boxes, one after the other. An "OK" that switches a unit (the temperature,
+// a gas channel's, the VOC and CO2 units) leaves no number of the old unit on
+// the channels shown in it.
 #include "calibrators/common/commandengine.h"
 #include "sim_env.h"
 #include "sim_gas.h"
@@ -19,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -43,7 +46,7 @@ struct UnitPage {
     // The labels that show the unit and the boxes whose suffix does.
     QStringList labels;
     QStringList suffixes;
-    // The status and box after a refused Celsius write.
+    // The status and box after the first Celsius write is refused.
     QString refusedStatus;
     QString refusedBox;
     // The first command of the page's full read.
@@ -64,8 +67,9 @@ UnitPage plainPage(const QString& name, std::function<void(SimDevice&)> load, co
                     QStringLiteral("radioButton_fahrenheit"),
                     labels,
                     suffixes,
-                    QStringLiteral("error! apply the device's temperature mode to the celsius mode."),
-                    QStringLiteral("error! apply the device's temperature mode to the celsius mode..."),
+                    // No unit was ever confirmed: the texts name none.
+                    QStringLiteral("error! apply the device's temperature mode."),
+                    QStringLiteral("error! apply the device's temperature mode..."),
                     firstRead};
 }
 
@@ -154,7 +158,28 @@ QStringList shown(const UnitPage& page, const QString& unit)
     return out;
 }
 
+// A unit write on a page that shows values in that unit: the radio the
+// technician clicks, the command it sends, the page's poll, the LCDs that
+// show values in the unit and, where the page reads its values from them,
+// the channel a READ takes.
+struct SwitchRow {
+    std::function<void(SimDevice&)> load;
+    QString radio;
+    QString command;
+    QString poll;
+    QStringList lcds;
+    int channel = 0;
+};
+
+SwitchRow switchRow(std::function<void(SimDevice&)> load, const QString& radio, const QString& command,
+                    const QString& poll, const QStringList& lcds, int channel = 0)
+{
+    return SwitchRow{std::move(load), radio, command, poll, lcds, channel};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SwitchRow)
 
 class TestTemperatureUnit : public QObject
 {
@@ -274,22 +299,124 @@ private slots:
         QCOMPARE(r.unitTexts(p), shown(p, kFahrenheit));
     }
 
+    // An "OK" to a write that switches a unit: the channels shown in that
+    // unit show no number (and READ takes none) until the next poll brings
+    // one in the new unit; the poll is held back a little so that the page
+    // is seen in between.
+    void oldUnitNotShown_data()
+    {
+        using SimEnv::Model;
+        QTest::addColumn<SwitchRow>("row");
+        const QString f = QStringLiteral("radioButton_fahrenheit");
+        QTest::newRow("temperature ZQ10") << switchRow([](SimDevice& d) { SimZq10::load(d, 15); }, f, "ATCF",
+                                                       "ATCD", {"lcdNumber_ch1"});
+        QTest::newRow("temperature ZQ11") << switchRow([](SimDevice& d) { SimZqTc::load(d, 11, 30); }, f, "ATCF",
+                                                       "ATCD", {"lcdNumber_ch1", "lcdNumber_ch2"}, 1);
+        QTest::newRow("temperature DU400-TS") << switchRow([](SimDevice& d) { SimTs::load(d, 38); }, f, "ATCF",
+                                                           "ATCQ", {"lcdNumber_ch1", "lcdNumber_ch4"}, 4);
+        QTest::newRow("temperature ZQ51") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); }, f,
+                                                       "ATCF", "ATCD", {"lcdNumber_ch2"}, 2);
+        QTest::newRow("temperature ZQ53") << switchRow([](SimDevice& d) { new SimZqGasUnit(&d, "ZQ53", 60); }, f,
+                                                       "ATCF", "ATCH", {"lcdNumber_ch2"});
+        QTest::newRow("temperature ZO320-MZR") << switchRow([](SimDevice& d) { new SimMzr(&d, 12); }, f, "ATCF",
+                                                            "ATCH", {"lcdNumber_temp"});
+        QTest::newRow("temperature ZQ60") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, f,
+                                                       "ATCF", "ATCH", {"lcdNumber_preview_ch5"});
+        QTest::newRow("gas channel DU400-GS") << switchRow([](SimDevice& d) { new SimGasUnit(&d, 404, 40); },
+                                                           "radioButton_fahrenheit_ch1", "ATCF1", "ATCH1",
+                                                           {"lcdNumber_ch1_temp"});
+        QTest::newRow("gas channel DU400-GS(P)") << switchRow([](SimDevice& d) { new SimGasUnit(&d, 405, 40); },
+                                                              "radioButton_fahrenheit_ch1", "ATCF1", "ATCH1",
+                                                              {"lcdNumber_ch1_temp"});
+        QTest::newRow("VOC ZQ50") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq50, 40); },
+                                               "radioButton_ppb_ch1", "ATCVOCU 1", "ATCD", {"lcdNumber_ch1"}, 1);
+        QTest::newRow("VOC ZQ60") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); },
+                                               "radioButton_ppb", "ATCVOCU 1", "ATCH", {"lcdNumber_preview_ch4"});
+        QTest::newRow("CO2 ZQ50") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq50, 40); },
+                                               "radioButton_percent_ch2", "ATCCU 0", "ATCD", {"lcdNumber_ch2"}, 2);
+        QTest::newRow("CO2 ZQ51") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq51, 25); },
+                                               "radioButton_percent_ch1", "ATCCU 0", "ATCD", {"lcdNumber_ch1"}, 1);
+        QTest::newRow("CO2 ZQ59") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq59T, 25); },
+                                               "radioButton_percent_ch1", "ATCCU 0", "ATCD", {"lcdNumber_ch1"}, 1);
+    }
+    void oldUnitNotShown()
+    {
+        QFETCH(SwitchRow, row);
+        WindowRig r;
+        r.hideVersionRequest = true;
+        row.load(r.device);
+        QVERIFY(r.open());
+        QVERIFY(r.waitIdle());
+        // An LCD shows 0 for no number; the devices' values are none of 0.
+        auto shownAll = [&] {
+            for (const QString& name : row.lcds) {
+                if (r.w<QLCDNumber>(name)->value() == 0)
+                    return false;
+            }
+            return true;
+        };
+        auto shownNone = [&] {
+            for (const QString& name : row.lcds) {
+                if (r.w<QLCDNumber>(name)->value() != 0)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(waitFor(shownAll));
+        if (row.channel)
+            QVERIFY(!qIsNaN(r.openedPage()->channelValue(row.channel)));
+
+        // The poll after the unit's answer comes late; one already asked
+        // is answered before the unit's.
+        QObject::connect(&r.device, &SimDevice::commandReceived, &r.device, [&](const QString& command) {
+            if (command == row.command)
+                r.device.injectFault(row.poll, SimDevice::Fault::Delay, 300);
+        });
+        const int mark = r.mark();
+        r.w<QAbstractButton>(row.radio)->click();
+        QVERIFY(r.waitCommand(row.command, mark));
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.w<QAbstractButton>(row.radio)->isChecked());
+        QVERIFY(shownNone());
+        if (row.channel)
+            QVERIFY(qIsNaN(r.openedPage()->channelValue(row.channel)));
+
+        QVERIFY(waitFor(shownAll));
+        if (row.channel)
+            QVERIFY(!qIsNaN(r.openedPage()->channelValue(row.channel)));
+    }
+
     // A unit write that cannot be sent: first the box about the write, then
     // (once that is closed) the unit's box; the unit is unknown afterwards.
+    // The unit's texts name the unit last confirmed, none before the first
+    // (the read refused before its Celsius write).
     void unsentUnitWriteBoxesInTurn_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("DU400-TS") << 0;
-        QTest::newRow("ZQ53") << 10;
-        QTest::newRow("DU400-GS") << int(unitPages().size() - 2);
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("DU400-TS") << 0 << true;
+        QTest::newRow("ZQ53") << 10 << true;
+        QTest::newRow("DU400-GS") << int(unitPages().size() - 2) << true;
+        QTest::newRow("DU400-TS never confirmed") << 0 << false;
+        QTest::newRow("ZQ10 never confirmed") << 1 << false;
+        QTest::newRow("DU400-GS never confirmed") << int(unitPages().size() - 2) << false;
     }
     void unsentUnitWriteBoxesInTurn()
     {
         QFETCH(int, page);
+        QFETCH(bool, confirmed);
         const UnitPage& p = unitPages().at(page);
         Rig r(p);
-        QVERIFY(r.openRead(p));
-        QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+        if (confirmed) {
+            QVERIFY(r.openRead(p));
+            QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+        } else {
+            r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
+            QVERIFY(r.open());
+            QVERIFY(!refuseRead(r, 0).contains(p.celsiusCommand));
+            QCOMPARE(r.boxesAfter(1).size(), 1);
+            QCOMPARE(r.unitTexts(p), shown(p, QString()));
+        }
         r.clearBoxes();
         // Each box runs its own event loop, as a box on screen does; a box
         // that opens while another is open is counted.
@@ -306,13 +433,14 @@ private slots:
         };
         r.device.setTakingNothing(true);
         r.w<QAbstractButton>(p.fahrenheitRadio)->click();
-        const QStringList boxes{QStringLiteral("error! write command..."),
-                                QStringLiteral("error! apply the device's temperature mode to the celsius mode...")};
+        const QString unitText = confirmed ? QStringLiteral("error! apply the device's temperature mode to the celsius mode")
+                                           : QStringLiteral("error! apply the device's temperature mode");
+        const QStringList boxes{QStringLiteral("error! write command..."), unitText + QStringLiteral("...")};
         QCOMPARE(r.boxesAfter(2), boxes);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes, boxes);
         QCOMPARE(mostOpen, 1);
-        QCOMPARE(r.status(), QStringLiteral("error! apply the device's temperature mode to the celsius mode."));
+        QCOMPARE(r.status(), unitText + QLatin1Char('.'));
         QVERIFY(!r.radioChecked(p.celsiusRadio));
         QVERIFY(!r.radioChecked(p.fahrenheitRadio));
         QCOMPARE(r.unitTexts(p), shown(p, QString()));

@@ -295,6 +295,9 @@ void TestZq20ACalibrator::inputTypeAnswers_data()
     QTest::newRow("ZQ20A unknown") << 21 << "3" << "radioButton_1000mv" << "0.00 mA" << "20.00 mA";
     QTest::newRow("RI20Z 0~1000mV") << 23 << "2" << "radioButton_1000mv" << "0.00 mV" << "1000.00 mV";
     QTest::newRow("RI20Z told 0") << 23 << "0" << "radioButton_420ma" << "0.00 mV" << "1000.00 mV";
+    // The read refused at the input type: no radio, and no low end of the
+    // raw range, which comes with the type.
+    QTest::newRow("ZQ20A refused") << 21 << "FAIL" << "" << "----" << "20.00 mA";
 }
 
 void TestZq20ACalibrator::inputTypeAnswers()
@@ -305,11 +308,15 @@ void TestZq20ACalibrator::inputTypeAnswers()
     QFETCH(QString, rangeMin);
     QFETCH(QString, rangeMax);
     openDevice(model, 16);
-    QVERIFY(reread({{"ATSINM", answer}}));
-    QVERIFY(w<QRadioButton>(radio)->isChecked());
+    const bool refused = answer == QLatin1String("FAIL");
+    if (refused)
+        m_dev->injectFault(QStringLiteral("ATSINM"), SimDevice::Fault::Fail);
+    QVERIFY(reread(refused ? Settings{} : Settings{{"ATSINM", answer}}));
+    for (const char* name : {"radioButton_420ma", "radioButton_020ma", "radioButton_1000mv"})
+        QCOMPARE(w<QRadioButton>(name)->isChecked(), radio == QLatin1String(name));
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch1")->text(), rangeMin);
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_max_ch1")->text(), rangeMax);
-    QCOMPARE(status(), statusText("success! refresh calibration settings."));
+    QCOMPARE(status(), statusText(refused ? "error! refresh calibration settings." : "success! refresh calibration settings."));
 }
 
 // ---- live values ----------------------------------------------------------------

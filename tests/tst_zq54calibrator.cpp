@@ -1,6 +1,7 @@
 // The ZQ54 gas page in its gas variants against the simulated unit.
 #include "calibrators/gas/zq54calibrator.h"
 #include "calibrators/gas/autocalibration.h"
+#include "calibrators/common/commandengine.h"
 #include "calibrators/common/wizardsession.h"
 #include "calib/calibratespan.h"
 #include "calib/calibwizard.h"
@@ -294,16 +295,39 @@ private slots:
     }
 
     // The polled slope: an answer without a number shows "----", plain,
-    // never the slope before it.
-    void polledSlopeWithoutNumber_data()
+    // never the slope before it. While the automatic calibration's state is
+    // unread (the first read refused), no slope line reaches the box.
+    void polledSlope_data()
     {
         QTest::addColumn<QString>("slope");
-        QTest::newRow("dashes") << "----";
-        QTest::newRow("no value") << "";
+        QTest::addColumn<bool>("unread");
+        QTest::newRow("dashes") << "----" << false;
+        QTest::newRow("no value") << "" << false;
+        QTest::newRow("automatic calibration unread") << "0.85" << true;
     }
-    void polledSlopeWithoutNumber()
+    void polledSlope()
     {
         QFETCH(QString, slope);
+        QFETCH(bool, unread);
+        if (unread) {
+            SimZqGasUnit* unit = nullptr;
+            PageRig<Zq54Calibrator> r([&unit](SimDevice& d) {
+                unit = new SimZqGasUnit(&d, QStringLiteral("ZQ54-VOC-2000"), 60);
+                d.injectFault(QStringLiteral("ATCMODE"), SimDevice::Fault::Fail);
+            });
+            r.pollCommands = {QStringLiteral("ATCH"), QStringLiteral("ATACSLP")};
+            QVERIFY(waitFor([&] { return r.statusHistory.contains(CommandEngine::refreshErrorText()); }));
+            QVERIFY(r.waitIdle());
+            QVERIFY(!r.w<QAbstractButton>("radioButton_autocal_on")->isChecked());
+            QVERIFY(!r.w<QAbstractButton>("radioButton_autocal_off")->isChecked());
+            auto* box = r.w<QDoubleSpinBox>("doubleSpinBox_autocalslope");
+            const QString before = box->text();
+            unit->setSlope(slope);
+            const int polls = r.device.count(QStringLiteral("ATACSLP"));
+            QVERIFY(waitFor([&] { return r.device.count(QStringLiteral("ATACSLP")) >= polls + 2; }, 3000));
+            QCOMPARE(box->text(), before);
+            return;
+        }
         Rig r("ZQ54-VOC-2000", 60);
         QVERIFY(r.waitIdle());
         auto* box = r.w<QDoubleSpinBox>("doubleSpinBox_autocalslope");

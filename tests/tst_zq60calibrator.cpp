@@ -86,8 +86,13 @@ void TestZq60Calibrator::pairChange_data()
     QTest::addColumn<QStringList>("texts");  // titles, units
     QTest::addColumn<double>("offset1");
     QTest::addColumn<int>("sensitivity2");
-    QTest::newRow("pm0.5 and VOC") << 1 << QStringList{"pm0.5", "VOC", "#/cm3", "ppm"} << 0.3 << 5;
-    QTest::newRow("temperature and humidity") << 2 << QStringList{"Temperature", "Humidity", kDegree + "C", "%"} << 0.5 << 7;
+    // Every Celsius write refused: no unit was ever confirmed.
+    QTest::addColumn<bool>("celsiusRefused");
+    QTest::newRow("pm0.5 and VOC") << 1 << QStringList{"pm0.5", "VOC", "#/cm3", "ppm"} << 0.3 << 5 << false;
+    QTest::newRow("temperature and humidity") << 2 << QStringList{"Temperature", "Humidity", kDegree + "C", "%"} << 0.5 << 7
+                                              << false;
+    QTest::newRow("temperature and humidity, no unit confirmed")
+        << 2 << QStringList{"Temperature", "Humidity", "", "%"} << 0.5 << 7 << true;
 }
 
 void TestZq60Calibrator::pairChange()
@@ -96,7 +101,13 @@ void TestZq60Calibrator::pairChange()
     QFETCH(QStringList, texts);
     QFETCH(double, offset1);
     QFETCH(int, sensitivity2);
+    QFETCH(bool, celsiusRefused);
     EnvRig r(Model::Zq60, 10);
+    // The page's first read has not reached its Celsius write yet.
+    QObject::connect(&r.device, &SimDevice::commandReceived, &r.device, [&](const QString& command) {
+        if (celsiusRefused && command == QLatin1String("ATCC"))
+            r.device.injectFault(command, SimDevice::Fault::Replace, 0, QStringLiteral("ATCC FAIL"));
+    });
     QVERIFY(r.waitIdle());
     r.clearCommands();
     QVERIFY(select(r, pair));
@@ -109,6 +120,7 @@ void TestZq60Calibrator::pairChange()
     QCOMPARE(r.w<QGroupBox>("groupBox_ch2")->title(), texts.at(1));
     QCOMPARE(r.w<QLabel>("label_unit_ch1")->text(), texts.at(2));
     QCOMPARE(r.w<QLabel>("label_unit_ch2")->text(), texts.at(3));
+    QCOMPARE(r.w<QRadioButton>("radioButton_celsius")->isChecked(), !celsiusRefused);
     QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), offset1);
     QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity_ch2")->value(), sensitivity2);
     QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity_ch2")->styleSheet(), ValueStyle::deviceStyle());

@@ -541,6 +541,14 @@ the previous correction values will be removed</source>
         <translation>장치의 온도 단위를 화씨(°F)로 설정하는 중...</translation>
     </message>
     <message>
+        <source>error! apply the device&apos;s temperature mode.</source>
+        <translation>오류! 장치의 온도 단위를 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode...</source>
+        <translation>오류! 장치의 온도 단위를 설정하지 못했습니다...</translation>
+    </message>
+    <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>
         <translation>오류! 장치의 온도 단위를 섭씨(°C)로 설정하지 못했습니다.</translation>
     </message>
@@ -1832,6 +1840,14 @@ You have to wait for 4 hours.</source>
     <message>
         <source>success! apply the device&apos;s temperature mode to the fahrenheit mode.</source>
         <translation>성공! 장치의 온도 단위를 화씨(°F)로 설정했습니다.</translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode.</source>
+        <translation>오류! 장치의 온도 단위를 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>error! apply the device&apos;s temperature mode...</source>
+        <translation>오류! 장치의 온도 단위를 설정하지 못했습니다...</translation>
     </message>
     <message>
         <source>error! apply the device&apos;s temperature mode to the celsius mode.</source>

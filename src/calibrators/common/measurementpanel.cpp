@@ -75,6 +75,16 @@ void MeasurementPanel::clear()
     }
 }
 
+void MeasurementPanel::blank(const QVector<int>& displaySlots)
+{
+    for (int slot : displaySlots) {
+        if (slot < 1 || slot > m_lcds.size())
+            continue;
+        showText(m_lcds.at(slot - 1), QString());
+        m_values[slot - 1] = qQNaN();
+    }
+}
+
 double MeasurementPanel::value(int channel) const
 {
     if (channel < 1 || channel > m_values.size() || m_stale.at(channel - 1))

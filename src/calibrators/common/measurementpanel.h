@@ -44,6 +44,10 @@ public:
     void showField(int slot, const QString& field, double key);
     // Nothing shown (the form's reset).
     void clear();
+    // Nothing shown in these display slots (1-based) until the next line
+    // brings their fields: what they showed is no longer what the device
+    // puts out (its unit changed). The chart keeps its points.
+    void blank(const QVector<int>& displaySlots);
     // The number a channel (1-based) shows; NaN when none, and while the
     // value is stale.
     double value(int channel) const;

@@ -72,6 +72,21 @@ void PairSelector::showValues(int firstChannel, const QStringList& fields, doubl
     }
 }
 
+void PairSelector::blank(const QVector<int>& channels)
+{
+    for (int channel : channels) {
+        const int index = channel - 1;
+        if (index < 0 || index >= m_previews.size())
+            continue;
+        m_previews.at(index)->display(QString());
+        m_values[index] = qQNaN();
+        for (int view = 1; view <= 2; ++view) {
+            if (channelOf(view) == channel)
+                (view == 1 ? m_lcd1 : m_lcd2)->display(QString());
+        }
+    }
+}
+
 double PairSelector::value(int channel) const
 {
     if (channel < 1 || channel > m_values.size())

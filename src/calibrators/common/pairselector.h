@@ -51,6 +51,11 @@ public:
     // The number a channel shows; NaN when none.
     double value(int channel) const;
 
+    // Nothing shown for these channels (1-based) until the next values: on
+    // their previews and, where selected, the big views. The charts keep
+    // their points.
+    void blank(const QVector<int>& channels);
+
     // The big views' titles for the selected pair.
     void showTitles();
     // Nothing shown: previews and big views blank, titles "Channel 1" and

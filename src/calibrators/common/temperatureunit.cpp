@@ -97,16 +97,21 @@ void TemperatureUnit::handleAnswer(const QString& line)
     if (value.startsWith(asked))
         value.remove(0, asked.size());
     const bool ok = CommandEngine::isOkWord(value);
-    if (ok)
+    const bool switched = ok && (!m_known || m_celsius != m_asked);
+    if (ok) {
         m_celsius = m_asked;
+        m_confirmed = true;
+    }
     m_known = ok;
     LogStream() << m_logText << m_celsius;
+    if (switched)
+        emit this->switched();
     m_engine->goIdle();
     showResult(ok);
 }
 
 // The status, radio and (on failure) box for the unit the device now has.
-// The failure texts name the unit last confirmed.
+// The failure texts name the unit last confirmed, none before the first.
 void TemperatureUnit::showResult(bool success, bool boxLater)
 {
     showUnit();
@@ -117,6 +122,8 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
     if (success) {
         text = m_celsius ? tr("success! apply the device's temperature mode to the celsius mode.")
                          : tr("success! apply the device's temperature mode to the fahrenheit mode.");
+    } else if (!m_confirmed) {
+        text = tr("error! apply the device's temperature mode.");
     } else {
         text = m_celsius ? tr("error! apply the device's temperature mode to the celsius mode.")
                          : tr("error! apply the device's temperature mode to the fahrenheit mode.");
@@ -125,8 +132,9 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
         host->showStatusMessage(text);
     if (success)
         return;
-    const QString box = m_celsius ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                  : tr("error! apply the device's temperature mode to the fahrenheit mode...");
+    const QString box = !m_confirmed ? tr("error! apply the device's temperature mode...")
+                        : m_celsius  ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                     : tr("error! apply the device's temperature mode to the fahrenheit mode...");
     if (boxLater)
         m_engine->errorBoxLater(box);
     else

@@ -51,6 +51,10 @@ signals:
     // A unit write ended: answered "OK" (success), refused or failed.
     // Emitted before the status text and the box of a failure.
     void writeEnded(bool success);
+    // An "OK" made the unit another than the one in force, or named one
+    // while none was known: the values the page shows in the old unit are
+    // no longer the device's. Emitted before unitChanged.
+    void switched();
 
 private:
     void changeRequested(int id);
@@ -62,8 +66,10 @@ private:
     QAbstractButton* m_fahrenheitButton;
     QButtonGroup* m_group;
     // The unit last confirmed by the device (it names the unit in the
-    // failure texts; Celsius before any), and whether it still holds.
+    // failure texts), whether the device ever confirmed one (before that the
+    // failure texts name none), and whether it still holds.
     bool m_celsius = true;
+    bool m_confirmed = false;
     bool m_known = false;
     bool m_asked = true;
     QString m_logText = QStringLiteral("Zq11Calibrator::parsingTemp() TEMPMODE : ");

@@ -95,7 +95,10 @@ CommandEngine::Step Co2Page::co2UnitStep() const
 {
     Co2Page* self = const_cast<Co2Page*>(this);
     return CommandEngine::valueStep(m_steps.co2Unit, QStringLiteral("ATCCU"), [self](const Answer& a) {
+                                        const Unit before = self->m_co2Unit;
                                         self->m_co2Unit = self->decodeUnit(a.toInt());
+                                        // Channel 1 shows CO2.
+                                        self->unitAnswered(before == Unit::Unknown || before != self->m_co2Unit, {1});
                                         QWidget* group = formWidget<QWidget>(self, "groupBox_unit_ch1");
                                         if (self->m_co2Unit == Unit::Unknown)
                                             showUnknownCode(group, a.value);

@@ -54,6 +54,9 @@ protected:
     // The offset suffix of CO2 in percent.
     virtual QString percentSuffix() const = 0;
 
+    // Channel 2 shows the temperature.
+    QVector<int> temperatureSlots() const override { return {2}; }
+
     // The shared part of the reset and of the units. unitRead: whether the
     // page's read names the CO2 unit.
     void resetCo2(bool unitRead = true);

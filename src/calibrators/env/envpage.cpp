@@ -31,6 +31,7 @@ void EnvPage::setUpRecord(int dateWriteStep, bool temperatureUnit, const QList<Q
         m_unit = new TemperatureUnit(this, m_engine);
         m_unit->setLogText(QLatin1String(metaObject()->className()) + QLatin1String("::parsingTemp() TEMPMODE : "));
         connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { updateUnits(); });
+        connect(m_unit, &TemperatureUnit::switched, this, [this] { blankValues(temperatureSlots()); });
     }
     setGroups(groups);
     // A poll line of the CO2 pages' filter answer is no measurement.
@@ -141,6 +142,12 @@ bool EnvPage::writeChoice(int seq, const QString& stem, int value, const QString
         host->showStatusMessage(status);
     writeSetting(seq, stem, QString::number(value));
     return true;
+}
+
+void EnvPage::unitAnswered(bool switched, const QVector<int>& displaySlots)
+{
+    if (switched && m_engine->mode() == APPLY)
+        blankValues(displaySlots);
 }
 
 void EnvPage::resetRecord()

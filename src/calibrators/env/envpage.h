@@ -71,6 +71,15 @@ protected:
 
     static QString degreeText(bool celsius);
 
+    // The display slots that show the temperature; none by default.
+    virtual QVector<int> temperatureSlots() const { return {}; }
+    // Nothing shown in these display slots until the next line.
+    virtual void blankValues(const QVector<int>& displaySlots) { m_panel.blank(displaySlots); }
+    // A unit setting's answer (VOC ppm/ppb, CO2 %/ppm): when it confirms a
+    // write that switched the unit (or named one while none was known), the
+    // slots that show values in that unit go blank until the next line.
+    void unitAnswered(bool switched, const QVector<int>& displaySlots);
+
     virtual void resetUi() = 0;
     virtual void updateUnits() = 0;
 

@@ -134,7 +134,10 @@ CommandEngine::Outcome Zq50Calibrator::showSensorMode(const Answer& a)
 
 CommandEngine::Outcome Zq50Calibrator::showVocUnit(const Answer& a)
 {
+    const int before = m_vocUnit;
     m_vocUnit = a.toInt();
+    // TVOC on channel 1.
+    unitAnswered(!knownUnit(before) || before != m_vocUnit, {1});
     if (knownUnit(m_vocUnit))
         clearUnknownCode(ui->groupBox_unit_ch1);
     else
@@ -145,7 +148,10 @@ CommandEngine::Outcome Zq50Calibrator::showVocUnit(const Answer& a)
 
 CommandEngine::Outcome Zq50Calibrator::showCo2Unit(const Answer& a)
 {
+    const int before = m_co2Unit;
     m_co2Unit = a.toInt();
+    // CO2 on channel 2.
+    unitAnswered(!knownUnit(before) || before != m_co2Unit, {2});
     if (knownUnit(m_co2Unit))
         clearUnknownCode(ui->groupBox_unit_ch2);
     else

@@ -117,6 +117,14 @@ void Zq52Calibrator::resetUi()
     resetBox(ui->spinBox_sensitivity_ch1, 1);
 }
 
+// Channel 2 shows the temperature in sensor mode 1 up to firmware 19.
+QVector<int> Zq52Calibrator::temperatureSlots() const
+{
+    if (m_sensorMode == 1 && m_zqVersion <= 19)
+        return {2};
+    return {};
+}
+
 void Zq52Calibrator::updateUnits()
 {
     const int fw = m_zqVersion;

@@ -37,6 +37,7 @@ public:
 private:
     void resetUi() override;
     void updateUnits() override;
+    QVector<int> temperatureSlots() const override;
 
     Ui::Zq52Calibrator* ui;
     QButtonGroup* m_sensorTypeGroup = nullptr;

@@ -13,6 +13,9 @@
 namespace {
 
 const int kZq60Channels = 6;
+// The channels of the VOC value and of the temperature.
+const int kZq60VocChannel = 4;
+const int kZq60TemperatureChannel = 5;
 const int kMassId = 200;
 const int kPpmId = 300;
 
@@ -106,6 +109,8 @@ CommandEngine::Step ZQ60Calibrator::choiceStep(int seq, const QString& stem, boo
                                         const int v = a.toInt();
                                         if (v != 0 && v != 1)
                                             return Outcome::Error;
+                                        if (seq == VocUnitStep)
+                                            unitAnswered(m_vocUnit < 0 || m_vocUnit != v, {kZq60VocChannel});
                                         (seq == OutputTypeStep ? m_outputType : m_vocUnit) = v;
                                         updateUnits();
                                         m_pairs->showTitles();
@@ -157,6 +162,17 @@ void ZQ60Calibrator::writeSensitivity(int view)
     const QSpinBox* box = view == 1 ? ui->spinBox_sensitivity_ch1 : ui->spinBox_sensitivity_ch2;
     writeSetting(FirstSensitivityStep + channel - 1, QStringLiteral("ATCWIN%1").arg(channel),
                  QString::number(box->value()), channel);
+}
+
+QVector<int> ZQ60Calibrator::temperatureSlots() const
+{
+    return {kZq60TemperatureChannel};
+}
+
+// The values are shown in pairs.
+void ZQ60Calibrator::blankValues(const QVector<int>& displaySlots)
+{
+    m_pairs->blank(displaySlots);
 }
 
 void ZQ60Calibrator::resetUi()

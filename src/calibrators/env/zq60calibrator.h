@@ -47,6 +47,8 @@ private:
     void writeSensitivity(int view);
     void resetUi() override;
     void updateUnits() override;
+    QVector<int> temperatureSlots() const override;
+    void blankValues(const QVector<int>& displaySlots) override;
 
     Ui::ZQ60Calibrator* ui;
     PairSelector* m_pairs = nullptr;

@@ -46,6 +46,7 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
     , m_config(config)
     , m_types(config.channels, 0)
     , m_celsius(config.channels, true)
+    , m_unitConfirmed(config.channels, false)
     , m_unitKnown(config.channels, false)
     , m_microVolt(config.channels, false)
     , m_filter(config.channels, -1)
@@ -405,18 +406,22 @@ void GasChannels::writeUnit(int channel, bool celsius)
         return;
     // The engine has reported the write and gone idle. Whether the device
     // took part of it is not known: the channel's unit is unknown. The texts
-    // name the unit last confirmed; the unit box follows the engine's box.
+    // name the unit last confirmed (none before the first); the unit box
+    // follows the engine's box.
     m_chain = false;
     m_chainFailure.clear();
     m_unitKnown[channel - 1] = false;
     updateUnits();
+    const bool confirmed = m_unitConfirmed.at(channel - 1);
     const bool kept = m_celsius.at(channel - 1);
     if (host) {
-        host->showStatusMessage(kept ? tr("error! apply the device's temperature mode to the celsius mode.")
-                                     : tr("error! apply the device's temperature mode to the fahrenheit mode."));
+        host->showStatusMessage(!confirmed ? tr("error! apply the device's temperature mode.")
+                                : kept     ? tr("error! apply the device's temperature mode to the celsius mode.")
+                                           : tr("error! apply the device's temperature mode to the fahrenheit mode."));
     }
-    m_engine->errorBoxLater(kept ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                 : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
+    m_engine->errorBoxLater(!confirmed ? tr("error! apply the device's temperature mode...")
+                            : kept     ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                       : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
 }
 
 void GasChannels::unitAnswer(const QString& line)
@@ -443,9 +448,15 @@ void GasChannels::unitAnswer(const QString& line)
         ok = false;
     }
     if (m_unitChannel >= 1 && m_unitChannel <= m_config.channels) {
-        if (ok)
-            m_celsius[m_unitChannel - 1] = m_unitCelsius;
-        m_unitKnown[m_unitChannel - 1] = ok;
+        const int i = m_unitChannel - 1;
+        // The channel's temperature in the old unit is no value of the new.
+        if (ok && (!m_unitKnown.at(i) || m_celsius.at(i) != m_unitCelsius) && m_display.blank)
+            m_display.blank(m_config.channels + m_unitChannel);
+        if (ok) {
+            m_celsius[i] = m_unitCelsius;
+            m_unitConfirmed[i] = true;
+        }
+        m_unitKnown[i] = ok;
     }
     LogStream() << "GsCalibrator::parsingTemp() TEMPMODE : " << m_unitChannel << (ok ? m_unitCelsius : !m_unitCelsius);
     endUnitWrite(ok);

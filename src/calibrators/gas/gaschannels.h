@@ -32,7 +32,9 @@ class WizardSession;
 // read it sets every channel to Celsius, one after the other. A channel's unit
 // is known only from an "OK" to a unit write of that channel: until the first
 // one, and after a unit write that is refused or cannot be sent, it is unknown
-// (no radio, no unit text). A read does not change it.
+// (no radio, no unit text). A read does not change it. An "OK" that switches a
+// channel's unit (or names one while none was known) blanks the channel's
+// temperature until its next measurement line.
 class GasChannels : public PageBlock
 {
     Q_OBJECT
@@ -72,6 +74,9 @@ public:
     struct Display {
         std::function<void(int slot, const QString& text, double key)> show;
         std::function<void(int chart)> clearChart;
+        // Nothing shown in the slot until the next line brings its value
+        // (the chart keeps its points).
+        std::function<void(int slot)> blank;
     };
 
     GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wizards, const Config& config);
@@ -152,8 +157,10 @@ private:
     Display m_display;
     QVector<Widgets> m_w;
     QVector<int> m_types;
-    // Per channel: the unit last confirmed, and whether it still holds.
+    // Per channel: the unit last confirmed, whether the device ever
+    // confirmed one, and whether it still holds.
     QVector<bool> m_celsius;
+    QVector<bool> m_unitConfirmed;
     QVector<bool> m_unitKnown;
     QVector<bool> m_microVolt;
     QVector<int> m_filter;

@@ -24,7 +24,8 @@ void GasPage::setUpGas(const GasChannels::Config& gas, const ModbusRelayBlock::C
                        [this](int chart) {
                            if (ChartView* c = m_display->chart(chart))
                                c->clearGraph();
-                       }});
+                       },
+                       [this](int slot) { m_panel.blank({slot}); }});
     m_modbus = new ModbusRelayBlock(this, m_engine, modbus);
     m_factoryReset = new FactoryReset(this, m_engine, factoryResetStep);
 

@@ -64,6 +64,8 @@ void SingleGasPage::setUp(const Config& config)
     m_unit = new TemperatureUnit(this, m_engine);
     m_unit->setLogText(QLatin1String(metaObject()->className()) + QStringLiteral("::parsingTemp() TEMPMODE : "));
     connect(m_unit, &TemperatureUnit::unitChanged, this, &SingleGasPage::updateUnits);
+    // Channel 2 shows the temperature.
+    connect(m_unit, &TemperatureUnit::switched, this, [this] { m_panel.blank({2}); });
     m_dates = new CalibrationDateBlock(this, m_engine, s.lastCalibration);
     m_auto = new AutoCalibration(this, m_engine, {s.enable, s.run, s.range, s.shift, s.zero}, unsigned(m_zqVersion),
                                  [this](int seq) { m_engine->readFrom(seq); });

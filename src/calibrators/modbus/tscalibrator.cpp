@@ -50,6 +50,7 @@ TsCalibrator::TsCalibrator(const QString& version, int firmware, const QString& 
                          ui->groupBox_ch4});
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, &TsCalibrator::updateUnits);
+    connect(m_unit, &TemperatureUnit::switched, this, [this] { m_panel.blank({1, 2, 3, 4}); });
     RangeCalibration::Config range(m_modelName, OffsetStep, RangeLowStep, RangeHighStep, CorrectionLowStep,
                                    CorrectionHighStep);
     // A channel without a thermocouple type has nothing to calibrate.

@@ -26,6 +26,7 @@ MzrCalibrator::MzrCalibrator(const QString& version, int firmware, const QString
     // Temperature and humidity: display slots 5 and 6, offsets 5 and 6.
     setUpChannels(stepsOf<MzrCalibrator>(), {ui->lcdNumber_temp, ui->lcdNumber_humi},
                   {QStringLiteral("temp"), QStringLiteral("humi")});
+    connect(m_unit, &TemperatureUnit::switched, this, [this] { m_panel.blank({5}); });
 
     LoraIdentifiers::Config lora;
     lora.devEuiStep = DevEuiStep;

@@ -39,6 +39,8 @@ void Zq10Page::setUp(int offsetStep, const QList<CommandEngine::Step>& laterRead
     m_unit = new TemperatureUnit(this, m_engine);
     m_unit->setLogText(QStringLiteral("Zq10Calibrator::parsingTemp() TEMPMODE : "));
     connect(m_unit, &TemperatureUnit::unitChanged, this, &Zq10Page::updateUnits);
+    // Channel 1 shows the temperature.
+    connect(m_unit, &TemperatureUnit::switched, this, [this] { m_panel.blank({1}); });
 
     const CommandEngine::Step offsets = SettingRow::channelStep(offsetStep, QStringLiteral("ATCOFF"), m_spinOffset);
     m_engine->setSteps(REFRESH, QList<CommandEngine::Step>{offsets} + laterReads);

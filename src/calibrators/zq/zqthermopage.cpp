@@ -36,6 +36,7 @@ void ZqThermoPage::setUpBlocks(const ChannelBlock::Config& config, const QList<Q
     setGroups(groups);
     m_unit = new TemperatureUnit(this, m_engine);
     connect(m_unit, &TemperatureUnit::unitChanged, this, [this] { updateUnits(); });
+    connect(m_unit, &TemperatureUnit::switched, this, [this] { m_panel.blank({1, 2}); });
 
     RangeCalibration::Config range(m_modelName, OffsetStep, RangeLowStep, RangeHighStep, CorrectionLowStep,
                                    CorrectionHighStep);
