@@ -35,8 +35,8 @@ const QString kPointNotRead = QStringLiteral("A calibration point has no reading
 // The command delay and the poll interval of the rows: a chain of a few
 // commands ends well inside one poll interval, as at the program's own
 // timings (100 ms and 1 s).
-const int kFreshDelayMs = 25;
-const int kFreshPollMs = 250;
+const int kFreshDelayMs = 20;
+const int kFreshPollMs = 80;
 
 struct FreshRig : WindowRig {
     std::unique_ptr<SimCsUnit> csUnit;
@@ -102,8 +102,12 @@ struct FreshRig : WindowRig {
     bool waitFreshPoll()
     {
         const qsizetype from = answers.size();
+        // The device makes its answer before the page has it: the page has
+        // it once it takes that very number (two answers in a row differ).
         return waitFor([this, from] {
-            return answers.size() > from && !std::isnan(openedPage()->channelValue(1));
+            const double shown = openedPage()->channelValue(1);
+            return answers.size() > from && !std::isnan(shown)
+                && QString::number(shown, 'f', 2) == answers.last();
         }, 5000);
     }
 
@@ -259,6 +263,7 @@ void TestFreshReading::readTakesOnlyValuesAfterTheChange()
     // Both points read after fresh polls: the calibration goes through with
     // values the device answered after the change.
     wizard->back();
+    QVERIFY(r.waitIdle());
     r.setInput(low);
     QVERIFY(r.waitFreshPoll());
     pressRead(firstPage);
@@ -268,9 +273,11 @@ void TestFreshReading::readTakesOnlyValuesAfterTheChange()
     r.setInput(high);
     QVERIFY(r.waitFreshPoll());
     pressRead(lastPage);
+    r.clearBoxes();
     before = r.mark();
     pressApply(lastPage);
-    QVERIFY(waitFor([&] { return r.commandsSince(before).size() >= 2; }));
+    QVERIFY2(waitFor([&] { return r.commandsSince(before).size() >= 2; }),
+             qPrintable(r.boxes.join(QLatin1String(" | ")) + QLatin1String(" / ") + r.commandsSince(before).join(QLatin1Char(' '))));
     QVERIFY(r.waitIdle());
     const QStringList written = r.commandsSince(before);
     const QStringList fresh = r.answersSince(changed);
