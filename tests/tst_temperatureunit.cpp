@@ -388,28 +388,46 @@ private slots:
 
     // A unit write that cannot be sent: first the box about the write, then
     // (once that is closed) the unit's box; the unit is unknown afterwards.
-    // The unit's texts name the unit last confirmed, none before the first
-    // (the read refused before its Celsius write).
+    // The unit's texts name the unit last confirmed, none while the unit is
+    // unknown as the write goes out: before the first (the read refused
+    // before its Celsius write), and after a write that failed.
     void unsentUnitWriteBoxesInTurn_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("DU400-TS") << 0 << true;
-        QTest::newRow("ZQ53") << 10 << true;
-        QTest::newRow("DU400-GS") << int(unitPages().size() - 2) << true;
-        QTest::newRow("DU400-TS never confirmed") << 0 << false;
-        QTest::newRow("ZQ10 never confirmed") << 1 << false;
-        QTest::newRow("DU400-GS never confirmed") << int(unitPages().size() - 2) << false;
+        QTest::addColumn<bool>("lost"); // a write failed since
+        const int gs = int(unitPages().size() - 2);
+        QTest::newRow("DU400-TS") << 0 << true << false;
+        QTest::newRow("ZQ53") << 10 << true << false;
+        QTest::newRow("DU400-GS") << gs << true << false;
+        QTest::newRow("DU400-TS never confirmed") << 0 << false << false;
+        QTest::newRow("ZQ10 never confirmed") << 1 << false << false;
+        QTest::newRow("DU400-GS never confirmed") << gs << false << false;
+        QTest::newRow("DU400-TS after a failed write") << 0 << true << true;
+        QTest::newRow("DU400-GS after a failed write") << gs << true << true;
     }
     void unsentUnitWriteBoxesInTurn()
     {
         QFETCH(int, page);
         QFETCH(bool, confirmed);
+        QFETCH(bool, lost);
         const UnitPage& p = unitPages().at(page);
         Rig r(p);
         if (confirmed) {
             QVERIFY(r.openRead(p));
             QCOMPARE(r.unitTexts(p), shown(p, kCelsius));
+            if (lost) {
+                // The first write that cannot go out still names Celsius;
+                // the unit is unknown from then on.
+                r.clearBoxes();
+                r.device.setTakingNothing(true);
+                r.w<QAbstractButton>(p.fahrenheitRadio)->click();
+                QCOMPARE(r.boxesAfter(2).last(),
+                         QStringLiteral("error! apply the device's temperature mode to the celsius mode..."));
+                r.device.setTakingNothing(false);
+                QVERIFY(r.waitIdle());
+                QCOMPARE(r.unitTexts(p), shown(p, QString()));
+            }
         } else {
             r.device.injectFault(p.firstRead, SimDevice::Fault::Fail);
             QVERIFY(r.open());
@@ -433,7 +451,7 @@ private slots:
         };
         r.device.setTakingNothing(true);
         r.w<QAbstractButton>(p.fahrenheitRadio)->click();
-        const QString unitText = confirmed ? QStringLiteral("error! apply the device's temperature mode to the celsius mode")
+        const QString unitText = confirmed && !lost ? QStringLiteral("error! apply the device's temperature mode to the celsius mode")
                                            : QStringLiteral("error! apply the device's temperature mode");
         const QStringList boxes{QStringLiteral("error! write command..."), unitText + QStringLiteral("...")};
         QCOMPARE(r.boxesAfter(2), boxes);

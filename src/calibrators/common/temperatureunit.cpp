@@ -77,6 +77,7 @@ void TemperatureUnit::write(bool celsius)
                                         : tr("change the device's temperature mode to the fahrenheit mode..."));
     }
     m_asked = celsius;
+    m_knownAtWrite = m_known;
     QPointer<TemperatureUnit> self(this);
     if (m_engine->writeNow(TEMPMODE, 0, celsius ? QStringLiteral("ATCC\r\n") : QStringLiteral("ATCF\r\n")))
         return;
@@ -98,10 +99,8 @@ void TemperatureUnit::handleAnswer(const QString& line)
         value.remove(0, asked.size());
     const bool ok = CommandEngine::isOkWord(value);
     const bool switched = ok && (!m_known || m_celsius != m_asked);
-    if (ok) {
+    if (ok)
         m_celsius = m_asked;
-        m_confirmed = true;
-    }
     m_known = ok;
     LogStream() << m_logText << m_celsius;
     if (switched)
@@ -111,7 +110,8 @@ void TemperatureUnit::handleAnswer(const QString& line)
 }
 
 // The status, radio and (on failure) box for the unit the device now has.
-// The failure texts name the unit last confirmed, none before the first.
+// The failure texts name the unit last confirmed, none when the unit was
+// unknown as the write went out.
 void TemperatureUnit::showResult(bool success, bool boxLater)
 {
     showUnit();
@@ -122,7 +122,7 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
     if (success) {
         text = m_celsius ? tr("success! apply the device's temperature mode to the celsius mode.")
                          : tr("success! apply the device's temperature mode to the fahrenheit mode.");
-    } else if (!m_confirmed) {
+    } else if (!m_knownAtWrite) {
         text = tr("error! apply the device's temperature mode.");
     } else {
         text = m_celsius ? tr("error! apply the device's temperature mode to the celsius mode.")
@@ -132,9 +132,9 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
         host->showStatusMessage(text);
     if (success)
         return;
-    const QString box = !m_confirmed ? tr("error! apply the device's temperature mode...")
-                        : m_celsius  ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                     : tr("error! apply the device's temperature mode to the fahrenheit mode...");
+    const QString box = !m_knownAtWrite ? tr("error! apply the device's temperature mode...")
+                        : m_celsius        ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                           : tr("error! apply the device's temperature mode to the fahrenheit mode...");
     if (boxLater)
         m_engine->errorBoxLater(box);
     else

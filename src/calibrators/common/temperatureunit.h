@@ -66,11 +66,12 @@ private:
     QAbstractButton* m_fahrenheitButton;
     QButtonGroup* m_group;
     // The unit last confirmed by the device (it names the unit in the
-    // failure texts), whether the device ever confirmed one (before that the
-    // failure texts name none), and whether it still holds.
+    // failure texts), whether it still holds, and whether it held when the
+    // running write went out (the failure texts of a write made while the
+    // unit was unknown name none).
     bool m_celsius = true;
-    bool m_confirmed = false;
     bool m_known = false;
+    bool m_knownAtWrite = false;
     bool m_asked = true;
     QString m_logText = QStringLiteral("Zq11Calibrator::parsingTemp() TEMPMODE : ");
 };

@@ -46,7 +46,6 @@ GasChannels::GasChannels(QWidget* form, CommandEngine* engine, WizardSession* wi
     , m_config(config)
     , m_types(config.channels, 0)
     , m_celsius(config.channels, true)
-    , m_unitConfirmed(config.channels, false)
     , m_unitKnown(config.channels, false)
     , m_microVolt(config.channels, false)
     , m_filter(config.channels, -1)
@@ -399,6 +398,7 @@ void GasChannels::writeUnit(int channel, bool celsius)
     }
     m_unitChannel = channel;
     m_unitCelsius = celsius;
+    const bool known = m_unitKnown.at(channel - 1);
     QPointer<GasChannels> self(this);
     const QString command = (celsius ? QStringLiteral("ATCC") : QStringLiteral("ATCF")) + QString::number(channel)
                             + QLatin1String("\r\n");
@@ -406,22 +406,21 @@ void GasChannels::writeUnit(int channel, bool celsius)
         return;
     // The engine has reported the write and gone idle. Whether the device
     // took part of it is not known: the channel's unit is unknown. The texts
-    // name the unit last confirmed (none before the first); the unit box
-    // follows the engine's box.
+    // name the unit last confirmed (none when it was unknown as the write
+    // went out); the unit box follows the engine's box.
     m_chain = false;
     m_chainFailure.clear();
     m_unitKnown[channel - 1] = false;
     updateUnits();
-    const bool confirmed = m_unitConfirmed.at(channel - 1);
     const bool kept = m_celsius.at(channel - 1);
     if (host) {
-        host->showStatusMessage(!confirmed ? tr("error! apply the device's temperature mode.")
-                                : kept     ? tr("error! apply the device's temperature mode to the celsius mode.")
-                                           : tr("error! apply the device's temperature mode to the fahrenheit mode."));
+        host->showStatusMessage(!known ? tr("error! apply the device's temperature mode.")
+                                : kept ? tr("error! apply the device's temperature mode to the celsius mode.")
+                                       : tr("error! apply the device's temperature mode to the fahrenheit mode."));
     }
-    m_engine->errorBoxLater(!confirmed ? tr("error! apply the device's temperature mode...")
-                            : kept     ? tr("error! apply the device's temperature mode to the celsius mode...")
-                                       : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
+    m_engine->errorBoxLater(!known ? tr("error! apply the device's temperature mode...")
+                            : kept ? tr("error! apply the device's temperature mode to the celsius mode...")
+                                   : tr("error! apply the device's temperature mode to the fahrenheit mode..."));
 }
 
 void GasChannels::unitAnswer(const QString& line)
@@ -452,10 +451,8 @@ void GasChannels::unitAnswer(const QString& line)
         // The channel's temperature in the old unit is no value of the new.
         if (ok && (!m_unitKnown.at(i) || m_celsius.at(i) != m_unitCelsius) && m_display.blank)
             m_display.blank(m_config.channels + m_unitChannel);
-        if (ok) {
+        if (ok)
             m_celsius[i] = m_unitCelsius;
-            m_unitConfirmed[i] = true;
-        }
         m_unitKnown[i] = ok;
     }
     LogStream() << "GsCalibrator::parsingTemp() TEMPMODE : " << m_unitChannel << (ok ? m_unitCelsius : !m_unitCelsius);

@@ -157,10 +157,8 @@ private:
     Display m_display;
     QVector<Widgets> m_w;
     QVector<int> m_types;
-    // Per channel: the unit last confirmed, whether the device ever
-    // confirmed one, and whether it still holds.
+    // Per channel: the unit last confirmed, and whether it still holds.
     QVector<bool> m_celsius;
-    QVector<bool> m_unitConfirmed;
     QVector<bool> m_unitKnown;
     QVector<bool> m_microVolt;
     QVector<int> m_filter;
