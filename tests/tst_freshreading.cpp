@@ -32,11 +32,11 @@ namespace {
 
 const QString kPointNotRead = QStringLiteral("A calibration point has no reading: press READ on every point first.");
 
-// The command delay and the poll interval of the rows: a chain of a few
-// commands ends well inside one poll interval, as at the program's own
-// timings (100 ms and 1 s).
-const int kFreshDelayMs = 20;
-const int kFreshPollMs = 80;
+// The command delay and the poll interval of the rows: the poll interval a
+// few times the delay, as at the program's own timings (100 ms and 1 s), so
+// a READ right after a chain comes well before the next poll.
+const int kFreshDelayMs = 10;
+const int kFreshPollMs = 50;
 
 struct FreshRig : WindowRig {
     std::unique_ptr<SimCsUnit> csUnit;
@@ -159,31 +159,33 @@ void TestFreshReading::readTakesOnlyValuesAfterTheChange_data()
     QTest::addColumn<double>("low");      // the inputs at the two points
     QTest::addColumn<double>("high");
 
+    // Every page with a reading wizard, with an offset on the device; the
+    // switch to Celsius and Back (the chain run again) once per page class
+    // (the ZQ11 family shares one, ZQ20A/B/C another).
     struct Page {
         const char* name;
         const char* offset;
         double low;
         double high;
+        bool fahrenheit;
+        bool back;
     };
     const Page pages[] = {
-        {"ZQ11", "2.10", 232.0, 401.0}, {"ZQ12", "1.75", 232.0, 401.0}, {"ZQ13", "-3.40", 25.0, 99.0},
-        {"ZQ30", "2.10", 25.0, 99.0},   {"ZQ40", "0.80", 25.0, 99.0},   {"TS", "0.60", 26.0, 99.0},
-        {"ZQ20A", "5.10", 4.2, 19.8},   {"ZQ20B", "3.30", 4.2, 19.8},   {"ZQ20C", "5.10", 12.0, 980.0},
-        {"CS", "0.60", 4.2, 19.8},
+        {"ZQ11", "2.10", 232.0, 401.0, true, true}, {"ZQ12", "1.75", 232.0, 401.0, false, false},
+        {"ZQ13", "-3.40", 25.0, 99.0, false, false}, {"ZQ30", "2.10", 25.0, 99.0, true, false},
+        {"ZQ40", "0.80", 25.0, 99.0, true, true},    {"TS", "0.60", 26.0, 99.0, true, true},
+        {"ZQ20A", "5.10", 4.2, 19.8, false, true},   {"ZQ20B", "3.30", 4.2, 19.8, false, false},
+        {"ZQ20C", "5.10", 12.0, 980.0, false, true}, {"CS", "0.60", 4.2, 19.8, false, true},
     };
     for (const Page& p : pages) {
-        const bool unit = !QByteArray(p.name).startsWith("ZQ20") && QByteArray(p.name) != "CS";
-        for (bool back : {false, true}) {
-            for (bool fahrenheit : {false, true}) {
-                if (fahrenheit && !unit)
-                    continue;
-                // Fahrenheit on the first entry only; the offset alone after Back.
-                if (fahrenheit && back)
-                    continue;
-                QTest::addRow("%s%s%s", p.name, fahrenheit ? " after Fahrenheit" : " offset",
-                              back ? ", after Back" : "")
-                    << QString(p.name) << QString(p.offset) << fahrenheit << back << p.low << p.high;
-            }
+        QTest::addRow("%s offset", p.name) << QString(p.name) << QString(p.offset) << false << false << p.low << p.high;
+        if (p.fahrenheit) {
+            QTest::addRow("%s after Fahrenheit", p.name)
+                << QString(p.name) << QString(p.offset) << true << false << p.low << p.high;
+        }
+        if (p.back) {
+            QTest::addRow("%s offset, after Back", p.name)
+                << QString(p.name) << QString(p.offset) << false << true << p.low << p.high;
         }
     }
 }
