@@ -108,13 +108,15 @@ private slots:
         commandDelay = 50;
         const int before = r.mark();
         r.page->writeRefresh();
-        // The type radios stay enabled while the page reads.
-        QVERIFY(r.w<QGroupBox>("groupBox_sensortype")->isEnabled());
+        // The type radios are off while the page reads, as the rest of the
+        // form: a click could not be sent.
+        QVERIFY(!r.w<QGroupBox>("groupBox_sensortype")->isEnabled());
         r.w<QRadioButton>("radioButton_pt100")->click();
         commandDelay = 2;
         QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 1; }));
         QVERIFY(r.waitIdle());
         QCOMPARE(r.commandsSince(before), readCommands());
+        QVERIFY(r.w<QGroupBox>("groupBox_sensortype")->isEnabled());
     }
 
     void writers_data()

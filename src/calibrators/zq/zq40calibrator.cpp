@@ -20,7 +20,10 @@ Zq40Calibrator::Zq40Calibrator(const QString& version, int firmware, const QStri
 {
     ui->setupUi(this);
     // No type lists: the type is the device's, one for both channels.
-    setUpBlocks(ChannelBlock::Config(), {ui->groupBox_tempoutput, ui->groupBox_ch1, ui->groupBox_ch2});
+    // The type radios go off with the rest while a command runs: a click
+    // then could not be sent.
+    setUpBlocks(ChannelBlock::Config(),
+                {ui->groupBox_tempoutput, ui->groupBox_ch1, ui->groupBox_ch2, ui->groupBox_sensortype});
 
     m_sensorTypeGroup = new QButtonGroup(this);
     m_sensorTypeGroup->addButton(ui->radioButton_pt100, kTypeBaseId + 1);
@@ -73,7 +76,7 @@ CommandEngine::Step Zq40Calibrator::typeStep(bool forWrite)
         .as(CommandEngine::Value::Whole);
 }
 
-// The type radios stay usable while a command runs; a click then sends nothing.
+// A type clicked is written; the radios are off while a command runs.
 void Zq40Calibrator::applyType(int id)
 {
     if (!m_engine->isIdle())
