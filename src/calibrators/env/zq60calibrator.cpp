@@ -110,7 +110,7 @@ CommandEngine::Step ZQ60Calibrator::choiceStep(int seq, const QString& stem, boo
                                         if (v != 0 && v != 1)
                                             return Outcome::Error;
                                         if (seq == VocUnitStep)
-                                            unitAnswered(m_vocUnit < 0 || m_vocUnit != v, {kZq60VocChannel});
+                                            unitAnswered(m_vocUnit != v, {kZq60VocChannel}); // -1 (unknown) is never v
                                         (seq == OutputTypeStep ? m_outputType : m_vocUnit) = v;
                                         updateUnits();
                                         m_pairs->showTitles();
