@@ -70,6 +70,7 @@ private slots:
     void applyRead();
     void applyReadAfterNumberThenNone();
     void applySetters();
+    void applyTypedReading_data();
     void applyTypedReading();
     void applyTypedAsShown();
     void applyHidden();
@@ -192,17 +193,34 @@ void TestCalibWizard::applySetters()
     QCOMPARE(box(&p, "doubleSpinBox_diff")->value(), 0.75); // untouched by the applied value
 }
 
+void TestCalibWizard::applyTypedReading_data()
+{
+    // READ pressed first while the channel had no new value: its note stands
+    // until the technician types a number.
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("typed") << false;
+    QTest::newRow("typed after READ found no value") << true;
+}
+
 void TestCalibWizard::applyTypedReading()
 {
+    QFETCH(bool, readFirst);
     FakePage page;
+    page.shown[1] = NaN;
     CalibrateApply p(100, 0, NaN, "", 1, true, &page);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
+    if (readFirst) {
+        QTest::mouseClick(button(&p, "pushButton_read"), Qt::LeftButton);
+        QCOMPARE(p.readingNote(), CalibrateApply::waitingText());
+    }
     QVERIFY(!button(&p, "pushButton_apply")->isEnabled());
     typeInto(box(&p, "doubleSpinBox_current"), "97.5");
     QCOMPARE(p.currentValue(), 97.5);
     QCOMPARE(box(&p, "doubleSpinBox_diff")->value(), 2.5);
     QVERIFY(button(&p, "pushButton_apply")->isEnabled());
+    QVERIFY(p.hasReading());
+    QCOMPARE(p.readingNote(), QString());
 }
 
 void TestCalibWizard::applyTypedAsShown()

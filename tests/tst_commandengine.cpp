@@ -8,6 +8,7 @@
 #include "calib/messageboxes.h"
 #include "waitfor.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -123,41 +124,67 @@ private slots:
         QCOMPARE(r.host.events.contains("status " + CommandEngine::busyText()), refused);
     }
 
-    // ---- REFRESH while a write waits for its delay: the write goes out and
-    // is judged first, then one full read; a write already sent whose answer
-    // never came is given up ---------------------------------------------------
+    // ---- REFRESH (or a page's partial read) while a write waits for its
+    // delay: the write goes out and is judged first, then one read; a write
+    // already sent whose answer never came is given up. Every row runs with
+    // both reads: the full one and readFrom(8), the rest from ATCCH..LO on ------
     void refreshBehindAWrite_data()
     {
+        QTest::addColumn<QString>("read");       // "refresh" or "readFrom"
+        QTest::addColumn<int>("mode");           // of the queued write
         QTest::addColumn<QString>("queued");     // "action": a unit change queued as an action
         QTest::addColumn<QList<bool>>("writeResults");
         QTest::addColumn<QString>("answer");     // to the write; empty: none comes
-        QTest::addColumn<int>("refreshes");      // REFRESH presses inside the delay
+        QTest::addColumn<int>("refreshes");      // reads asked for inside the delay
         QTest::addColumn<bool>("refreshAfterWrite");  // one more once the write went out
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<QString>("statusBeforeRead");
-        const QStringList read{"ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
-        QTest::newRow("answered") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.50" << 1 << false
-                                  << QStringList{"ATCOFF1 0.50"} + read << 0 << CommandEngine::applySuccessText();
-        QTest::newRow("REFRESH twice") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.50" << 2 << false
-                                       << QStringList{"ATCOFF1 0.50"} + read << 0 << CommandEngine::applySuccessText();
-        QTest::newRow("refused, box, one read") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF1FAIL" << 1 << false
-                                                << QStringList{"ATCOFF1 0.50"} + read << 1
-                                                << CommandEngine::applyErrorText();
-        QTest::newRow("echo differs, box, one read") << "ATCOFF1 0.50" << QList<bool>{} << "ATCOFF10.75" << 1 << false
-                                                     << QStringList{"ATCOFF1 0.50"} + read << 1
-                                                     << CommandEngine::applyErrorText();
-        QTest::newRow("not written, box, one read") << "ATCOFF1 0.50" << QList<bool>{false} << "" << 1 << false
-                                                    << QStringList{"ATCOFF1 0.50"} + read << 1
-                                                    << CommandEngine::applyErrorText();
-        QTest::newRow("unit action") << "action" << QList<bool>{} << "OK" << 1 << false
-                                     << QStringList{"ATCF"} + read << 0 << QString("unit OK");
-        QTest::newRow("answer lost, REFRESH again gives it up")
-            << "ATCOFF1 0.50" << QList<bool>{} << "" << 1 << true << QStringList{"ATCOFF1 0.50"} + read << 0
-            << QString();
+        const QStringList fullRead{"ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
+        const QStringList partialRead{"ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
+        auto row = [&](const char* name, int mode, const QString& queued, const QList<bool>& writeResults,
+                       const QString& answer, int refreshes, bool refreshAfterWrite, int boxes,
+                       const QString& statusBeforeRead) {
+            const QString write = queued == "action" ? QString("ATCF") : queued;
+            for (const QString read : {QString("refresh"), QString("readFrom")}) {
+                // A failed write is read again in full after its box, whichever
+                // read waited behind it.
+                const QStringList reads = read == "refresh" || boxes > 0 ? fullRead : partialRead;
+                QTest::addRow("%s, %s", name, qPrintable(read))
+                    << read << mode << queued << writeResults << answer << refreshes << refreshAfterWrite
+                    << QStringList{write} + reads << boxes << statusBeforeRead;
+            }
+        };
+        row("answered", APPLY, "ATCOFF1 0.50", {}, "ATCOFF10.50", 1, false, 0, CommandEngine::applySuccessText());
+        row("read asked twice", APPLY, "ATCOFF1 0.50", {}, "ATCOFF10.50", 2, false, 0,
+            CommandEngine::applySuccessText());
+        row("refused, box, one read", APPLY, "ATCOFF1 0.50", {}, "ATCOFF1FAIL", 1, false, 1,
+            CommandEngine::applyErrorText());
+        row("echo differs, box, one read", APPLY, "ATCOFF1 0.50", {}, "ATCOFF10.75", 1, false, 1,
+            CommandEngine::applyErrorText());
+        row("not written, box, one read", APPLY, "ATCOFF1 0.50", {false}, "", 1, false, 1,
+            CommandEngine::applyErrorText());
+        row("unit action", TEMPMODE, "action", {}, "OK", 1, false, 0, "unit OK");
+        // Writes of the other modes wait the same way: a sensor type click, the
+        // start of an automatic calibration run.
+        row("sensor type", SENSORTYPE, "ATCMODE 2", {}, "ATCMODE2", 1, false, 0, CommandEngine::applySuccessText());
+        row("sensor type refused, box, one read", SENSORTYPE, "ATCMODE 2", {}, "ATCMODEFAIL", 1, false, 1,
+            CommandEngine::applyErrorText());
+        row("automatic calibration start", AUTOCALRANGE, "ATACSS", {}, "OK", 1, false, 0, "run OK");
+        // A read asked for while the written command waits for its answer
+        // waits for it too; only an answer missing for answerLostMs is given
+        // up, and the read then starts by itself.
+        row("answer on its way, read waits for it", APPLY, "ATCOFF1 0.50", {}, "ATCOFF10.50", 0, true, 0,
+            CommandEngine::applySuccessText());
+        row("answer on its way, refused, box, one read", APPLY, "ATCOFF1 0.50", {}, "ATCOFF1FAIL", 0, true, 1,
+            CommandEngine::applyErrorText());
+        row("answer lost, the read gives it up once it counts as lost", APPLY, "ATCOFF1 0.50", {}, "", 1, true, 0,
+            QString());
     }
     void refreshBehindAWrite()
     {
+        QFETCH(QString, read);
+        QFETCH(int, mode);
         QFETCH(QString, queued);
         QFETCH(QList<bool>, writeResults);
         QFETCH(QString, answer);
@@ -171,27 +198,55 @@ private slots:
             r.engine->goIdle();
             r.host.showStatusMessage("unit OK");
         });
+        r.engine->setSteps(SENSORTYPE, {CommandEngine::valueStep(9, "ATCMODE", [](const Answer&) {
+                                            return Outcome::Done;
+                                        }).as(CommandEngine::Value::Whole)});
+        r.engine->setLineHandler(AUTOCALRANGE, {"OK", "FAIL"}, [&r](const QString& line) {
+            r.engine->goIdle();
+            r.host.showStatusMessage("run " + line);
+        });
+        auto askRead = [&r, &read] {
+            if (read == "refresh")
+                r.engine->refresh();
+            else
+                r.engine->readFrom(8);
+        };
         r.host.writeResults = writeResults;
         {
-            // Long enough to press REFRESH inside it; the read goes fast.
+            // Long enough to ask for the read inside it; the read goes fast.
             ScopedWait delay(commandDelay, 100);
             if (queued == "action")
                 r.engine->queueAction([&r] { r.engine->writeNow(TEMPMODE, 0, "ATCF\r\n"); });
             else
-                r.engine->queue(APPLY, 7, queued + "\r\n", 1);
+                r.engine->queue(mode, mode == SENSORTYPE ? 9 : 7, queued + "\r\n", mode == APPLY ? 1 : 0);
         }
         for (int i = 0; i < refreshes; ++i) {
             QVERIFY(r.engine->isWriteQueued());
-            r.engine->refresh();
+            askRead();
         }
+        // Short, so that the lost answer's row waits it out quickly.
+        ScopedWait lost(answerLostMs, 400);
         QVERIFY(waitFor([&] { return !r.host.writes.isEmpty(); }, 2000));
+        QElapsedTimer sinceWritten;
+        sinceWritten.start();
         QCOMPARE(r.host.writes.size(), 1);
         if (refreshAfterWrite) {
             QVERIFY(!r.engine->isIdle());
-            r.engine->refresh();
+            askRead();
+            if (mode != TEMPMODE)
+                QVERIFY(r.host.events.contains("status " + CommandEngine::readFollowsText()));
+            // Nothing goes out while the answer is on its way.
+            pumpFor(answer.isEmpty() ? 200 : 100);
+            QCOMPARE(r.host.writes.size(), 1);
         }
+        const bool lostAnswer = answer.isEmpty() && writeResults.isEmpty();
         if (!answer.isEmpty())
             r.answer(answer);
+        else if (lostAnswer)
+            QVERIFY(waitFor([&] { return r.host.writes.size() >= 2; }, 2000));
+        // A lost answer is given up only once it counts as lost.
+        if (lostAnswer)
+            QVERIFY2(sinceWritten.elapsed() >= answerLostMs, qPrintable(QString::number(sinceWritten.elapsed())));
         // The read's answers, as the fake device would give them.
         const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
                                             {"ATCCH1LO", "ATCCH1LO0.5"}, {"ATCCH2LO", "ATCCH2LO0.5"},
@@ -200,15 +255,21 @@ private slots:
             QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
             r.answer(reply.value(r.host.writes.at(n - 1)));
         }
-        QVERIFY(waitFor([&] { return r.engine->isIdle() && !r.engine->isRefreshDue(); }, 2000));
+        QVERIFY2(waitFor([&] { return r.engine->isIdle() && !r.engine->isRefreshDue(); }, 2000),
+                 qPrintable(r.host.writes.join(' ')));
         pumpFor(100);   // no second read
         QCOMPARE(r.host.writes, written);
         QCOMPARE(r.boxes.size(), boxes);
         QCOMPARE(r.readsDone, 1);
         QVERIFY(r.engine->isIdle());
-        // The write's ending stands before the read's start.
-        const int readStart = int(r.host.events.indexOf("status " + CommandEngine::refreshStartText()));
+        // The write's ending stands before the read's start: the start text of
+        // a full read, the first command of a partial one (which has none).
+        const bool fullRead = written.at(1) == "ATCCTS1";
+        const QString readStartEvent = fullRead ? "status " + CommandEngine::refreshStartText()
+                                                : "write " + written.at(1);
+        const int readStart = int(r.host.events.indexOf(readStartEvent));
         QVERIFY(readStart >= 0);
+        QCOMPARE(r.host.events.contains("status " + CommandEngine::refreshStartText()), fullRead);
         if (!statusBeforeRead.isEmpty()) {
             const int ended = int(r.host.events.indexOf("status " + statusBeforeRead));
             QVERIFY2(ended >= 0 && ended < readStart, qPrintable(r.host.events.join(" | ")));

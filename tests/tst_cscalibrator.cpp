@@ -771,17 +771,31 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
 void TestCsCalibrator::zeroSpanWizardClosedWritesBack_data()
 {
     QTest::addColumn<bool>("escape");
-    QTest::newRow("title bar") << false;
-    QTest::newRow("escape") << true;
+    // An offset written with the page's own offset Apply before the wizard
+    // opens; empty: none. The device's answer to it is what it holds then.
+    QTest::addColumn<QString>("appliedOffset");
+    QTest::newRow("title bar") << false << QString();
+    QTest::newRow("escape") << true << QString();
+    QTest::newRow("offset applied on the page, title bar") << false << "-0.75";
 }
 
 void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
 {
     QFETCH(bool, escape);
+    QFETCH(QString, appliedOffset);
     openDevice(47);
     // A 0~20mA channel prepares from 0.
     QVERIFY(reread({{"ATSINM2", "1"}, {"ATCCH2CLO", "0.10"}}));
     m_dev->clearCommands();
+    if (!appliedOffset.isEmpty()) {
+        w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->setValue(appliedOffset.toDouble());
+        emit w<QToolButton>("toolButton_offset_apply_ch2")->pressed();
+        QVERIFY(waitIdle());
+        QCOMPARE(commands(), QStringList {"ATCOFF2 " + appliedOffset});
+        QCOMPARE(m_dev->setting("ATCOFF2"), appliedOffset);
+        m_dev->clearCommands();
+    }
+    const QString heldOffset = appliedOffset.isEmpty() ? QStringLiteral("0.00") : appliedOffset;
     CalibWizard* wizard = openWizard("pushButton_wizard", 2);
     QVERIFY(waitIdle());
     QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 20.00", "ATCCH2M 1.00", "ATCCH2CLO 0.00",
@@ -795,7 +809,8 @@ void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
     QVERIFY(waitIdle());
     // Closing gives the device back what the page shows; no calibration.
     QCOMPARE(commands(), (QStringList {"ATCCH2LO 0.00", "ATCCH2HI 100.00", "ATCCH2M 1.00", "ATCCH2CLO 0.10",
-                                       "ATCCH2CHI 20.00", "ATCOFF2 0.00"}));
+                                       "ATCCH2CHI 20.00", "ATCOFF2 " + heldOffset}));
+    QCOMPARE(m_dev->setting("ATCOFF2"), heldOffset);
     QTRY_VERIFY(gone.isNull());
 }
 
@@ -912,23 +927,41 @@ void TestCsCalibrator::scaleWizardRefusesEmptyRange()
 void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
 {
     openDevice(47);
+    // Factor, correction points and offset other than the neutral ones.
+    QVERIFY(reread({{"ATCCH1M", "1.25"}, {"ATCCH1CLO", "3.90"}, {"ATCCH1CHI", "20.15"}, {"ATCOFF1", "-0.25"}}));
+    // What channel 1 holds before the wizard, as the device sends it, in the
+    // order it is given back.
+    QStringList own;
+    for (const QString key : {"ATCCH1LO", "ATCCH1HI", "ATCCH1M", "ATCCH1CLO", "ATCCH1CHI", "ATCOFF1"})
+        own << key + ' ' + m_dev->setting(key);
     m_dev->clearCommands();
     // The third command of the preparation gets another setting's answer.
     m_dev->injectFault("ATCCH1M", SimDevice::Fault::Replace, 0, "ATCMODTO0");
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QPointer<CalibWizard> gone(wizard);
     QTRY_VERIFY_WITH_TIMEOUT(!m_rig->boxes.isEmpty() && m_rig->boxes.last().startsWith("error!"), 3000);
-    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
+    const QString box = QStringLiteral("error! apply calibration settings...\nChannel 1 is given back the scaling, "
+                                       "correction points and offset it had before the wizard.");
+    QCOMPARE(m_rig->boxes.last(), box);
     QTRY_VERIFY(gone.isNull());
     QVERIFY(!page()->wizards()->isOpen());
     QVERIFY(waitIdle());
-    // The device has had two of the chain's values: it is read again.
+    QCOMPARE(m_rig->boxes.count(box), 1);
+    QCOMPARE(m_rig->boxes.last(), box);
+    // The device has had three of the chain's values: the channel is given
+    // back its own, then it is read again.
     const QStringList sent = commands();
     QCOMPARE(sent.mid(0, 3), (QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00"}));
-    QCOMPARE(sent.at(3), QStringLiteral("ATSINM1"));
+    QCOMPARE(sent.mid(3, own.size()), own);
+    QCOMPARE(sent.at(3 + own.size()), QStringLiteral("ATSINM1"));
+    for (const QString& c : sent.mid(3 + own.size()))
+        QVERIFY2(!c.contains(' '), qPrintable(c));
     QCOMPARE(sent.last(), QStringLiteral("ATCSON"));
-    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_min_ch1")->value(), 4.0);
-    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->value(), 20.0);
+    for (const QString& kv : own)
+        QCOMPARE(m_dev->setting(kv.section(' ', 0, 0)), kv.section(' ', 1));
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_min_ch1")->value(), 0.0);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch1")->value(), 100.0);
+    QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), -0.25);
     QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
 }
 

@@ -372,6 +372,8 @@ private slots:
         r.w<QPushButton>("pushButton_factoryreset")->click();
         QVERIFY(waitFor([&] { return r.boxes.size() == 2; }));
         QVERIFY(r.waitIdle());
+        // A completed reset's read starts once its box is closed.
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
         QCOMPARE(r.commandsSince(before).first(), QStringLiteral("ATCFTRST"));
         if (refused) {
             QCOMPARE(r.titles.at(1), QStringLiteral("Factory Reset"));

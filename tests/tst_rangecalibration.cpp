@@ -137,7 +137,9 @@ private slots:
     }
 
     // An answer that ends a chain in its error step: the wizard goes, the box
-    // says so, and a full read shows what the unit holds now.
+    // says so and that the channel is given back what it held; once the box
+    // is closed the correction points and the offset go back, as the unit
+    // sent them, and then a full read shows what the unit holds now.
     void errorInChain_data()
     {
         QTest::addColumn<int>("model");
@@ -159,18 +161,35 @@ private slots:
         QFETCH(QString, firstRead);
         ZqTcRig r(model, 25);
         QVERIFY(r.waitIdle());
+        const QString n = QString::number(channel);
+        // What the channel holds before the wizard, as the unit sends it.
+        QStringList giveBack;
+        for (const QString& key : {"ATCCH" + n + "CLO", "ATCCH" + n + "CHI", "ATCOFF" + n})
+            giveBack << key + ' ' + r.device.setting(key);
         CalibWizard* wizard = openWizard(r, channel);
         QVERIFY(wizard);
         r.device.injectFault(prefix, SimDevice::Fault::Replace, 0, replacement);
         const int before = r.mark();
         wizard->next();
-        QVERIFY(waitFor([&] { return r.boxes.contains("error! apply calibration settings..."); }));
+        const QString box = "error! apply calibration settings...\nChannel " + n
+                            + " is given back the correction points and the offset it had before the wizard.";
+        QVERIFY(waitFor([&] { return r.boxes.contains(box); }));
         QTRY_VERIFY(!r.page->wizard());
         QVERIFY(waitFor([&] { return r.commandsSince(before).contains(firstRead); }));
         QVERIFY(r.waitIdle());
         const QStringList sent = r.commandsSince(before);
-        QCOMPARE(sent.at(sent.indexOf(firstRead) - 1).section(' ', 0, 0), prefix.section(' ', 0, 0));
-        QCOMPARE(r.boxes.size(), 2);
+        const QString shown = sent.join(" | ");
+        // The refused command, the give-back, then the read and nothing but it.
+        const int read = int(sent.indexOf(firstRead));
+        QVERIFY2(read > giveBack.size(), qPrintable(shown));
+        const int refused = read - 1 - int(giveBack.size());
+        QVERIFY2(sent.at(refused).section(' ', 0, 0) == prefix.section(' ', 0, 0), qPrintable(shown));
+        QVERIFY2(sent.mid(refused + 1, giveBack.size()) == giveBack, qPrintable(shown));
+        for (const QString& c : sent.mid(read))
+            QVERIFY2(!c.contains(' '), qPrintable(shown));
+        for (const QString& kv : giveBack)
+            QCOMPARE(r.device.setting(kv.section(' ', 0, 0)), kv.section(' ', 1));
+        QCOMPARE(r.boxes, (QStringList{"Do you want to calibrate the \"Channel " + n + "\" ?", box}));
         QCOMPARE(r.status(), QString("success! apply the device's temperature mode to the celsius mode."));
     }
 
@@ -501,8 +520,10 @@ private slots:
     // The device's own settings are what counts.
     //
     // Script words: next, back, "read <value>" (typed on the current page),
-    // apply, finish, escape, titlebar. A range wizard's page 1 is set to
-    // -40 .. 390 first. Settings as "KEY=value".
+    // apply, finish, escape, titlebar, and "open <channel>" (the wizard of
+    // another channel, once the one before has gone and the page is idle). A
+    // range wizard's page 1 is set to -40 .. 390 first. Settings as
+    // "KEY=value".
     void closingGivesBack_data()
     {
         QTest::addColumn<QString>("model");
@@ -542,6 +563,14 @@ private slots:
                                                      << readings + QStringList{"back", "titlebar"} << applied(2);
         QTest::newRow("DU400-TS Apply, Back, Escape") << "DU400-TS" << 1 << held(1)
                                                       << readings + QStringList{"back", "escape"} << applied(1);
+        // Each wizard gives back to its own channel what that channel held:
+        // channel 2 holds other points than channel 1.
+        const QStringList held2{"ATCCH2LO=-50.00", "ATCCH2HI=400.00", "ATCCH2CLO=-48.75", "ATCCH2CHI=402.10",
+                                "ATCOFF2=-0.25"};
+        QTest::newRow("ZQ11 channel 1, then channel 2, title bar each")
+            << "ZQ11" << 1 << held(1) + held2 << QStringList{"next", "titlebar", "open 2", "next", "titlebar"}
+            << givenBack(1) + QStringList{"ATCCH2LO=-40.00", "ATCCH2HI=390.00", "ATCCH2CLO=-48.75",
+                                          "ATCCH2CHI=402.10", "ATCOFF2=-0.25"};
         // The zero/span wizard prepares as it opens (page 1) and again on
         // each return to page 1.
         const QStringList zq20Own{"ATCCH1LO=0.00", "ATCCH1HI=100.00", "ATCCH1M=1.00", "ATCCH1CLO=4.00",
@@ -574,15 +603,23 @@ private slots:
                 d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
         });
         QVERIFY(r.waitIdle());
-        QPointer<CalibWizard> wizard = openWizard(r, channel);
-        QVERIFY(wizard);
-        QVERIFY(r.waitIdle());
-        QCOMPARE(wizard->currentId(), 1);
-        if (auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1))) {
-            range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-40);
-            range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(390);
-        }
-        for (const QString& word : script) {
+        QPointer<CalibWizard> wizard;
+        QList<int> opened;
+        for (const QString& word : QStringList{"open " + QString::number(channel)} + script) {
+            if (word.startsWith("open ")) {
+                QVERIFY(waitFor([&] { return wizard.isNull(); }));
+                QVERIFY(r.waitIdle());
+                opened << word.mid(5).toInt();
+                wizard = openWizard(r, opened.last());
+                QVERIFY2(wizard, qPrintable(word));
+                QVERIFY(r.waitIdle());
+                QCOMPARE(wizard->currentId(), 1);
+                if (auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1))) {
+                    range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-40);
+                    range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(390);
+                }
+                continue;
+            }
             QVERIFY2(wizard, qPrintable(word));
             if (word == "next") {
                 wizard->next();
@@ -607,10 +644,15 @@ private slots:
             QVERIFY2(r.device.setting(kv.section('=', 0, 0)) == kv.section('=', 1),
                      qPrintable(kv + " but " + r.device.setting(kv.section('=', 0, 0))));
         // The offset box shows what the device confirmed.
-        auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + QString::number(channel));
-        QCOMPARE(offset->value(), r.device.setting("ATCOFF" + QString::number(channel)).toDouble());
-        QVERIFY(ValueStyle::isDevice(offset));
-        QCOMPARE(r.boxes, QStringList{"Do you want to calibrate the \"Channel " + QString::number(channel) + "\" ?"});
+        QStringList questions;
+        for (const int n : opened) {
+            const QString c = QString::number(n);
+            auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch" + c);
+            QCOMPARE(offset->value(), r.device.setting("ATCOFF" + c).toDouble());
+            QVERIFY(ValueStyle::isDevice(offset));
+            questions << "Do you want to calibrate the \"Channel " + c + "\" ?";
+        }
+        QCOMPARE(r.boxes, questions);
         QCOMPARE(r.status(), CommandEngine::applySuccessText());
     }
 

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QMessageBox>
@@ -169,6 +170,10 @@ struct SwitchRow {
     QString poll;
     QStringList lcds;
     int channel = 0;
+    // The pair box checked first (a page that shows its values in pairs); empty: none.
+    QString pair;
+    // LCDs of the other values, which go on showing theirs.
+    QStringList kept;
 };
 
 SwitchRow switchRow(std::function<void(SimDevice&)> load, const QString& radio, const QString& command,
@@ -322,6 +327,18 @@ private slots:
                                                             "ATCH", {"lcdNumber_temp"});
         QTest::newRow("temperature ZQ60") << switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, f,
                                                        "ATCF", "ATCH", {"lcdNumber_preview_ch5"});
+        // The temperature and humidity pair in the big views: the big view
+        // of the temperature goes blank too, the humidity's does not.
+        SwitchRow zq60Pair = switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq60, 1); }, f, "ATCF", "ATCH",
+                                       {"lcdNumber_preview_ch5", "lcdNumber_ch1"});
+        zq60Pair.pair = QStringLiteral("groupBox_ch5_6");
+        zq60Pair.kept = QStringList{"lcdNumber_preview_ch6", "lcdNumber_ch2"};
+        QTest::newRow("temperature ZQ60, pair 5/6 in the big views") << zq60Pair;
+        // Channel 2 is the temperature in sensor mode 1 up to firmware 19.
+        SwitchRow zq52 = switchRow([](SimDevice& d) { SimEnv::load(d, Model::Zq52, 19); }, f, "ATCF", "ATCD",
+                                   {"lcdNumber_ch2"}, 2);
+        zq52.kept = QStringList{"lcdNumber_ch1"};
+        QTest::newRow("temperature ZQ52") << zq52;
         QTest::newRow("gas channel DU400-GS") << switchRow([](SimDevice& d) { new SimGasUnit(&d, 404, 40); },
                                                            "radioButton_fahrenheit_ch1", "ATCF1", "ATCH1",
                                                            {"lcdNumber_ch1_temp"});
@@ -347,9 +364,13 @@ private slots:
         row.load(r.device);
         QVERIFY(r.open());
         QVERIFY(r.waitIdle());
+        if (!row.pair.isEmpty()) {
+            r.w<QGroupBox>(row.pair)->setChecked(true);
+            QVERIFY(r.waitIdle());
+        }
         // An LCD shows 0 for no number; the devices' values are none of 0.
         auto shownAll = [&] {
-            for (const QString& name : row.lcds) {
+            for (const QString& name : row.lcds + row.kept) {
                 if (r.w<QLCDNumber>(name)->value() == 0)
                     return false;
             }
@@ -378,6 +399,8 @@ private slots:
         QVERIFY(r.waitIdle());
         QVERIFY(r.w<QAbstractButton>(row.radio)->isChecked());
         QVERIFY(shownNone());
+        for (const QString& name : row.kept)
+            QVERIFY2(r.w<QLCDNumber>(name)->value() != 0, qPrintable(name));
         if (row.channel)
             QVERIFY(qIsNaN(r.openedPage()->channelValue(row.channel)));
 

@@ -377,6 +377,8 @@ private slots:
             r.device.injectFault("ATCF", SimDevice::Fault::Fail);
         r.w<QAbstractButton>("radioButton_fahrenheit")->click();
         QVERIFY(r.waitIdle());
+        // A refusal's box opens from the event loop once the page is idle.
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
         QCOMPARE(r.commandsSince(0).last(), QString("ATCF"));
         if (fail) {
             QCOMPARE(r.boxes, QStringList{"error! apply the device's temperature mode to the celsius mode..."});
@@ -417,6 +419,9 @@ private slots:
         r.w<QAbstractButton>("pushButton_factoryreset")->click();
         QVERIFY(waitFor([&] { return !r.commandsSince(before).isEmpty(); }));
         QVERIFY(r.waitIdle());
+        // The answer's box opens from the event loop once the page is idle,
+        // and a completed reset's read starts once it is closed.
+        QVERIFY(r.waitSettled(8, 5, 10000, true));
         QCOMPARE(r.commandsSince(before).first(), QString("ATCFTRST"));
         QCOMPARE(r.boxes.first(), QString("Your work will be erased. Would you like to continue?"));
         if (ok) {
@@ -657,15 +662,29 @@ private slots:
         r.w<QPushButton>("pushButton_wizard_ch2")->click();
         CalibWizard* wizard = r.page->wizard();
         QVERIFY(wizard);
+        // What channel 2 holds before the wizard, as the device sends it.
+        QStringList giveBack;
+        for (const QString key : {"ATCCH2CLO", "ATCCH2CHI", "ATCOFF2"})
+            giveBack << key + ' ' + r.device.setting(key);
         r.device.injectFault("ATCCH2HI", SimDevice::Fault::Replace, 0, "ATCMODBR 3");
         const int before = r.device.commands().size();
         wizard->next();
-        QVERIFY(waitFor([&] { return r.boxes.contains("error! apply calibration settings..."); }));
+        const QString box = "error! apply calibration settings...\nChannel 2 is given back the correction points and "
+                            "the offset it had before the wizard.";
+        QVERIFY(waitFor([&] { return r.boxes.contains(box); }));
         QTRY_VERIFY(!r.page->wizard());
-        // The device was changed by the chain: a full read shows what it holds.
+        // The device was changed by the chain: channel 2 is given back its
+        // correction points and offset, then a full read shows what it holds.
         QVERIFY(waitFor([&] { return r.commandsSince(before).contains("ATCCTS1"); }));
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.commandsSince(before).mid(0, 3), (QStringList{"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCTS1"}));
+        QCOMPARE(r.commandsSince(before).mid(0, 6),
+                 (QStringList{"ATCCH2LO -50.00", "ATCCH2HI 400.00"} + giveBack + QStringList{"ATCCTS1"}));
+        // After the read's start nothing is written.
+        for (const QString& c : r.commandsSince(before).mid(5))
+            QVERIFY2(!c.contains(' '), qPrintable(c));
+        for (const QString& kv : giveBack)
+            QCOMPARE(r.device.setting(kv.section(' ', 0, 0)), kv.section(' ', 1));
+        QCOMPARE(r.boxes, (QStringList{"Do you want to calibrate the \"Channel 2\" ?", box}));
     }
 
     // ---- unplugging ------------------------------------------------------------

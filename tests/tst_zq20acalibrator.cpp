@@ -780,8 +780,16 @@ void TestZq20ACalibrator::errorInsideWizardChain_data()
     QTest::addColumn<bool>("inWriteBack");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("written");
-    QTest::newRow("preparation") << false << "ATCCH1M" << QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00"};
-    QTest::newRow("write-back") << true << "ATCCH1HI" << QStringList {"ATCCH1LO 0.00", "ATCCH1HI 100.00"};
+    QTest::addColumn<QString>("box");
+    // A refused preparation step: the channel is given back its own values.
+    QTest::newRow("preparation") << false << "ATCCH1M" << QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00"}
+                                 << "error! apply calibration settings...\nChannel 1 is given back the scaling, "
+                                    "correction points and offset it had before the wizard.";
+    // A refused write-back step: the box says what the device may still hold.
+    QTest::newRow("write-back") << true << "ATCCH1HI" << QStringList {"ATCCH1LO 0.00", "ATCCH1HI 100.00"}
+                                << "error! apply calibration settings...\nChannel 1 was not given back its own "
+                                   "settings: the device may still hold the wizard's neutral values (scaled range "
+                                   "4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00).";
 }
 
 void TestZq20ACalibrator::errorInsideWizardChain()
@@ -789,26 +797,54 @@ void TestZq20ACalibrator::errorInsideWizardChain()
     QFETCH(bool, inWriteBack);
     QFETCH(QString, command);
     QFETCH(QStringList, written);
+    QFETCH(QString, box);
     openDevice(21, 16);
+    // Factor, correction points and offset other than the neutral ones.
+    QVERIFY(reread({{"ATCCH1M", "1.25"}, {"ATCCH1CLO", "3.90"}, {"ATCCH1CHI", "20.15"}, {"ATCOFF1", "-0.25"}}));
+    // What channel 1 holds before the wizard, as the device sends it, in the
+    // order the give-back writes it.
+    QStringList own;
+    for (const QString key : {"ATCCH1LO", "ATCCH1HI", "ATCCH1M", "ATCCH1CLO", "ATCCH1CHI", "ATCOFF1"})
+        own << key + ' ' + m_dev->setting(key);
     m_dev->clearCommands();
     if (!inWriteBack)
         m_dev->injectFault(command, SimDevice::Fault::Fail);
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QPointer<CalibWizard> gone(wizard);
+    QStringList prepared;
     if (inWriteBack) {
         QVERIFY(waitIdle());
+        prepared = commands();
         m_dev->clearCommands();
         m_dev->injectFault(command, SimDevice::Fault::Replace, 0, "ATCCH1LO 100.00");
         QVERIFY(closeByTitleBar(wizard));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_rig->boxes.isEmpty() && m_rig->boxes.last().startsWith("error!"), 3000);
-    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
+    QCOMPARE(m_rig->boxes.last(), box);
     QTRY_VERIFY(gone.isNull());
     QVERIFY(waitIdle());
-    // The device has had part of a chain: it is read again.
+    QCOMPARE(m_rig->boxes.count(box), 1);
+    QCOMPARE(m_rig->boxes.last(), box);
+    // The device has had part of a chain: after a refused preparation step
+    // the channel is given back its own values, then it is read again.
     const QStringList sent = commands();
-    QCOMPARE(sent.mid(0, written.size()), written);
-    QCOMPARE(sent.mid(written.size()), fullReadCommands(21, 16));
+    const QStringList writes = inWriteBack ? written : written + own;
+    QCOMPARE(sent.mid(0, writes.size()), writes);
+    QCOMPARE(sent.mid(writes.size()), fullReadCommands(21, 16));
+    if (inWriteBack) {
+        QCOMPARE(written, own.mid(0, written.size()));
+        // The give-back stopped at the refused step: what the preparation
+        // wrote after the scaled range is still in the device.
+        QVERIFY(!prepared.isEmpty());
+        for (const QString& kv : prepared) {
+            const QString key = kv.section(' ', 0, 0);
+            if (key != "ATCCH1LO" && key != "ATCCH1HI")
+                QCOMPARE(m_dev->setting(key), kv.section(' ', 1));
+        }
+    } else {
+        for (const QString& kv : own)
+            QCOMPARE(m_dev->setting(kv.section(' ', 0, 0)), kv.section(' ', 1));
+    }
     QCOMPARE(status(), statusText("success! refresh calibration settings."));
     QVERIFY(m_rig->window->isPollTimerActive());
 }

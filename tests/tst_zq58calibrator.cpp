@@ -258,6 +258,8 @@ void TestZq58Calibrator::co2Calibration()
         m_dev->injectFault("ATCZCAL", SimDevice::Fault::Replace, 0, answer);
     emit w<QToolButton>(fw > 64 ? "toolButton_co2cal_apply" : "toolButton_zerocal_apply_ch4")->pressed();
     QVERIFY(waitIdle());
+    // The answer's box opens from the event loop once the page is idle.
+    QVERIFY(m_rig->waitSettled(8, 5, 10000, true));
     QCOMPARE(commands(), QStringList{command});
     QCOMPARE(boxes(), box.isEmpty() ? QStringList{} : QStringList{box});
     QCOMPARE(status(), (success ? QStringLiteral("success! apply calibration settings.")
@@ -287,6 +289,9 @@ void TestZq58Calibrator::zeroAll()
     m_rig->answer = yes ? QMessageBox::Yes : QMessageBox::No;
     w<QPushButton>("pushButton_zerocalall")->click();
     QVERIFY(waitIdle());
+    // The result's box opens from the event loop once the page is idle, and
+    // the read starts once it is closed.
+    QVERIFY(m_rig->waitSettled(8, 5, 10000, true));
     QCOMPARE(boxes().value(0), QStringLiteral("Zero Calibration All|Your work will be erased. Would you like to continue?"));
     if (!yes) {
         QCOMPARE(commands(), QStringList{});

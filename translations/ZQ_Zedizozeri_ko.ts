@@ -52,6 +52,18 @@ zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시�
         <translation>장치의 새 값이 아직 없습니다: 다음 값을 기다린 후 READ를 다시 누르십시오.</translation>
     </message>
     <message>
+        <source>No new value from the device yet: a measurement was asked for; its value is taken as it comes.</source>
+        <translation>장치의 새 값이 아직 없습니다: 측정을 요청했으며, 값이 오는 대로 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>No new value from the device yet, and another command is still on its way: press READ again once it has ended.</source>
+        <translation>장치의 새 값이 아직 없고 다른 명령이 아직 처리 중입니다: 그 명령이 끝난 후 READ를 다시 누르십시오.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s measurement holds no number for this channel: check the input, then press READ again.</source>
+        <translation>장치의 측정값에 이 채널의 숫자가 없습니다: 입력을 확인한 후 READ를 다시 누르십시오.</translation>
+    </message>
+    <message>
         <source>Actual Reading Value : </source>
         <translation>실제 측정값 : </translation>
     </message>

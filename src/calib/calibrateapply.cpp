@@ -6,6 +6,7 @@
 #include "core/logstream.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QWizard>
 
 #include <cmath>
@@ -49,6 +50,9 @@ CalibrateApply::CalibrateApply(double range, double applied, double current, con
     if (auto* edit = ui->doubleSpinBox_current->findChild<QLineEdit*>()) {
         connect(edit, &QLineEdit::textEdited, this, [this] {
             if (ui->doubleSpinBox_current->hasAcceptableInput()) {
+                // The number typed is the reading: a measurement still to
+                // come no longer replaces it.
+                m_awaiting = false;
                 ui->label_reading->clear();
                 setReadingState(true, true);
             }
@@ -116,20 +120,72 @@ void CalibrateApply::slotReadCurrentValue()
     if (!m_zedizozeri || (m_zedizozeriIsObject && !m_zedizozeriObject))
         return;
     const double value = m_zedizozeri->channelValue(m_channel);
-    if (std::isnan(value)) {
-        // A value from before the wizard's last change, or none at all: the
-        // next measurement line brings one.
-        LogStream() << "CalibrateApply: channel" << m_channel << "has no new value, reading kept";
-        ui->label_reading->setText(waitingText());
-    } else {
+    if (!std::isnan(value)) {
+        m_awaiting = false;
         ui->label_reading->clear();
+        setCurrentValue(value);
+        return;
     }
+    // A value from before the wizard's last change, or none at all. A
+    // calibrator that polls brings one with its next measurement line; one
+    // that does not is asked for it.
+    LogStream() << "CalibrateApply: channel" << m_channel << "has no new value, reading kept";
+    QPointer<CalibrateApply> self(this);
+    const auto request = m_zedizozeri->requestMeasurement(m_channel, this, [self](double measured) {
+        if (self)
+            self->takeMeasured(measured);
+    });
+    if (!self)
+        return;
+    switch (request) {
+    case AbstractZedizozeri::MeasurementRequest::Asked:
+        m_awaiting = true;
+        ui->label_reading->setText(askedText());
+        break;
+    case AbstractZedizozeri::MeasurementRequest::Refused:
+        m_awaiting = false;
+        ui->label_reading->setText(notAskedText());
+        break;
+    case AbstractZedizozeri::MeasurementRequest::NotAsked:
+        m_awaiting = false;
+        ui->label_reading->setText(waitingText());
+        break;
+    }
+    setCurrentValue(value);
+}
+
+void CalibrateApply::takeMeasured(double value)
+{
+    if (!m_awaiting)
+        return;
+    m_awaiting = false;
+    LogStream() << "CalibrateApply: channel" << m_channel << "measured as asked:" << value;
+    if (std::isnan(value))
+        ui->label_reading->setText(noNumberText());
+    else
+        ui->label_reading->clear();
     setCurrentValue(value);
 }
 
 QString CalibrateApply::waitingText()
 {
     return tr("No new value from the device yet: wait for its next value, then press READ again.");
+}
+
+QString CalibrateApply::askedText()
+{
+    return tr("No new value from the device yet: a measurement was asked for; its value is taken as it comes.");
+}
+
+QString CalibrateApply::notAskedText()
+{
+    return tr("No new value from the device yet, and another command is still on its way: press READ again "
+              "once it has ended.");
+}
+
+QString CalibrateApply::noNumberText()
+{
+    return tr("The device's measurement holds no number for this channel: check the input, then press READ again.");
 }
 
 QString CalibrateApply::readingNote() const

@@ -22,8 +22,11 @@ class CalibrateApply;
 // after the page's last write (the calibrator's channelValue is NaN until
 // then). A reading that is not a number (no value since that write, or none
 // at all) never enters the page: the box keeps what it held, the point is not
-// taken, a note beside it says to wait for the device's next value, and
-// Apply stays disabled until a number is there.
+// taken, a note beside it says why, and Apply stays disabled until a number
+// is there. On a calibrator that polls the note says to wait for the device's
+// next value; one that does not poll is asked for a measurement instead, and
+// its value is taken when it comes, as if READ had been pressed then (unless
+// a number was typed meanwhile).
 // Apply checks the points of the calibration (the wizard's apply pages)
 // first: a point not taken or two equal readings are refused with a box and
 // no signalDelta().
@@ -47,7 +50,13 @@ public:
     // The note READ leaves beside the reading when the channel had no value
     // measured since the device's last change (empty otherwise).
     QString readingNote() const;
+    // The notes: wait for the next polled value; a measurement was asked
+    // for; it could not be asked for (another command on its way); the
+    // measurement asked for came without a number.
     static QString waitingText();
+    static QString askedText();
+    static QString notAskedText();
+    static QString noNumberText();
 
 signals:
     void signalDelta();
@@ -62,6 +71,8 @@ private:
     // taken: the box holds a reading taken for the point; shown: the box
     // holds a number (the start value counts), which Apply needs.
     void setReadingState(bool taken, bool shown);
+    // The value of the measurement READ asked for.
+    void takeMeasured(double value);
 
     Ui::CalibrateApply* ui;
     int m_channel;
@@ -71,4 +82,6 @@ private:
     bool m_zedizozeriIsObject = false;
     bool m_showApply;
     bool m_taken = false;
+    // READ asked the calibrator for a measurement that has not come yet.
+    bool m_awaiting = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/globals.h"
+
 #include <QElapsedTimer>
 #include <QWizard>
 
@@ -65,6 +67,6 @@ private:
     // without an answer the close button (never Escape) is let through, so
     // the technician can always leave; the page's REFRESH then starts over.
     // Closing never calibrates, so letting it through is safe.
-    int m_lockedCloseAfterMs = 5000;
+    int m_lockedCloseAfterMs = answerLostMs;
     bool m_escapeCloses = true;
 };

@@ -13,3 +13,7 @@ extern int pollInterval;
 // Milliseconds between two checks of the device connection (1000; tests
 // shorten it). Read when the main window is built.
 extern int connectionCheckInterval;
+// Milliseconds after which a command's missing answer counts as lost (5000;
+// tests shorten it): the page's REFRESH may then give the command up, and a
+// wizard waiting for it lets its close button through.
+extern int answerLostMs;

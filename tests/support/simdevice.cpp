@@ -63,6 +63,7 @@ void SimDevice::unplug()
     delete m_writeNotifier;
     m_writeNotifier = nullptr;
     m_outbox.clear();
+    m_lagged.clear();
     ::close(m_master);
     ::close(m_slave);
     m_master = m_slave = -1;
@@ -259,9 +260,38 @@ void SimDevice::handleCommand(const QString& command)
         QTimer::singleShot(qMax(fault->ms, 1), this, [this, rest] { writeAnswer(rest); });
     } else if (fault && fault->fault == Fault::Delay) {
         QTimer::singleShot(fault->ms, this, [this, bytes] { writeAnswer(bytes); });
+    } else if (m_lagMs > 0) {
+        writeLagged(bytes);
     } else {
         writeAnswer(bytes);
     }
+}
+
+// Never before an answer to an earlier command.
+void SimDevice::writeLagged(const QByteArray& bytes)
+{
+    if (!m_clock.isValid())
+        m_clock.start();
+    qint64 due = m_clock.elapsed() + m_lagMs;
+    if (!m_lagged.isEmpty())
+        due = qMax(due, m_lagged.last().first);
+    m_lagged.append({due, bytes});
+    if (!m_lagTimer) {
+        m_lagTimer = new QTimer(this);
+        m_lagTimer->setSingleShot(true);
+        m_lagTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_lagTimer, &QTimer::timeout, this, &SimDevice::writeDueAnswers);
+    }
+    if (!m_lagTimer->isActive())
+        m_lagTimer->start(int(qMax(qint64(0), m_lagged.first().first - m_clock.elapsed())));
+}
+
+void SimDevice::writeDueAnswers()
+{
+    while (!m_lagged.isEmpty() && m_lagged.first().first <= m_clock.elapsed())
+        writeAnswer(m_lagged.takeFirst().second);
+    if (!m_lagged.isEmpty())
+        m_lagTimer->start(int(qMax(qint64(0), m_lagged.first().first - m_clock.elapsed())));
 }
 
 QList<UsbDeviceRecord> FixtureDeviceSource::records()

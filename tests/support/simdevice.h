@@ -3,6 +3,8 @@
 #include "device/usbdiscovery.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QPair>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,6 +16,7 @@
 #include <optional>
 
 class QSocketNotifier;
+class QTimer;
 
 // A setting and the value a simulated unit starts with.
 struct SimSetting {
@@ -82,6 +85,12 @@ public:
     // Handlers are tried in the order added, before the settings.
     void addHandler(Handler handler) { m_handlers.append(std::move(handler)); }
 
+    // Every answer goes out ms after its command arrived, in the order of
+    // the commands (a busy hub, a device busy measuring); 0: at once. The
+    // device applies a command as it arrives.
+    void setLag(int ms) { m_lagMs = ms; }
+    int lag() const { return m_lagMs; }
+
     // One-shot fault for the next command that starts with commandPrefix
     // (an empty prefix matches any command).
     void injectFault(const QString& commandPrefix, Fault fault, int ms = 0, const QString& replacement = QString());
@@ -115,6 +124,8 @@ private:
     QStringList answerFor(const QString& command);
     void writeAnswer(const QByteArray& bytes);
     void flushOutbox();
+    void writeLagged(const QByteArray& bytes);
+    void writeDueAnswers();
 
     struct PendingFault {
         QString prefix;
@@ -137,6 +148,12 @@ private:
     QList<Handler> m_handlers;
     QList<PendingFault> m_faults;
     QStringList m_commands;
+    int m_lagMs = 0;
+    // Lagged answers waiting to go out, in order, each with its time (ms of
+    // m_clock).
+    QList<QPair<qint64, QByteArray>> m_lagged;
+    QElapsedTimer m_clock;
+    QTimer* m_lagTimer = nullptr;
     int m_unplugDelayMs = 100;
     int m_rebootMs = 300;
 };

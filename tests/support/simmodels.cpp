@@ -101,4 +101,13 @@ void loadUnlikeReset(const Model& model, SimDevice& device)
     }
 }
 
+Load loadOf(const QString& name)
+{
+    for (const Model& m : all()) {
+        if (name == QLatin1String(m.name))
+            return m.load;
+    }
+    return nullptr;
+}
+
 } // namespace SimModels

@@ -31,4 +31,7 @@ void loadUnlikeReset(const Model& model, SimDevice& device);
 
 QList<Model> all();
 
+// What loads the model of that name; empty for a name no model has.
+Load loadOf(const QString& name);
+
 } // namespace SimModels

@@ -6,6 +6,7 @@
 #include "calibrators/common/wizardsession.h"
 #include "calib/valuestyle.h"
 #include "core/globals.h"
+#include "core/logstream.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@ CalibratorPage::CalibratorPage(const QString& modelName, int firmware, const QSt
         if (mode != REFRESH)
             m_panel.markStale();
     });
+    m_panel.setShownSink([this](int slot) { measurementShown(slot); });
 }
 
 CalibratorPage::~CalibratorPage() = default;
@@ -112,6 +114,7 @@ void CalibratorPage::setHooks(CommandEngine::Hooks hooks)
         const bool asked = pageAborted && pageAborted(mode);
         return changed || asked;
     };
+    m_pollAllowed = hooks.pollAllowed;
     m_engine->setHooks(hooks);
 }
 
@@ -167,4 +170,79 @@ double CalibratorPage::channelValue(int channel)
     if (channel < 1 || channel > channelCount)
         return -99999.999;
     return m_panel.value(channel);
+}
+
+// ---- a measurement asked for by READ ------------------------------------------
+
+bool CalibratorPage::measurementOnItsWay() const
+{
+    return !m_measurementDue.hasExpired();
+}
+
+CalibratorPage::MeasurementRequest CalibratorPage::requestMeasurement(int channel, QObject* receiver,
+                                                                     std::function<void(double value)> taken)
+{
+    if (polls() || m_measurementCommand.isEmpty())
+        return MeasurementRequest::NotAsked;
+    if (!measurementOnItsWay()) {
+        // Never inside another command's sequence: with a command waiting for
+        // its delay the engine refuses the action itself; a sequence on its
+        // way, or anything the engine has due behind one, is refused here in
+        // the same words.
+        if (!m_engine->isIdle() && !m_engine->isQueued()) {
+            LogStream() << "a command is on its way; the measurement of channel" << channel << "is not asked for";
+            if (CalibratorHost* host = m_engine->host())
+                host->showStatusMessage(CommandEngine::busyText());
+            return MeasurementRequest::Refused;
+        }
+        if (!m_engine->queueAction([this] { writeMeasurementRequest(); }))
+            return MeasurementRequest::Refused;
+        m_measurementDue = QDeadlineTimer(commandDelay + kMeasurementAnswerMs);
+        LogStream() << "channel" << channel << "has no new value: a measurement is asked for";
+    }
+    for (MeasurementWaiter& waiter : m_measurementWaiters) {
+        if (waiter.channel == channel && waiter.receiver == receiver) {
+            waiter.taken = std::move(taken);
+            return MeasurementRequest::Asked;
+        }
+    }
+    m_measurementWaiters.append(MeasurementWaiter{channel, receiver, std::move(taken)});
+    return MeasurementRequest::Asked;
+}
+
+// Written as the poll writes it: it changes nothing on the device, so no
+// value goes stale by it (commandWritten is not emitted), and the engine is
+// free again at once; the answer comes as a measurement line.
+void CalibratorPage::writeMeasurementRequest()
+{
+    if (m_engine->writeData(m_measurementCommand)) {
+        m_measurementDue = QDeadlineTimer(kMeasurementAnswerMs);
+    } else {
+        LogStream() << "the measurement asked for could not be written";
+        m_measurementDue = QDeadlineTimer();
+    }
+    m_engine->goIdle();
+}
+
+// Any measurement line ends the request (the device answers in order); the
+// receivers waiting for this slot's channel take its value now, as READ would.
+void CalibratorPage::measurementShown(int slot)
+{
+    m_measurementDue = QDeadlineTimer();
+    if (m_measurementWaiters.isEmpty())
+        return;
+    QList<MeasurementWaiter> due;
+    for (auto it = m_measurementWaiters.begin(); it != m_measurementWaiters.end();) {
+        if (it->channel == slot) {
+            due.append(*it);
+            it = m_measurementWaiters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const double value = m_panel.value(slot);
+    for (const MeasurementWaiter& waiter : qAsConst(due)) {
+        if (waiter.receiver)
+            waiter.taken(value);
+    }
 }

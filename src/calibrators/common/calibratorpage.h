@@ -4,6 +4,10 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/measurementpanel.h"
 
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -37,6 +41,20 @@ public:
     // 1..channelCount.
     double channelValue(int channel) override;
     bool isMicroVoltMode() override { return false; }
+    // Asks only while the page does not poll and knows its measurement
+    // command: through the engine, once the command delay has passed, written
+    // as the poll writes it (no change of the device, so no value goes stale
+    // by it). Refused while another command is on its way. A request counts
+    // as on its way until the next measurement line, or for
+    // kMeasurementAnswerMs after its write when no line comes.
+    MeasurementRequest requestMeasurement(int channel, QObject* receiver,
+                                          std::function<void(double value)> taken) override;
+    // How long the answer to a requested measurement is waited for before
+    // READ may ask again.
+    static constexpr int kMeasurementAnswerMs = 2000;
+
+    // Whether the page polls now (the engine's pollAllowed hook).
+    bool polls() const { return !m_pollAllowed || m_pollAllowed(); }
 
     CommandEngine* engine() const { return m_engine; }
     PageDisplay* display() const { return m_display; }
@@ -89,6 +107,10 @@ protected:
     // The page's hooks, with the part all pages share: an error after a
     // wizard has written to the device asks for a full read.
     void setHooks(CommandEngine::Hooks hooks);
+    // The command that asks the device for one measurement line, as the
+    // poll writes it ("ATCD\r\n"): a page that can stop polling names it, so
+    // that READ can ask for a value (requestMeasurement).
+    void setMeasurementCommand(const QByteArray& command) { m_measurementCommand = command; }
     // Model and serial text, as plain text, into "label_model" and
     // "label_serial" (where the form shows the serial number); hideDevice
     // empties them and the charts.
@@ -109,8 +131,23 @@ protected:
 private:
     QLabel* serialLabel() const;
     void showMeasurement(const Measurement& m, const QString& line);
+    bool measurementOnItsWay() const;
+    void writeMeasurementRequest();
+    void measurementShown(int slot);
 
     QList<QWidget*> m_groups;
     QList<std::function<void(bool)>> m_switches;
     QList<Measurement> m_measurements;
+    std::function<bool()> m_pollAllowed;
+
+    // READ's request for a measurement: the command, until when it counts as
+    // on its way (expired when none is) and who waits for which channel.
+    struct MeasurementWaiter {
+        int channel = 0;
+        QPointer<QObject> receiver;
+        std::function<void(double)> taken;
+    };
+    QByteArray m_measurementCommand;
+    QDeadlineTimer m_measurementDue;
+    QList<MeasurementWaiter> m_measurementWaiters;
 };

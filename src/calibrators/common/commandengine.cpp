@@ -174,6 +174,10 @@ CommandEngine::CommandEngine(QWidget* page, CalibratorHost* host)
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshLaterMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &CommandEngine::refresh);
+    m_lostTimer.setSingleShot(true);
+    // Never before the answer counts as lost.
+    m_lostTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_lostTimer, &QTimer::timeout, this, &CommandEngine::lostTimeout);
     m_txTimer.setSingleShot(true);
     m_txTimer.setInterval(kLampMs);
     connect(&m_txTimer, &QTimer::timeout, this, [this] { emit txLit(false); });
@@ -257,6 +261,7 @@ QString CommandEngine::applySuccessText() { return tr("success! apply calibratio
 QString CommandEngine::applyErrorText() { return tr("error! apply calibration settings."); }
 QString CommandEngine::writeErrorText() { return tr("error! write command."); }
 QString CommandEngine::busyText() { return tr("another command is still on its way; this one was not sent."); }
+QString CommandEngine::readFollowsText() { return tr("a command is on its way: the read follows its answer."); }
 
 bool CommandEngine::errorBox(const QString& text)
 {
@@ -336,18 +341,101 @@ bool CommandEngine::refuseQueued(const QString& what)
     return false;
 }
 
-// A read put off behind a write, once that write's sequence has ended: after
-// the boxes it opened, if any (a failed write's own re-read is this read).
-void CommandEngine::readAfterWrite()
+// A read asked for now waits while a command is on its way (waiting for its
+// delay or its answer), a give-back is due or boxes are being shown: it is
+// kept (a full read over a partial one) and starts once the engine is free.
+// A written command whose answer has been missing for answerLostMs is given
+// up first.
+bool CommandEngine::putOffRead(int read)
 {
-    if (m_readAfterWrite == kNoRead || m_mode != DEFAULT || m_delay.isActive())
+    if (isWriteAwaited() && (!m_sinceWritten.isValid() || m_sinceWritten.elapsed() >= answerLostMs))
+        giveUpLost();
+    const bool awaited = isWriteAwaited();
+    if (!isWriteQueued() && !awaited && !isGiveBackDue() && !m_showingBoxes)
+        return false;
+    if (read == kFullRead || m_readAfterWrite == kNoRead)
+        m_readAfterWrite = read;
+    LogStream() << "the read follows the command on its way :"
+                << (m_action ? QStringLiteral("an action of the page") : loggable(shownCommand(m_command)));
+    if (m_host)
+        m_host->showStatusMessage(readFollowsText());
+    if (awaited)
+        m_lostTimer.start(int(qMax(qint64(1), qint64(answerLostMs) - m_sinceWritten.elapsed())));
+    startDue();
+    return true;
+}
+
+// The answer has been missing for answerLostMs: the device may hold the
+// command or not. A give-back given up says what the device may still hold.
+void CommandEngine::giveUpLost()
+{
+    LogStream() << "no answer for" << answerLostMs << "ms, given up :" << loggable(shownCommand(m_command));
+    m_lostTimer.stop();
+    const bool givingBack = m_givingBack;
+    const QString failed = m_running.failedBox;
+    m_readIndex = -1;
+    goIdle();
+    if (givingBack)
+        errorBoxLater(texts(APPLY).errorBox + QLatin1Char('\n') + failed);
+}
+
+// A read put off behind a written command whose answer has not come: it
+// gives that command up once the answer counts as lost.
+void CommandEngine::lostTimeout()
+{
+    if (m_readAfterWrite == kNoRead || !isWriteAwaited())
         return;
     const int read = m_readAfterWrite;
     m_readAfterWrite = kNoRead;
-    if (m_showingBoxes) {
-        m_boxesReread = true;
-        return;
+    if (read == kFullRead)
+        refresh();
+    else
+        readFrom(read);
+}
+
+void CommandEngine::oweGiveBack(const GiveBack& giveBack)
+{
+    // Only the ended wizard's own chain can wait here: its next command
+    // would write a neutral value after the wizard has gone.
+    if (m_delay.isActive() && !m_action && m_mode != REFRESH) {
+        LogStream() << "not sent, a give-back takes its place :" << loggable(shownCommand(m_command));
+        m_delay.stop();
+        m_mode = DEFAULT;
+        m_seq = 0;
+        m_channel = 0;
+        m_command.clear();
     }
+    m_owed.append(giveBack);
+    // From the event loop: a page that ends its wizard as it is destroyed
+    // sends nothing.
+    QMetaObject::invokeMethod(this, &CommandEngine::startDue, Qt::QueuedConnection);
+}
+
+// What waits for the engine to be free (no sequence, no delay, no box):
+// the give-backs due first, then a read put off behind a write (a failed
+// write's own re-read is this read).
+void CommandEngine::startDue()
+{
+    if (m_mode != DEFAULT || m_delay.isActive() || m_showingBoxes)
+        return;
+    QPointer<CommandEngine> self(this);
+    while (!m_owed.isEmpty()) {
+        m_running = m_owed.takeFirst();
+        m_givingBack = true;
+        LogStream() << "a give-back goes out";
+        if (m_running.start)
+            m_running.start();
+        if (!self)
+            return;
+        if (m_mode != DEFAULT || m_delay.isActive())
+            return;
+        m_givingBack = false;
+    }
+    if (m_readAfterWrite == kNoRead)
+        return;
+    const int read = m_readAfterWrite;
+    m_readAfterWrite = kNoRead;
+    m_lostTimer.stop();
     if (read == kFullRead)
         refresh();
     else
@@ -369,6 +457,7 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
 {
     m_delay.stop();
     m_action = nullptr;
+    m_writeEnded = false;
     holdPage();
     m_mode = mode;
     m_seq = seq;
@@ -380,6 +469,10 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
     if (!self)
         return false;
     if (written) {
+        m_sinceWritten.start();
+        // A read waiting for this answer gives it up once it counts as lost.
+        if (m_readAfterWrite != kNoRead && mode != REFRESH)
+            m_lostTimer.start(answerLostMs);
         emit commandWritten(mode, seq);
         return true;
     }
@@ -404,14 +497,23 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
 {
     QPointer<CommandEngine> self(this);
     m_seq = 0;
+    // The hook may end a wizard, which then owes its channel a give-back.
     const bool changed = m_hooks.aborted ? m_hooks.aborted(mode) : false;
     if (!self)
         return;
+    QString text = box;
+    if (m_givingBack) {
+        text += QLatin1Char('\n') + m_running.failedBox;
+        reread = true;
+    } else {
+        for (const GiveBack& owed : qAsConst(m_owed))
+            text += QLatin1Char('\n') + owed.notice;
+    }
     if (m_host)
         m_host->showStatusMessage(status);
-    // Idle first, then the box, then any follow-up read.
+    // Idle first, then the box, then any give-back, then the follow-up read.
     goIdle();
-    errorBoxLater(box, reread || changed);
+    errorBoxLater(text, reread || changed);
 }
 
 // The box opens from the event loop, never inside the handling of an answer
@@ -420,7 +522,12 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
 // the one before is closed; a follow-up read starts once they are all closed.
 void CommandEngine::errorBoxLater(const QString& text, bool reread)
 {
-    m_queuedBoxes.append(QueuedBox{text, reread});
+    boxLater(QMessageBox::Critical, QStringLiteral("ERROR"), text, reread);
+}
+
+void CommandEngine::boxLater(QMessageBox::Icon icon, const QString& title, const QString& text, bool reread)
+{
+    m_queuedBoxes.append(QueuedBox{icon, title, text, reread});
     if (m_showingBoxes)
         return;
     m_showingBoxes = true;
@@ -432,15 +539,22 @@ void CommandEngine::showQueuedBoxes()
     bool reread = false;
     while (!m_queuedBoxes.isEmpty()) {
         const QueuedBox box = m_queuedBoxes.takeFirst();
-        if (!errorBox(box.text))
+        QPointer<CommandEngine> self(this);
+        MessageBoxes::show(m_page, box.icon, box.title, box.text, QMessageBox::Ok);
+        if (!self)
             return;
         reread = reread || box.reread;
     }
     m_showingBoxes = false;
-    reread = reread || m_boxesReread;
-    m_boxesReread = false;
-    if (reread)
+    // The full read covers a partial one put off behind the write; a
+    // give-back due goes first.
+    if (reread && isGiveBackDue()) {
+        m_readAfterWrite = kFullRead;
+    } else if (reread) {
+        m_readAfterWrite = kNoRead;
         refreshLater();
+    }
+    startDue();
 }
 
 void CommandEngine::goIdle()
@@ -450,13 +564,16 @@ void CommandEngine::goIdle()
     m_mode = DEFAULT;
     m_seq = 0;
     m_channel = 0;
+    m_writeEnded = false;
+    // A give-back's sequence has ended here, well or not.
+    m_givingBack = false;
     enableWidgets(true);
     if (m_host && (!m_hooks.pollAllowed || m_hooks.pollAllowed()))
         m_host->setPollTimer(true);
     setBusy(false);
     // From the event loop: a box the ending sequence opens is queued first.
-    if (m_readAfterWrite != kNoRead)
-        QMetaObject::invokeMethod(this, &CommandEngine::readAfterWrite, Qt::QueuedConnection);
+    if (m_readAfterWrite != kNoRead || !m_owed.isEmpty())
+        QMetaObject::invokeMethod(this, &CommandEngine::startDue, Qt::QueuedConnection);
 }
 
 bool CommandEngine::writeData(const QByteArray& command)
@@ -475,12 +592,14 @@ void CommandEngine::refresh()
 {
     qDebug("=============REFRESH MODE=============");
     m_refreshTimer.stop();
-    if (isWriteQueued()) {
-        LogStream() << "the full read follows the queued command :" << loggable(shownCommand(m_command));
-        m_readAfterWrite = kFullRead;
+    if (putOffRead(kFullRead))
         return;
-    }
     m_readAfterWrite = kNoRead;
+    m_lostTimer.stop();
+    // Nothing but a read can be on its way here: it starts over.
+    m_delay.stop();
+    m_mode = DEFAULT;
+    m_seq = 0;
     if (m_host)
         m_host->showStatusMessage(texts(REFRESH).start);
     holdPage();
@@ -489,6 +608,14 @@ void CommandEngine::refresh()
         m_hooks.prepareRead();
     if (!self)
         return;
+    // The reset ended a wizard that owes its channel a give-back: it goes
+    // first, and the read follows it.
+    if (isGiveBackDue()) {
+        m_readIndex = -1;
+        m_readAfterWrite = kFullRead;
+        startDue();
+        return;
+    }
     const QList<Step>& steps = m_steps[REFRESH];
     for (int i = 0; i < steps.size(); ++i) {
         if (steps.at(i).minFirmware <= m_firmware) {
@@ -507,11 +634,10 @@ void CommandEngine::refreshLater()
 
 void CommandEngine::readFrom(int seq)
 {
-    if (isWriteQueued()) {
-        if (m_readAfterWrite == kNoRead)
-            m_readAfterWrite = seq;
+    if (putOffRead(seq))
         return;
-    }
+    m_readAfterWrite = kNoRead;
+    m_lostTimer.stop();
     m_refreshTimer.stop();
     holdPage();
     const QList<Step>& steps = m_steps[REFRESH];
@@ -610,7 +736,11 @@ void CommandEngine::readData(const QString& line)
             return;
         }
         std::function<void(const QString&)> h = handler.value();
+        QPointer<CommandEngine> self(this);
+        m_answering = m_mode != DEFAULT;
         h(line);
+        if (self)
+            m_answering = false;
         return;
     }
     if (m_steps.contains(m_mode))
@@ -821,9 +951,12 @@ void CommandEngine::dispatchStep(const QString& line)
     // The handler may queue, end, or open boxes; copy it first.
     const std::function<Outcome(const Answer&)> handle = step->handle;
     QPointer<CommandEngine> self(this);
+    // The answer is in: a read the handler asks for waits for nothing.
+    m_answering = true;
     const Outcome outcome = handle ? handle(answer) : Outcome::Done;
     if (!self)
         return;
+    m_answering = false;
     switch (outcome) {
     case Outcome::Done:
         if (mode == REFRESH)
@@ -832,6 +965,8 @@ void CommandEngine::dispatchStep(const QString& line)
             finishWrite(true);
         break;
     case Outcome::Refresh:
+        // The write has ended; the page stays held until the read.
+        m_writeEnded = true;
         refreshLater();
         break;
     case Outcome::Error:

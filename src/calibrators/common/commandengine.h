@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -226,12 +228,20 @@ public:
     // Nothing runs, nothing waits for the command delay (a unit change
     // queued as an action leaves the mode DEFAULT until it writes) and no
     // read is due behind an ended write.
-    bool isIdle() const { return m_mode == DEFAULT && !m_delay.isActive() && m_readAfterWrite == kNoRead; }
+    bool isIdle() const
+    {
+        return m_mode == DEFAULT && !m_delay.isActive() && m_readAfterWrite == kNoRead && !isGiveBackDue();
+    }
     // A command or action waits for the command delay.
     bool isQueued() const { return m_delay.isActive(); }
     // A write (any command but a full read's, or an action) waits for the
     // command delay: nothing may replace it.
     bool isWriteQueued() const { return m_delay.isActive() && (m_action || m_mode != REFRESH); }
+    // A written command (not a read's) waits for its answer.
+    bool isWriteAwaited() const
+    {
+        return m_mode != DEFAULT && m_mode != REFRESH && !m_delay.isActive() && !m_writeEnded && !m_answering;
+    }
     // A read asked for while a write waited; it starts once that write's
     // sequence has ended.
     bool isReadAfterWriteDue() const { return m_readAfterWrite != kNoRead; }
@@ -239,6 +249,27 @@ public:
     bool isRefreshDue() const { return m_refreshTimer.isActive(); }
     QString pendingCommand() const { return m_command; }
     QDateTime lastWriteTime() const { return m_lastWriteTime; }
+
+    // What a wizard owes a channel it set to neutral values for its
+    // readings: the write-back that gives the device what the channel held.
+    struct GiveBack {
+        // Added to the box of an error that ended the wizard: the channel's
+        // earlier values are being given back.
+        QString notice;
+        // Added to the box when the give-back itself is refused, cannot be
+        // written or its answer is lost: the values the device may still hold.
+        QString failedBox;
+        // Queues the write-back's first command; the owner's answer steps
+        // carry it to its end.
+        std::function<void()> start;
+    };
+    // A give-back is due. It goes out as soon as the engine is free (a
+    // sequence on its way ends first, the boxes queued are closed first),
+    // before any read, and is never refused: a command still waiting for
+    // its delay (the ended wizard's next chain command) is dropped for it.
+    void oweGiveBack(const GiveBack& giveBack);
+    // A give-back is due or on its way.
+    bool isGiveBackDue() const { return !m_owed.isEmpty() || m_givingBack; }
 
     // Queues one command: polling and widgets off, busy, and the delay timer
     // (re)started. A read's command replaces a read's command still waiting
@@ -278,21 +309,29 @@ public:
     static QString writeErrorText();
     // A command refused because another is still on its way.
     static QString busyText();
+    // A read asked for while a command is on its way follows it.
+    static QString readFollowsText();
     // Shows a critical "ERROR" box; false when the engine died meanwhile.
     bool errorBox(const QString& text);
     // Queues a critical "ERROR" box to open from the event loop, after the
     // boxes queued before it have been closed (one box at a time, in the
     // order queued); with reread, a full read follows once they are closed.
     void errorBoxLater(const QString& text, bool reread = false);
+    // Any box of the page queued the same way (a unit's refusal, a zero
+    // calibration's "OK" or "FAIL"): a read put off behind the write that
+    // opens it starts only once it has been closed.
+    void boxLater(QMessageBox::Icon icon, const QString& title, const QString& text, bool reread = false);
 
     CalibratorHost* host() const { return m_host; }
     QWidget* page() const { return m_page; }
 
 public slots:
     // The full read (REFRESH button, constructor, re-reads). While a write
-    // waits for the command delay, that write goes out first and is judged;
-    // the read starts once its sequence has ended (after its box, if any).
-    // A command already written whose answer never came is given up.
+    // waits for the command delay or for its answer, its sequence goes on to
+    // its end (its chain, its box) and exactly one read follows; a give-back
+    // due goes before it. Only a command whose answer has been missing for
+    // answerLostMs is given up at once; a read asked for sooner starts by
+    // itself once that time has passed without the answer.
     void refresh();
     // A full read 50 ms from now.
     void refreshLater();
@@ -314,7 +353,10 @@ signals:
 private:
     void slotWriteDelay();
     bool refuseQueued(const QString& what);
-    void readAfterWrite();
+    bool putOffRead(int read);
+    void giveUpLost();
+    void lostTimeout();
+    void startDue();
     void holdPage();
     void setBusy(bool busy);
     void dispatchStep(const QString& line);
@@ -355,6 +397,8 @@ private:
     QStringList m_names;  // every known command name, longest first
     std::function<void(bool)> m_widgetSwitch;
     struct QueuedBox {
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QString title;
         QString text;
         bool reread = false;
     };
@@ -366,6 +410,17 @@ private:
     static constexpr int kNoRead = -1;
     static constexpr int kFullRead = -2;
     int m_readAfterWrite = kNoRead;
-    // A full read follows the boxes being shown.
-    bool m_boxesReread = false;
+    // Since the last command was written; a read put off behind its answer
+    // gives it up once answerLostMs have passed (m_lostTimer).
+    QElapsedTimer m_sinceWritten;
+    // The write's answer has come and ended its sequence with a read to
+    // follow (Outcome::Refresh): nothing is awaited any more.
+    bool m_writeEnded = false;
+    // An answer is being handled.
+    bool m_answering = false;
+    QTimer m_lostTimer;
+    // The give-backs due, and the one on its way.
+    QList<GiveBack> m_owed;
+    GiveBack m_running;
+    bool m_givingBack = false;
 };

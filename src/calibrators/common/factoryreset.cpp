@@ -1,8 +1,8 @@
 #include "factoryreset.h"
 
 #include "calibrators/common/formwidgets.h"
-#include "calib/messageboxes.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
 using Outcome = CommandEngine::Outcome;
@@ -33,19 +33,21 @@ void FactoryReset::setFailureBox(const QString& title, const QString& text)
 CommandEngine::Step FactoryReset::answerStep() const
 {
     CommandEngine* engine = m_engine;
-    QWidget* form = m_form;
     const FactoryReset* self = this;
-    CommandEngine::Step step = CommandEngine::valueStep(m_step, QStringLiteral("ATCFTRST"), [engine, form, self](const Answer& a) {
+    CommandEngine::Step step = CommandEngine::valueStep(m_step, QStringLiteral("ATCFTRST"), [engine, self](const Answer& a) {
         // Only the exact answer "OK" is a completed reset ("NOK" is not).
+        // The page goes idle first, then the box opens from the event loop;
+        // a read (the one that follows a reset, or one put off behind the
+        // reset) starts once the box is closed.
         if (a.isOk()) {
-            // The read starts while the box is still open.
-            engine->refreshLater();
-            MessageBoxes::information(form, QStringLiteral("Factory Reset"), tr("the Factory Reset is completed."));
+            engine->goIdle();
+            engine->boxLater(QMessageBox::Information, QStringLiteral("Factory Reset"),
+                             tr("the Factory Reset is completed."), true);
         } else {
             const QString title = self->m_failureTitle;
             const QString text = self->m_failureText;
             engine->finishWrite(false);
-            MessageBoxes::critical(form, title, text);
+            engine->boxLater(QMessageBox::Critical, title, text);
         }
         return Outcome::Handled;
     });

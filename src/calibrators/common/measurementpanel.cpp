@@ -50,10 +50,14 @@ void MeasurementPanel::show(const QStringList& fields, double key)
         m_values[i] = number(f);
         m_stale[i] = false;
     }
-    if (!m_chart)
-        return;
-    for (int i = 0; i < m_lcds.size(); ++i)
-        m_chart(i + 1, key, m_values.at(i));
+    if (m_chart) {
+        for (int i = 0; i < m_lcds.size(); ++i)
+            m_chart(i + 1, key, m_values.at(i));
+    }
+    if (m_shown) {
+        for (int i = 0; i < m_lcds.size(); ++i)
+            m_shown(i + 1);
+    }
 }
 
 void MeasurementPanel::showField(int slot, const QString& field, double key)
@@ -65,6 +69,8 @@ void MeasurementPanel::showField(int slot, const QString& field, double key)
     m_stale[slot - 1] = false;
     if (m_chart)
         m_chart(slot, key, m_values.at(slot - 1));
+    if (m_shown)
+        m_shown(slot);
 }
 
 void MeasurementPanel::clear()

@@ -19,6 +19,9 @@ class MeasurementPanel
 {
 public:
     using ChartSink = std::function<void(int channel, double key, double value)>;
+    // A display slot (1-based) has shown a line's field: its value counts
+    // again (value() holds it).
+    using ShownSink = std::function<void(int slot)>;
 
     void setLcds(const QVector<QLCDNumber*>& lcds)
     {
@@ -27,6 +30,7 @@ public:
         m_stale.fill(false, lcds.size());
     }
     void setChartSink(ChartSink sink) { m_chart = std::move(sink); }
+    void setShownSink(ShownSink sink) { m_shown = std::move(sink); }
     // Display slots (LCDs).
     int size() const { return int(m_lcds.size()); }
 
@@ -61,4 +65,5 @@ private:
     QVector<double> m_values;
     QVector<bool> m_stale;
     ChartSink m_chart;
+    ShownSink m_shown;
 };

@@ -77,43 +77,49 @@ void RangeCalibration::show(int step, const Answer& a)
 
 // ---- the wizard -----------------------------------------------------------
 
+// Finish, Escape, the title bar, an error or a full read: the window goes at
+// once. A chain command not yet written is not sent; a channel the range
+// chain left neutral is owed its points and offset back.
 void RangeCalibration::close()
 {
     m_session->close();
     m_rangeChain = false;
     m_awaitingCelsius = false;
+    m_givingBack = Held();
+    const Held held = m_held;
     m_held = Held();
-    m_givingBack = false;
+    if (held.channel)
+        giveBack(held);
 }
 
 void RangeCalibration::writeEnded()
 {
     m_rangeChain = false;
-    if (m_givingBack) {
-        m_givingBack = false;
-        m_held = Held();
-    }
+    m_givingBack = Held();
 }
 
-// Finish, Escape or the title bar: the window goes at once; a channel the
-// range chain left neutral gets its points and offset back through the
-// engine, and the page stays busy until that chain's end.
-void RangeCalibration::wizardEnded()
+// The engine sends it once it is free: CLO, CHI, then the offset, each
+// judged by its echo, before any read.
+void RangeCalibration::giveBack(const Held& held)
 {
-    const Held held = m_held;
-    close();
-    if (!held.channel)
-        return;
-    // Only a close let through while an answer is lost comes here busy: what
-    // the device holds is unknown, and the page's REFRESH starts over.
-    if (!m_engine->isIdle()) {
-        LogStream() << "RangeCalibration: an answer is missing, channel " << held.channel << " not given back";
-        return;
-    }
-    m_held = held;
-    m_givingBack = true;
-    m_engine->queue(APPLY, m_config.correctionLowStep,
-                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(held.channel).arg(held.correctionLow), held.channel);
+    CommandEngine::GiveBack back;
+    back.notice = tr("Channel %1 is given back the correction points and the offset it had before the wizard.")
+                      .arg(held.channel);
+    back.failedBox = tr("Channel %1 was not given back its correction points and offset: the device may still "
+                        "hold the wizard's neutral values (correction points %2 / %3, offset 0).")
+                         .arg(held.channel)
+                         .arg(held.neutralLow, held.neutralHigh);
+    QPointer<RangeCalibration> self(this);
+    back.start = [self, held] {
+        if (!self)
+            return;
+        self->m_givingBack = held;
+        self->m_engine->queue(APPLY, self->m_config.correctionLowStep,
+                              QStringLiteral("ATCCH%1CLO %2\r\n").arg(held.channel).arg(held.correctionLow),
+                              held.channel);
+    };
+    LogStream() << "RangeCalibration: channel " << held.channel << " owed its correction points and offset";
+    m_engine->oweGiveBack(back);
 }
 
 // A correction taken in Fahrenheit would be written as a Celsius one: a
@@ -189,8 +195,8 @@ void RangeCalibration::open(int n)
     wizard->setPage(3, high);
     connect(high, &CalibrateApply::signalDelta, this, &RangeCalibration::applyReadings);
     connect(wizard, &QWizard::currentIdChanged, this, &RangeCalibration::pageChanged);
-    connect(wizard, &CalibWizard::writeDone, this, [this](int) { wizardEnded(); });
-    connect(wizard, &CalibWizard::close, this, [this] { wizardEnded(); });
+    connect(wizard, &CalibWizard::writeDone, this, [this](int) { close(); });
+    connect(wizard, &CalibWizard::close, this, [this] { close(); });
     wizard->show();
 }
 
@@ -215,6 +221,9 @@ void RangeCalibration::pageChanged(int id)
         else
             LogStream() << "RangeCalibration: channel " << n << " not read, nothing to give back";
     }
+    // The chain's neutral points: what the device holds if a give-back fails.
+    m_held.neutralLow = ValueStyle::writeBackFixed(range->minBox());
+    m_held.neutralHigh = ValueStyle::writeBackFixed(range->maxBox());
     m_engine->queue(APPLY, m_config.lowStep,
                     QStringLiteral("ATCCH%1LO %2\r\n").arg(n).arg(ValueStyle::writeBackFixed(range->minBox())), n);
 }
@@ -233,12 +242,12 @@ void RangeCalibration::applyReadings()
 Outcome RangeCalibration::goOn(int step, const Answer& a)
 {
     const int d = a.channel;
-    if (m_givingBack && d == m_held.channel) {
+    if (m_givingBack.channel && d == m_givingBack.channel) {
         QString command;
         if (step == m_config.correctionLowStep)
-            command = QStringLiteral("ATCCH%1CHI %2").arg(d).arg(m_held.correctionHigh);
+            command = QStringLiteral("ATCCH%1CHI %2").arg(d).arg(m_givingBack.correctionHigh);
         else if (step == m_config.correctionHighStep)
-            command = QStringLiteral("ATCOFF%1 %2").arg(d).arg(m_held.offset);
+            command = QStringLiteral("ATCOFF%1 %2").arg(d).arg(m_givingBack.offset);
         if (command.isEmpty())
             return Outcome::Done;
         m_engine->queue(APPLY, step == m_config.correctionLowStep ? m_config.correctionHighStep : m_config.offsetStep,

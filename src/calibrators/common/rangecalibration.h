@@ -26,13 +26,15 @@ class WizardSession;
 // correction points: the two-point chain. Every command is the engine's, in
 // APPLY with the wizard's channel; the session locks the wizard meanwhile.
 //
-// The range chain only makes the readings raw: when the wizard ends (Finish,
-// Escape, the title bar) after it, the channel gets back the correction
-// points and the offset it held before the chain, as the device sent them
-// (the write-back chain, run after the window has gone). An Apply after the
-// chain makes its points the channel's own: ending right after it writes
-// nothing, and a range chain run again (Back to page 2) is undone back to
-// them. The range the technician chose on page 1 stays.
+// The range chain only makes the readings raw: however the wizard ends after
+// it (Finish, Escape, the title bar, a close let through while an answer is
+// lost, a chain step the device refused, a full read), the channel gets back
+// the correction points and the offset it held before the chain, as the
+// device sent them: the engine sends this give-back as soon as it is free,
+// before any read. An Apply after the chain makes its points the channel's
+// own: ending right after it writes nothing, and a range chain run again
+// (Back to page 2) is undone back to them. The range the technician chose on
+// page 1 stays.
 class RangeCalibration : public QObject
 {
     Q_OBJECT
@@ -70,8 +72,8 @@ public:
     // write fails) the wizard closes before the unit's box, and nothing else
     // is written.
     void open(int channel);
-    // Ends the wizard and any chain (a full read, an error, the page's end),
-    // writing nothing.
+    // Ends the wizard and any chain (a full read, an error, the page's end);
+    // a channel the range chain left neutral is owed its give-back.
     void close();
     // A write ended (END step): no chain runs any more.
     void writeEnded();
@@ -83,7 +85,8 @@ private:
     CommandEngine::Outcome goOn(int step, const CommandEngine::Answer& a);
     void pageChanged(int id);
     void applyReadings();
-    void wizardEnded();
+    struct Held;
+    void giveBack(const Held& held);
     void unitWritten(bool success);
     static QString fixed2(double v);
 
@@ -96,17 +99,19 @@ private:
     Config m_config;
     bool m_rangeChain = false;
     // What the channel held before the range chain neutralised it, as the
-    // device sent it; channel 0 while there is nothing to give back (no
-    // chain yet, or an Apply since).
+    // device sent it, and the neutral points the chain writes; channel 0
+    // while there is nothing to give back (no chain yet, or an Apply since).
     struct Held {
         int channel = 0;
         QString correctionLow;
         QString correctionHigh;
         QString offset;
+        QString neutralLow;
+        QString neutralHigh;
     };
     Held m_held;
-    // The write-back chain runs.
-    bool m_givingBack = false;
+    // The give-back on its way (channel 0: none).
+    Held m_givingBack;
     // The open wizard waits for the answer to its switch to Celsius.
     bool m_awaitingCelsius = false;
 };

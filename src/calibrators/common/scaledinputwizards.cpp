@@ -9,6 +9,7 @@
 #include "calib/valuestyle.h"
 
 #include <QDoubleSpinBox>
+#include <QPointer>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -177,7 +178,9 @@ Outcome ScaledInputWizards::scaledLowAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1HI");
     if (restoreAfterWizard) {
-        queueChain(m_config.scaledHighStep, a.channel, next, m_device.at(i).scaledHigh);
+        ValueStyle::showDeviceValue(scaledMinSpins.at(i), a.toDouble(), a.value);
+        m_device[i].scaledLow = numberText(a);
+        queueChain(m_config.scaledHighStep, a.channel, next, m_givingBack.values.scaledHigh);
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -199,7 +202,9 @@ Outcome ScaledInputWizards::scaledHighAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1M");
     if (restoreAfterWizard) {
-        queueChain(m_config.multiplyStep, a.channel, next, m_device.at(i).multiply);
+        ValueStyle::showDeviceValue(scaledMaxSpins.at(i), a.toDouble(), a.value);
+        m_device[i].scaledHigh = numberText(a);
+        queueChain(m_config.multiplyStep, a.channel, next, m_givingBack.values.multiply);
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -221,7 +226,9 @@ Outcome ScaledInputWizards::multiplyAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CLO");
     if (restoreAfterWizard) {
-        queueChain(m_config.correctionLowStep, a.channel, next, m_device.at(i).correctionLow);
+        ValueStyle::showDeviceValue(multiplySpins.at(i), a.toDouble(), a.value);
+        m_device[i].multiply = numberText(a);
+        queueChain(m_config.correctionLowStep, a.channel, next, m_givingBack.values.correctionLow);
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -238,7 +245,8 @@ Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
     const int i = a.channel - 1;
     const QString next = QStringLiteral("ATCCH%1CHI");
     if (restoreAfterWizard) {
-        queueChain(m_config.correctionHighStep, a.channel, next, m_device.at(i).correctionHigh);
+        showCorrection(false, a);
+        queueChain(m_config.correctionHighStep, a.channel, next, m_givingBack.values.correctionHigh);
         return Outcome::Queued;
     }
     if (rangeWriteChain) {
@@ -256,9 +264,10 @@ Outcome ScaledInputWizards::correctionLowAnswer(const Answer& a)
 Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
 {
     if (restoreAfterWizard) {
-        if (offsetNeutral) {
-            offsetNeutral = false;
-            queueChain(m_config.offsetStep, a.channel, QStringLiteral("ATCOFF%1"), offsetBefore);
+        showCorrection(true, a);
+        if (m_givingBack.offset) {
+            m_givingBack.offset = false;
+            queueChain(m_config.offsetStep, a.channel, QStringLiteral("ATCOFF%1"), m_givingBack.values.offset);
             return Outcome::Queued;
         }
         restoreAfterWizard = false;
@@ -270,8 +279,11 @@ Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
     }
     showCorrection(true, a);
     // The two-point chain's end: the new points stand with the offset 0.
-    if (m_session->page<CalibrateApply>(2))
-        offsetNeutral = false;
+    if (m_session->page<CalibrateApply>(2) && m_owed.channel == a.channel) {
+        m_owed.values.correctionLow = m_device.at(a.channel - 1).correctionLow;
+        m_owed.values.correctionHigh = m_device.at(a.channel - 1).correctionHigh;
+        m_owed.offset = false;
+    }
     return Outcome::Done;
 }
 
@@ -342,12 +354,15 @@ void ScaledInputWizards::rangeWizardPageChanged(int id)
         return;
     const int ch = m_session->channel();
     rangeWriteChain = true;
-    // The first preparation since the wizard opened or since an Apply: the
-    // offset the channel holds now is the one to give back.
-    if (!offsetNeutral) {
-        offsetNeutral = true;
-        offsetBefore = m_device.at(ch - 1).offset;
+    // The first preparation since the wizard opened: what the channel holds
+    // now is what it is given back.
+    if (!m_owed.channel) {
+        m_owed.channel = ch;
+        m_owed.values = m_device.at(ch - 1);
+        m_owed.offset = true;
     }
+    m_owed.neutralLow = ValueStyle::writeBackFixed(rangeMinSpins.at(ch - 1));
+    m_owed.neutralHigh = ValueStyle::writeBackFixed(rangeMaxSpins.at(ch - 1));
     queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"),
                ValueStyle::writeBackFixed(rangeMinSpins.at(ch - 1)));
 }
@@ -363,15 +378,44 @@ void ScaledInputWizards::twoPointApply()
     queueChain(m_config.correctionLowStep, m_session->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
 }
 
+// Finish or Escape keep the window on screen until the give-back's end; the
+// title bar has hidden it already. A close let through while a chain answer
+// is lost ends the wizard at once: what its chain would still send is not
+// sent, and the give-back follows that answer's sequence.
 void ScaledInputWizards::rangeWizardEnded()
 {
     if (!m_session->isOpen() || restoreAfterWizard)
         return;
-    const int ch = m_session->channel();
     rangeWriteChain = false;
+    if (!m_owed.channel || !m_engine->isIdle()) {
+        close();
+        return;
+    }
     closeWizardAtEnd = true;
-    restoreAfterWizard = true;
-    queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"), m_device.at(ch - 1).scaledLow);
+    giveBack();
+}
+
+void ScaledInputWizards::giveBack()
+{
+    const Owed owed = m_owed;
+    m_owed = Owed();
+    CommandEngine::GiveBack back;
+    back.notice = tr("Channel %1 is given back the scaling, correction points and offset it had before the wizard.")
+                      .arg(owed.channel);
+    back.failedBox = tr("Channel %1 was not given back its own settings: the device may still hold the wizard's "
+                        "neutral values (scaled range %2 to %3, factor 1.00, correction points %2 / %3, offset 0.00).")
+                         .arg(owed.channel)
+                         .arg(owed.neutralLow, owed.neutralHigh);
+    QPointer<ScaledInputWizards> self(this);
+    back.start = [self, owed] {
+        if (!self)
+            return;
+        self->m_givingBack = owed;
+        self->restoreAfterWizard = true;
+        self->queueChain(self->m_config.scaledLowStep, owed.channel, QStringLiteral("ATCCH%1LO"), owed.values.scaledLow);
+    };
+    LogStream() << "ScaledInputWizards: channel " << owed.channel << " owed its own settings";
+    m_engine->oweGiveBack(back);
 }
 
 void ScaledInputWizards::openScaleWizard(int channel)
@@ -434,5 +478,7 @@ void ScaledInputWizards::close()
     restoreAfterWizard = false;
     scaleWriteChain = false;
     rangeWriteChain = false;
-    offsetNeutral = false;
+    m_givingBack = Owed();
+    if (m_owed.channel)
+        giveBack();
 }

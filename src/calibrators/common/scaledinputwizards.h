@@ -22,7 +22,9 @@ class WizardSession;
 //   or closing the window writes the channel's own scaled range, factor and
 //   correction points back, as the device sent them, and the offset it held
 //   before the preparation unless an Apply came after it (the new points
-//   take the offset in).
+//   take the offset in). The engine sends this give-back however the wizard
+//   ends once the preparation has begun (a close let through while an answer
+//   is lost, a step the device refused, a full read), before any read.
 // - scale: one page with the scaled range and the factor; Finish writes them,
 //   closing writes nothing.
 //
@@ -87,7 +89,8 @@ public:
 
     void openRangeWizard(int channel);
     void openScaleWizard(int channel);
-    // Ends the open wizard and every chain.
+    // Ends the open wizard and every chain; a channel the preparation left
+    // in plain input units is owed its give-back.
     void close();
 
     // Engine hooks: a write ended well / an error or a failed write.
@@ -134,6 +137,7 @@ private:
     void rangeWizardPageChanged(int id);
     void twoPointApply();
     void rangeWizardEnded();
+    void giveBack();
     void scaleWizardFinished(int result);
 
     QWidget* m_page;
@@ -148,8 +152,19 @@ private:
     bool restoreAfterWizard = false;  // the zero/span write-back
     bool scaleWriteChain = false;     // the scale wizard's write
     bool closeWizardAtEnd = false;    // the END of the running write closes the wizard
-    // The preparation has set the offset to 0 and no Apply has come since:
-    // the write-back gives back offsetBefore.
-    bool offsetNeutral = false;
-    QString offsetBefore;
+    // What a channel the preparation switched to plain input units is given
+    // back: its own values as the device sent them (after an Apply, the new
+    // correction points and no offset), and the neutral ones the preparation
+    // wrote. Channel 0: nothing owed.
+    struct Owed {
+        int channel = 0;
+        DeviceValues values;
+        bool offset = false;
+        QString neutralLow;
+        QString neutralHigh;
+    };
+    // While the zero/span wizard is open; handed to the engine as it ends.
+    Owed m_owed;
+    // The give-back on its way (restoreAfterWizard).
+    Owed m_givingBack;
 };

@@ -4,10 +4,10 @@
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/formwidgets.h"
 #include "core/logstream.h"
-#include "calib/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QPointer>
 
 namespace {
 const int kCelsiusId = 100;
@@ -86,7 +86,7 @@ void TemperatureUnit::write(bool celsius)
     if (!self)
         return;
     m_known = false;
-    showResult(false, true);
+    showResult(false);
 }
 
 void TemperatureUnit::handleAnswer(const QString& line)
@@ -111,8 +111,10 @@ void TemperatureUnit::handleAnswer(const QString& line)
 
 // The status, radio and (on failure) box for the unit the device now has.
 // The failure texts name the unit last confirmed, none when the unit was
-// unknown as the write went out.
-void TemperatureUnit::showResult(bool success, bool boxLater)
+// unknown as the write went out. The box opens from the event loop, after
+// any box the engine queued about the write; a read put off behind the unit
+// write starts once it is closed.
+void TemperatureUnit::showResult(bool success)
 {
     showUnit();
     emit unitChanged();
@@ -135,8 +137,5 @@ void TemperatureUnit::showResult(bool success, bool boxLater)
     const QString box = !m_knownAtWrite ? tr("error! apply the device's temperature mode...")
                         : m_celsius        ? tr("error! apply the device's temperature mode to the celsius mode...")
                                            : tr("error! apply the device's temperature mode to the fahrenheit mode...");
-    if (boxLater)
-        m_engine->errorBoxLater(box);
-    else
-        MessageBoxes::critical(m_form, QStringLiteral("ERROR"), box);
+    m_engine->errorBoxLater(box);
 }

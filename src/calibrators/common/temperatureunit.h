@@ -60,7 +60,7 @@ private:
     void changeRequested(int id);
     void write(bool celsius);
     void handleAnswer(const QString& line);
-    void showResult(bool success, bool boxLater = false);
+    void showResult(bool success);
 
     QAbstractButton* m_celsiusButton;
     QAbstractButton* m_fahrenheitButton;

@@ -8,6 +8,7 @@
 #include "calib/valuestyle.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 
 namespace {
 
@@ -168,10 +169,12 @@ CommandEngine::Outcome Zq50Calibrator::calibrationAnswer(const Answer& a, const 
     m_engine->finishWrite(ok);
     if (!self)
         return Outcome::Handled;
+    // The box opens from the event loop with the page idle; a read put off
+    // behind the calibration starts once it is closed.
     if (ok)
-        MessageBoxes::information(this, QStringLiteral("SUCCESS"), success);
+        m_engine->boxLater(QMessageBox::Information, QStringLiteral("SUCCESS"), success);
     else
-        MessageBoxes::critical(this, QStringLiteral("FAIL"), tr("Please retry..."));
+        m_engine->boxLater(QMessageBox::Critical, QStringLiteral("FAIL"), tr("Please retry..."));
     return Outcome::Handled;
 }
 

@@ -482,6 +482,8 @@ void GasChannels::endUnitWrite(bool success)
     updateUnits();
     if (host)
         host->showStatusMessage(failure.isEmpty() ? done : failure);
+    // Idle first, then the box; a read put off behind the unit write starts
+    // once it is closed.
     if (!failure.isEmpty())
-        MessageBoxes::critical(m_form, QStringLiteral("ERROR"), failure + QStringLiteral(".."));
+        m_engine->errorBoxLater(failure + QStringLiteral(".."));
 }

@@ -15,6 +15,7 @@
 #include "calib/valuestyle.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 #include <QPointer>
 
 using Outcome = CommandEngine::Outcome;
@@ -296,9 +297,11 @@ CommandEngine::Step PmCalibrator::zeroCalibrationStep()
             LogStream() << "PmCalibrator: the zero calibration did not start :" << a.line;
             return Outcome::Error;
         }
+        // Ended first; the box opens from the event loop, and a read put off
+        // behind the start begins once it is closed.
         m_engine->finishWrite(true);
-        MessageBoxes::information(this, QStringLiteral("Zero Calibration Start"),
-                                  tr("Zero Calibration mode is started."));
+        m_engine->boxLater(QMessageBox::Information, QStringLiteral("Zero Calibration Start"),
+                           tr("Zero Calibration mode is started."));
         return Outcome::Handled;
     }).as(CommandEngine::Value::Any).result();
 }

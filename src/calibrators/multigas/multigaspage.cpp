@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -212,13 +213,15 @@ QList<CommandStep> MultiGasPage::channelAnswerSteps()
 Outcome MultiGasPage::co2ZeroAnswer(const Answer& a)
 {
     const QString title = QStringLiteral("CO2 Zero Calibration");
-    if (a.isOk()) {
-        MessageBoxes::information(this, title, QStringLiteral("OK"));
-        return Outcome::Done;
-    }
-    // Told once, in its own box, and ended as failed.
-    m_engine->finishWrite(false);
-    MessageBoxes::critical(this, title, QStringLiteral("FAIL"));
+    // The write ends first, then its box opens from the event loop; a read
+    // put off behind the write starts once the box is closed. A failure is
+    // told once, in its own box, and ended as failed.
+    const bool ok = a.isOk();
+    m_engine->finishWrite(ok);
+    if (ok)
+        m_engine->boxLater(QMessageBox::Information, title, QStringLiteral("OK"));
+    else
+        m_engine->boxLater(QMessageBox::Critical, title, QStringLiteral("FAIL"));
     return Outcome::Handled;
 }
 

@@ -6,10 +6,10 @@
 #include "calibrators/common/formwidgets.h"
 #include "calibrators/common/gascalibration.h"
 #include "core/logstream.h"
-#include "calib/messageboxes.h"
 #include "calib/valuestyle.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
@@ -91,14 +91,19 @@ QList<CommandStep> Zq58Calibrator::answerSteps()
     // Zero of all channels: the CO2 channel's result (fourth field) is told,
     // then everything is read again. An answer without the four results
     // tells nothing: a failed write (the engine refuses a shorter record).
+    // The page goes idle, the box opens from the event loop, and the read
+    // starts once it is closed (one read, also when REFRESH was pressed
+    // while the zero waited).
     steps << CommandEngine::valueStep(ZeroAllStep, QStringLiteral("ATCCZRA"), [this](const Answer& a) {
         bool ok = false;
         const uint co2 = a.fields().value(3).trimmed().toUInt(&ok);
+        const QString title = QStringLiteral("CO2 Zero Calibration");
+        m_engine->goIdle();
         if (ok && co2 != 0)
-            MessageBoxes::information(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("OK"));
+            m_engine->boxLater(QMessageBox::Information, title, QStringLiteral("OK"), true);
         else
-            MessageBoxes::critical(this, QStringLiteral("CO2 Zero Calibration"), QStringLiteral("FAIL"));
-        return Outcome::Refresh;
+            m_engine->boxLater(QMessageBox::Critical, title, QStringLiteral("FAIL"), true);
+        return Outcome::Handled;
     }).as(Value::Any).record(4).result();
     CommandStep co2 = CommandEngine::valueStep(Co2Step, QStringLiteral("ATCZCAL"),
                                                [this](const Answer& a) { return co2Answer(a); }).as(Value::Any);
@@ -124,8 +129,10 @@ Outcome Zq58Calibrator::co2Answer(const Answer& a)
         ValueStyle::showDeviceValue(ui->doubleSpinBox_co2cal, v, a.value);
         return Outcome::Done;
     }
+    // Ended first; the box opens from the event loop, and a read put off
+    // behind the write starts once it is closed.
     m_engine->finishWrite(false);
-    MessageBoxes::critical(this, QStringLiteral("CO2 Calibration"), QStringLiteral("FAIL"));
+    m_engine->boxLater(QMessageBox::Critical, QStringLiteral("CO2 Calibration"), QStringLiteral("FAIL"));
     return Outcome::Handled;
 }
 

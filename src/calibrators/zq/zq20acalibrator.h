@@ -24,8 +24,9 @@ class Zq20ACalibrator;
 //
 // While an event mode is set the unit reports by itself ("ATEC" lines), so
 // the page does not poll then: polling restarts after a command only while no
-// channel has an event mode. An event is shown in orange for a moment and
-// charted at the time it arrived.
+// channel has an event mode, and a wizard's READ that finds no value since
+// the wizard's change asks for one measurement ("ATCD", as the poll). An
+// event is shown in orange for a moment and charted at the time it arrived.
 class Zq20ACalibrator : public CalibratorPage
 {
     Q_OBJECT

@@ -1,0 +1,272 @@
+// Wizards and writes cut short by a device whose answers come late: REFRESH
+// pressed while an answer is on its way, a close let through after a lost
+// answer, a chain command still waiting when the wizard goes, a step the
+// device refuses. Whatever cuts a wizard short, the channel ends with what it
+// held before (judged on the simulated device's own settings), and a read
+// asked for meanwhile waits for the answer on its way.
+#include "calib/calibrateapply.h"
+#include "calib/calibratetemprange.h"
+#include "calib/calibwizard.h"
+#include "calibrators/common/calibratorpage.h"
+#include "core/globals.h"
+#include "pagerig.h"
+#include "scopedwaits.h"
+#include "simmodels.h"
+#include "titlebar.h"
+#include "waitfor.h"
+
+#include <QDoubleSpinBox>
+#include <QMap>
+
+#include <algorithm>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The settings a wizard of the channel may touch, in the order its give-back
+// writes them.
+QStringList cutChannelKeys(bool range, int channel)
+{
+    const QString c = QString::number(channel);
+    if (range)
+        return {"ATCCH" + c + "CLO", "ATCCH" + c + "CHI", "ATCOFF" + c};
+    return {"ATCCH" + c + "LO", "ATCCH" + c + "HI", "ATCCH" + c + "M",
+            "ATCCH" + c + "CLO", "ATCCH" + c + "CHI", "ATCOFF" + c};
+}
+
+} // namespace
+
+class tst_SequenceCut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        commandDelay = 100;
+    }
+
+    // ---- a wizard cut short ----------------------------------------------
+    void wizardCutShort_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("preset");
+        // "refresh in give-back": REFRESH while the give-back's first answer
+        // is on its way; "lost, close, refresh": an answer of the chain never
+        // comes, the close is let through, then REFRESH; "late, close": an
+        // answer of the chain comes after the wizard let its close through,
+        // and the close comes while the chain's next command waits its
+        // delay; "refused": the device refuses a step of the chain.
+        QTest::addColumn<QString>("cut");
+        // The chain command the cut meets.
+        QTest::addColumn<QString>("step");
+        const QStringList thermo{"ATCCH1LO=-50.00", "ATCCH1HI=400.00", "ATCCH1CLO=-49.50", "ATCCH1CHI=401.20",
+                                 "ATCOFF1=0.50"};
+        const QStringList zq20{"ATCCH1LO=0.00", "ATCCH1HI=100.00", "ATCCH1CLO=4.10", "ATCCH1CHI=19.80",
+                               "ATCOFF1=0.30"};
+        const QStringList cs{"ATCCH2CLO=4.10", "ATCCH2CHI=19.80", "ATCOFF2=-1.25"};
+        for (const QString cut : {QString("refresh in give-back"), QString("lost, close, refresh"),
+                                  QString("late, close"), QString("refused")}) {
+            QTest::addRow("ZQ11, %s", qPrintable(cut)) << "ZQ11" << 1 << thermo << cut << "ATCCH1CHI";
+            QTest::addRow("DU400-TS, %s", qPrintable(cut)) << "DU400-TS" << 1 << thermo << cut << "ATCCH1CHI";
+            // The preparation: LO, HI, M, CLO, CHI, the offset.
+            QTest::addRow("ZQ20A, %s", qPrintable(cut)) << "ZQ20A" << 1 << zq20 << cut
+                                                        << (cut == "refused" ? "ATCCH1CLO" : "ATCCH1M");
+            QTest::addRow("DU400-CS, %s", qPrintable(cut)) << "DU400-CS" << 2 << cs << cut << "ATCCH2HI";
+        }
+    }
+    void wizardCutShort()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, channel);
+        QFETCH(QStringList, preset);
+        QFETCH(QString, cut);
+        QFETCH(QString, step);
+        const SimModels::Load load = SimModels::loadOf(model);
+        QVERIFY(load);
+        // The wizard reads the lost-answer time as it is built.
+        ScopedWait lost(answerLostMs, 600);
+        PageRig<CalibratorPage> r([&](SimDevice& d) {
+            load(d);
+            for (const QString& kv : preset)
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
+        });
+        QVERIFY(r.waitIdle());
+        const bool range = model == "ZQ11" || model == "DU400-TS";
+        const QStringList keys = cutChannelKeys(range, channel);
+        QMap<QString, QString> held;
+        for (const QString& k : keys)
+            held.insert(k, r.device.setting(k));
+        QStringList giveBack;
+        for (const QString& k : keys)
+            giveBack << k + ' ' + held.value(k);
+
+        // A device busy with its own measurement: every answer a little late.
+        r.device.setLag(60);
+        // The chain's write of the setting, not a read of it.
+        const QString write = step + ' ';
+        if (cut == "lost, close, refresh")
+            r.device.injectFault(write, SimDevice::Fault::NoAnswer);
+        else if (cut == "late, close")
+            r.device.injectFault(write, SimDevice::Fault::Delay, 900);
+        else if (cut == "refused")
+            r.device.injectFault(write, SimDevice::Fault::Fail);
+        const int mark = r.mark();
+        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        // The range wizard neutralises the channel on page 2, the zero/span
+        // wizard as it opens.
+        if (range)
+            wizard->next();
+
+        auto refresh = [&r] { r.w<QPushButton>("pushButton_refresh")->click(); };
+        auto waitSent = [&] {
+            return waitFor([&] {
+                const QStringList sent = r.commandsSince(mark);
+                return std::any_of(sent.cbegin(), sent.cend(), [&](const QString& c) { return c.startsWith(write); });
+            });
+        };
+        if (cut == "refresh in give-back") {
+            QVERIFY(r.waitIdle());
+            r.device.setLag(400);
+            const int sent = int(r.device.commands().size());
+            QVERIFY(closeByTitleBar(wizard));
+            QVERIFY(waitFor([&] { return r.device.commands().size() > sent; }));
+            // The give-back's first answer is on its way.
+            refresh();
+            r.device.setLag(0);
+        } else if (cut == "lost, close, refresh") {
+            QVERIFY(waitSent());
+            r.device.setLag(0);
+            QVERIFY(!closeByTitleBar(wizard));
+            QVERIFY(waitFor([&] { return closeByTitleBar(wizard); }, 3000));
+            refresh();
+        } else if (cut == "late, close") {
+            QVERIFY(waitSent());
+            r.device.setLag(0);
+            // The late answer has come and the chain's next command waits
+            // for its delay: the close is let through then.
+            QVERIFY(waitFor([&] { return r.page->engine()->isWriteQueued(); }, 3000));
+            QVERIFY(closeByTitleBar(wizard));
+        } else {
+            QVERIFY(waitSent());
+            r.device.setLag(0);
+        }
+        QVERIFY(waitFor([&] { return wizard.isNull(); }));
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+
+        // The device holds what it held before the wizard.
+        for (const QString& k : keys)
+            QVERIFY2(r.device.setting(k) == held.value(k), qPrintable(k + ' ' + r.device.setting(k) + " but "
+                                                                      + held.value(k)));
+        // The give-back went out whole, before any read, and after it no
+        // command of the wizard's chain.
+        const QStringList sent = r.commandsSince(mark);
+        const int at = int(sent.indexOf(giveBack.first()));
+        QVERIFY2(at >= 0, qPrintable(sent.join(" | ")));
+        QCOMPARE(sent.mid(at, giveBack.size()), giveBack);
+        for (const QString& c : sent.mid(at + int(giveBack.size())))
+            QVERIFY2(!c.contains(' '), qPrintable(sent.join(" | ")));
+        // The boxes: the question, and for a refused step the error with the
+        // give-back said.
+        QStringList boxes{"Do you want to calibrate the \"Channel " + QString::number(channel) + "\" ?"};
+        if (cut == "refused")
+            boxes << "error! apply calibration settings...\nChannel " + QString::number(channel)
+                         + (range ? " is given back the correction points and the offset it had before the wizard."
+                                  : " is given back the scaling, correction points and offset it had before the "
+                                    "wizard.");
+        QCOMPARE(r.boxes, boxes);
+        // What the page shows is the device's: a read ended the sequence, or
+        // the give-back's own answers.
+        const QString offsetBox = QStringLiteral("doubleSpinBox_offset_ch%1").arg(channel);
+        QCOMPARE(r.w<QDoubleSpinBox>(offsetBox)->value(), held.value("ATCOFF" + QString::number(channel)).toDouble());
+        QVERIFY2(r.status().startsWith("success!"), qPrintable(r.status()));
+    }
+
+    // ---- a give-back the device refuses -----------------------------------
+    void refusedGiveBackSaysWhatTheDeviceMayHold_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("ZQ11") << "ZQ11" << "ATCCH1CHI 401.20"
+                              << "error! apply calibration settings...\nChannel 1 was not given back its correction "
+                                 "points and offset: the device may still hold the wizard's neutral values "
+                                 "(correction points -50.00 / 400.00, offset 0).";
+        QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M 1.00"
+                               << "error! apply calibration settings...\nChannel 1 was not given back its own "
+                                  "settings: the device may still hold the wizard's neutral values (scaled range "
+                                  "4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00).";
+    }
+    void refusedGiveBackSaysWhatTheDeviceMayHold()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, refused);
+        QFETCH(QString, box);
+        const SimModels::Load load = SimModels::loadOf(model);
+        PageRig<CalibratorPage> r([&](SimDevice& d) {
+            load(d);
+            d.setSetting("ATCCH1CLO", model == "ZQ11" ? "-49.50" : "4.10");
+            d.setSetting("ATCCH1CHI", model == "ZQ11" ? "401.20" : "19.80");
+        });
+        QVERIFY(r.waitIdle());
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        if (model == "ZQ11") {
+            auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
+            range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+            wizard->next();
+        }
+        QVERIFY(r.waitIdle());
+        const int mark = r.mark();
+        r.device.injectFault(refused, SimDevice::Fault::Fail);
+        QVERIFY(closeByTitleBar(wizard));
+        QVERIFY(r.waitCommand(refused, mark));
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+        QCOMPARE(r.boxes.size(), 2);
+        QCOMPARE(r.boxes.last(), box);
+        // The give-back stops at the refusal; the read that follows shows
+        // what the device holds.
+        const QStringList sent = r.commandsSince(mark);
+        QCOMPARE(sent.at(sent.indexOf(refused) + 1).contains(' '), false);
+        QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
+    }
+
+    // ---- REFRESH behind a late echo ---------------------------------------
+    // The offset's Apply is answered 500 ms late; REFRESH pressed 300 ms
+    // after the click waits for the echo, which is judged as the write's, and
+    // the read follows: no box, and the box shows the device's value.
+    void refreshBehindALateEcho()
+    {
+        PageRig<CalibratorPage> r([](SimDevice& d) { SimModels::loadOf("ZQ11")(d); });
+        QVERIFY(r.waitIdle());
+        auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1");
+        offset->setValue(1.25);
+        r.device.injectFault("ATCOFF1 ", SimDevice::Fault::Delay, 500);
+        const int mark = r.mark();
+        emit r.w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
+        pumpFor(300);
+        QCOMPARE(r.commandsSince(mark), QStringList{"ATCOFF1 1.25"});
+        r.w<QPushButton>("pushButton_refresh")->click();
+        QCOMPARE(r.status(), CommandEngine::readFollowsText());
+        pumpFor(100);
+        QCOMPARE(r.commandsSince(mark), QStringList{"ATCOFF1 1.25"});
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+        QCOMPARE(r.boxes, QStringList());
+        const QStringList sent = r.commandsSince(mark);
+        QCOMPARE(sent.count("ATCOFF1"), 1);
+        QVERIFY(r.statusHistory.contains(CommandEngine::applySuccessText()));
+        QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
+        QCOMPARE(r.device.setting("ATCOFF1"), QString("1.25"));
+        QCOMPARE(offset->value(), 1.25);
+    }
+};
+
+QTEST_MAIN(tst_SequenceCut)
+#include "tst_sequencecut.moc"
