@@ -119,11 +119,14 @@ struct Fixture {
         rig.reset();
         return open(u);
     }
-    // A wizard a row left open is closed.
+    // A wizard a row left open is closed as the technician closes it (the
+    // title bar), so that what it owes the channel goes back now, not at the
+    // next row's read.
     void closeWizard()
     {
         if (rig && page() && page()->wizards()->isOpen()) {
-            page()->wizards()->close();
+            if (!closeByTitleBar(wizard()))
+                page()->wizards()->close();
             settle();
         }
     }
@@ -203,7 +206,34 @@ struct WritePath {
     // their texts for %1, %2, ... in the order of held.
     QList<Held> held;
     QStringList sends;
+    // A wizard that set the channel to neutral values: what it gives back
+    // when a step is refused, between the refused command and the read.
+    QStringList givesBack;
+    // The line a refused step adds to the error box (empty: none).
+    QString boxLine;
 };
+
+const QString kApplyErrorBox = QStringLiteral("error! apply calibration settings...");
+
+// A failed write shows no success text of its own. Where a give-back
+// follows the refused step, the give-back's end shows the apply success
+// text, once, after the error text and before any read.
+bool noSuccessShown(const QStringList& history, bool givesBack)
+{
+    const QString success = CommandEngine::applySuccessText();
+    const qsizetype shown = history.indexOf(success);
+    if (!givesBack || shown < 0)
+        return shown < 0;
+    const qsizetype error = history.indexOf(CommandEngine::applyErrorText());
+    const qsizetype read = history.indexOf(CommandEngine::refreshStartText(), error);
+    return error >= 0 && shown > error && history.lastIndexOf(success) == shown && (read < 0 || shown < read);
+}
+
+// The error box of a refused step of p.
+QString refusedBox(const WritePath& p)
+{
+    return p.boxLine.isEmpty() ? kApplyErrorBox : kApplyErrorBox + QLatin1Char('\n') + p.boxLine;
+}
 
 bool sentAs(const QString& sent, const QString& expected)
 {
@@ -324,8 +354,26 @@ WritePath factoryReset(Unit u)
 
 // ---- the thermocouple unit -------------------------------------------------
 
+// The correction points and offset channel 1 holds before the range wizard,
+// as the device sends them: what it is given back.
+const QList<QPair<QString, QString>> kTsHeldChannel1{
+    {"ATCCH1CLO", "-0.50"}, {"ATCCH1CHI", "1.20"}, {"ATCOFF1", "0.25"}};
+
+QStringList tsGivenBack()
+{
+    QStringList out;
+    for (const auto& kv : kTsHeldChannel1)
+        out << kv.first + ' ' + kv.second;
+    return out;
+}
+
+const QString kTsGivenBackLine =
+    QStringLiteral("Channel 1 is given back the correction points and the offset it had before the wizard.");
+
 bool openRangeWizard(Fixture& f)
 {
+    if (!f.reread(kTsHeldChannel1))
+        return false;
     f.click("pushButton_wizard_ch1");
     return f.wizardPage<CalibrateTempRange>(1) && waitFor([&] { return f.wizard()->currentId() == 1; });
 }
@@ -367,6 +415,8 @@ QList<WritePath> tsPaths()
     range.held = {{"ATCCH1LO", "doubleSpinBox_range_min_ch1", QString()},
                   {"ATCCH1HI", "doubleSpinBox_range_max_ch1", QString(), "400", "400.4"}};
     range.sends = {"ATCCH1LO %1", "ATCCH1HI %2", "ATCCH1CLO %1", "ATCCH1CHI %2", "ATCOFF1 0"};
+    range.givesBack = tsGivenBack();
+    range.boxLine = kTsGivenBackLine;
     paths << range;
 
     // Apply on page 3 writes the two readings as the correction points.
@@ -392,6 +442,10 @@ QList<WritePath> tsPaths()
     readings.trigger = [](Fixture& f) {
         f.wizardPage<CalibrateApply>(3)->findChild<QPushButton*>("pushButton_apply")->click();
     };
+    // A refused Apply ends the wizard: the range chain's neutral values are
+    // undone.
+    readings.givesBack = tsGivenBack();
+    readings.boxLine = kTsGivenBackLine;
     paths << readings;
     return paths;
 }
@@ -419,6 +473,12 @@ bool preparedZeroSpan(Fixture& f)
     return f.wizard() && f.settle();
 }
 
+// What channel 1 of freshChannel1 is given back by the zero/span wizard.
+const QStringList kCsGivenBack{"ATCCH1LO 0.00",  "ATCCH1HI 100.00", "ATCCH1M 1.00",
+                               "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"};
+const QString kCsGivenBackLine =
+    QStringLiteral("Channel 1 is given back the scaling, correction points and offset it had before the wizard.");
+
 QList<WritePath> csPaths()
 {
     const Unit u = Unit::Cs;
@@ -442,6 +502,8 @@ QList<WritePath> csPaths()
     prepare.widget = "doubleSpinBox_offset_ch1";
     prepare.setup = freshChannel1;
     prepare.trigger = [](Fixture& f) { f.click("pushButton_wizard_ch1"); };
+    prepare.givesBack = kCsGivenBack;
+    prepare.boxLine = kCsGivenBackLine;
     paths << prepare;
 
     // Apply on the span page writes the two readings.
@@ -463,6 +525,10 @@ QList<WritePath> csPaths()
     twoPoint.trigger = [](Fixture& f) {
         f.wizardPage<CalibrateApply>(2)->findChild<QPushButton*>("pushButton_apply")->click();
     };
+    // A refused Apply ends the wizard: the preparation is undone, offset
+    // included.
+    twoPoint.givesBack = kCsGivenBack;
+    twoPoint.boxLine = kCsGivenBackLine;
     paths << twoPoint;
 
     // Closing the wizard gives the channel its own values back.
@@ -475,6 +541,10 @@ QList<WritePath> csPaths()
     writeBack.differing = "2.00";
     writeBack.setup = preparedZeroSpan;
     writeBack.trigger = [](Fixture& f) { closeByTitleBar(f.wizard()); };
+    // The give-back refused: the box says what the device may still hold.
+    writeBack.boxLine = QStringLiteral("Channel 1 was not given back its own settings: the device may still hold "
+                                       "the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
+                                       "correction points 4.00 / 20.00, offset 0.00).");
     paths << writeBack;
 
     // Finish on the scale wizard writes the scaled range and the factor.
@@ -617,9 +687,10 @@ private slots:
             const QString name = QLatin1String(unitName(p.unit)) + ' ' + p.name;
             const QString k = key(p.commands.at(p.faulted));
             QTest::newRow(qPrintable(name + ": echo")) << i << "" << true << QStringList{} << p.rereads;
+            const QStringList refused{refusedBox(p)};
             QTest::newRow(qPrintable(name + ": other value"))
-                << i << k + ' ' + p.differing << false << applyError << true;
-            QTest::newRow(qPrintable(name + ": ERROR")) << i << k + " ERROR" << false << applyError << true;
+                << i << k + ' ' + p.differing << false << refused << true;
+            QTest::newRow(qPrintable(name + ": ERROR")) << i << k + " ERROR" << false << refused << true;
         }
     }
 
@@ -673,22 +744,35 @@ private slots:
         }
         QVERIFY(f.settle());
 
-        // What was sent: the write (a chain up to the faulted command), then
-        // the full read if one follows, and no further command of the chain.
+        // What was sent: the write (a chain up to the faulted command), for
+        // a refused step of a wizard that set the channel to neutral values
+        // the give-back, then the full read if one follows, and no further
+        // command of the chain.
         const QStringList sent = r.commandsSince(start);
         const int written = success ? int(p.commands.size()) : p.faulted + 1;
-        QVERIFY2(sent.size() >= written, qPrintable(sent.join(" | ")));
+        const QStringList givenBack = success ? QStringList() : p.givesBack;
+        const int read = written + int(givenBack.size());
+        QVERIFY2(sent.size() >= read, qPrintable(sent.join(" | ")));
         for (int i = 0; i < written; ++i)
             QVERIFY2(sentAs(sent.at(i), p.commands.at(i)), qPrintable(sent.join(" | ")));
+        QVERIFY2(sent.mid(written, givenBack.size()) == givenBack, qPrintable(sent.join(" | ")));
         if (reread)
-            QVERIFY2(sent.size() > written && sent.at(written) == readStart(p.unit), qPrintable(sent.join(" | ")));
+            QVERIFY2(sent.size() > read && sent.at(read) == readStart(p.unit), qPrintable(sent.join(" | ")));
         else
-            QCOMPARE(sent.size(), written);
+            QCOMPARE(sent.size(), read);
         for (const QString& c : p.commands.mid(p.faulted)) {
             if (!c.contains(QLatin1Char(' ')))
                 continue;
-            for (const QString& s : sent.mid(written))
+            for (const QString& s : sent.mid(read))
                 QVERIFY2(!sentAs(s, c), qPrintable(sent.join(" | ")));
+        }
+        // The device holds again what was given back, and the read wrote
+        // nothing.
+        for (const QString& c : givenBack)
+            QCOMPARE(r.device.setting(key(c)), c.section(QLatin1Char(' '), 1));
+        if (!givenBack.isEmpty()) {
+            for (const QString& s : sent.mid(read))
+                QVERIFY2(!s.contains(QLatin1Char(' ')), qPrintable(sent.join(" | ")));
         }
 
         QCOMPARE(r.boxes.mid(boxesBefore), boxes);
@@ -703,7 +787,7 @@ private slots:
             const qsizetype error = r.statusHistory.indexOf(applyError);
             QVERIFY2(error >= 0, qPrintable(r.statusHistory.join(" | ")));
             QCOMPARE(r.statusHistory.indexOf(refreshStart, error) > error, reread);
-            QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+            QVERIFY2(noSuccessShown(r.statusHistory, !givenBack.isEmpty()), qPrintable(r.statusHistory.join(" | ")));
             // A wizard whose chain failed is gone.
             QVERIFY(!f.page()->wizards()->isOpen());
         }
@@ -798,12 +882,17 @@ private slots:
         }
 
         const QStringList sent = r.commandsSince(start);
-        const QStringList expected = faulted >= 0 ? sends.mid(0, faulted + 1) : sends;
+        // A refused step: the give-back follows it, then the read.
+        const QStringList expected = faulted >= 0 ? sends.mid(0, faulted + 1) + p.givesBack : sends;
         QVERIFY2(sent.mid(0, expected.size()) == expected,
                  qPrintable(sent.join(" | ") + " / " + expected.join(" | ")));
         if (faulted >= 0) {
-            QCOMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
-            QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
+            QVERIFY2(sent.size() > expected.size() && sent.at(expected.size()) == readStart(p.unit),
+                     qPrintable(sent.join(" | ")));
+            for (const QString& c : p.givesBack)
+                QCOMPARE(r.device.setting(key(c)), c.section(QLatin1Char(' '), 1));
+            QCOMPARE(r.boxes, QStringList{refusedBox(p)});
+            QVERIFY2(noSuccessShown(r.statusHistory, !p.givesBack.isEmpty()), qPrintable(r.statusHistory.join(" | ")));
         } else {
             QCOMPARE(r.boxes, QStringList());
             QVERIFY(!r.statusHistory.contains(applyError));

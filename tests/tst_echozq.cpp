@@ -275,7 +275,56 @@ struct Path {
     QString heldBox;
     QStringList heldCommands;
     QString finer;
+    // A wizard that set the channel to neutral values: the settings it
+    // gives back, in order, when a step is refused (the texts the device
+    // held as the write began), between the refused command and the read.
+    QStringList givesBack;
+    // The line a refused step adds to the error box (empty: none).
+    QString boxLine;
 };
+
+// The settings the range wizard gives back to a channel, and the line of
+// its box.
+QStringList rangeGivesBack(int channel)
+{
+    const QString n = QString::number(channel);
+    return {"ATCCH" + n + "CLO", "ATCCH" + n + "CHI", "ATCOFF" + n};
+}
+QString rangeGivenBackLine(int channel)
+{
+    return QStringLiteral("Channel %1 is given back the correction points and the offset it had before the wizard.")
+        .arg(channel);
+}
+
+// The settings the zero/span wizard gives back to a channel, and the line of
+// its box.
+QStringList zeroSpanGivesBack(int channel)
+{
+    const QString n = QString::number(channel);
+    return {"ATCCH" + n + "LO", "ATCCH" + n + "HI", "ATCCH" + n + "M", "ATCCH" + n + "CLO", "ATCCH" + n + "CHI",
+            "ATCOFF" + n};
+}
+QString zeroSpanGivenBackLine(int channel)
+{
+    return QStringLiteral("Channel %1 is given back the scaling, correction points and offset it had before the "
+                          "wizard.")
+        .arg(channel);
+}
+
+// Set to give back what a channel held, p's refused step ends its wizard.
+Path givingBack(Path p, const QStringList& keys, const QString& line)
+{
+    p.givesBack = keys;
+    p.boxLine = line;
+    return p;
+}
+
+// p's give-back is refused: its box says what the device may still hold.
+Path refusedGiveBack(Path p, const QString& line)
+{
+    p.boxLine = line;
+    return p;
+}
 
 // An untouched setting that is a whole number, and the echo of another value
 // that the box's two decimals tell apart from it (at no decimals it would be
@@ -393,29 +442,44 @@ QList<Path> paths()
     add(sensor);
     // The range wizard opens only on limits its boxes show as they are: the
     // finer text of a limit has a third decimal of 0.
-    add(keepChain({"ZQ11 range chain", "ZQ11/30", "range:1",
-                   {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00", "ATCOFF1 0"}, 2,
-                   "ATCCH1CLO -49.00", "doubleSpinBox_range_max_ch1", 400},
-                  "ATCCH1HI", "doubleSpinBox_range_max_ch1",
-                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1CLO 0.00", "ATCCH1CHI %1", "ATCOFF1 0"}, "400.250"));
-    add(keepChain({"ZQ40 range chain", "ZQ40/20", "range:2",
-                   {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 3,
-                   "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0},
-                  "ATCCH2LO", "doubleSpinBox_range_min_ch2",
-                  {"ATCCH2LO %1", "ATCCH2HI 400.00", "ATCCH2CLO %1", "ATCCH2CHI 400.00", "ATCOFF2 0"}, "-50.250"));
+    // A refused step of the range chain ends the wizard: the channel is
+    // given back its points and offset.
+    add(givingBack(keepChain({"ZQ11 range chain", "ZQ11/30", "range:1",
+                              {"ATCCH1LO -50.00", "ATCCH1HI 400.00", "ATCCH1CLO -50.00", "ATCCH1CHI 400.00",
+                               "ATCOFF1 0"},
+                              2, "ATCCH1CLO -49.00", "doubleSpinBox_range_max_ch1", 400},
+                             "ATCCH1HI", "doubleSpinBox_range_max_ch1",
+                             {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1CLO 0.00", "ATCCH1CHI %1", "ATCOFF1 0"},
+                             "400.250"),
+                   rangeGivesBack(1), rangeGivenBackLine(1)));
+    add(givingBack(keepChain({"ZQ40 range chain", "ZQ40/20", "range:2",
+                              {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00",
+                               "ATCOFF2 0"},
+                              3, "ATCCH2CHI 399.00", "doubleSpinBox_offset_ch2", 0},
+                             "ATCCH2LO", "doubleSpinBox_range_min_ch2",
+                             {"ATCCH2LO %1", "ATCCH2HI 400.00", "ATCCH2CLO %1", "ATCCH2CHI 400.00", "ATCOFF2 0"},
+                             "-50.250"),
+                   rangeGivesBack(2), rangeGivenBackLine(2)));
     // A number written without decimals is still judged at the box's two.
-    add({"ZQ40 range chain, offset off by a fraction", "ZQ40/20", "range:2",
-         {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 4,
-         "ATCOFF2 0.40", "doubleSpinBox_offset_ch2", 0});
+    add(givingBack({"ZQ40 range chain, offset off by a fraction", "ZQ40/20", "range:2",
+                    {"ATCCH2LO -50.00", "ATCCH2HI 400.00", "ATCCH2CLO -50.00", "ATCCH2CHI 400.00", "ATCOFF2 0"}, 4,
+                    "ATCOFF2 0.40", "doubleSpinBox_offset_ch2", 0},
+                   rangeGivesBack(2), rangeGivenBackLine(2)));
     // Closed after its range chain, the wizard gives the channel back the
-    // texts the device sent for its points and offset.
-    add(keepChain({"ZQ11 range write-back", "ZQ11/30", "rangeback:1",
-                   {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 0.50"}, 1, "ATCCH1CHI 1197.00",
-                   "doubleSpinBox_offset_ch1", 0.5},
-                  "ATCOFF1", "doubleSpinBox_offset_ch1", {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 %1"},
-                  "0.500"));
-    add({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
-         "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2});
+    // texts the device sent for its points and offset; a refused step of
+    // that leaves the range chain's neutral points in the device, as the
+    // box says (page 1's range as it opened).
+    add(refusedGiveBack(keepChain({"ZQ11 range write-back", "ZQ11/30", "rangeback:1",
+                                   {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 0.50"}, 1, "ATCCH1CHI 1197.00",
+                                   "doubleSpinBox_offset_ch1", 0.5},
+                                  "ATCOFF1", "doubleSpinBox_offset_ch1",
+                                  {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 %1"}, "0.500"),
+                        "Channel 1 was not given back its correction points and offset: the device may still hold "
+                        "the wizard's neutral values (correction points 0.00 / 1200.00, offset 0)."));
+    // A refused Apply ends the wizard: the range chain before it is undone.
+    add(givingBack({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
+                    "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2},
+                   rangeGivesBack(1), rangeGivenBackLine(1)));
     Path unit{"ZQ11 temperature unit", "ZQ11/30", "radio:radioButton_fahrenheit", {"ATCF"}, 0, "ATCC OK",
               "radioButton_fahrenheit"};
     unit.successText = kFahrenheitSuccess;
@@ -467,18 +531,29 @@ QList<Path> paths()
                   "doubleSpinBox_event_diff_ch1", 3}));
     add({"ZQ20A trigger", "ZQ20A/16", "radio:radioButton_trigg_and", {"ATETGMO 1"}, 0, "ATETGMO 0",
          "radioButton_trigg_and"});
-    add({"ZQ20A zero/span preparation", "ZQ20A/16", "zerospan:1",
-         {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"}, 2,
-         "ATCCH1M 2.00", "doubleSpinBox_offset_ch1", 0});
-    add({"ZQ20A zero/span readings", "ZQ20A/16", "readings:2", {"ATCCH2CLO 4.05", "ATCCH2CHI 19.90"}, 0,
-         "ATCCH2CLO 4.00", "doubleSpinBox_correction_max_ch2", 0.1});
-    // The write-back gives the channel the texts the device sent.
-    add(keepChain({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
-                   {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00",
-                    "ATCOFF1 0.00"}, 1, "ATCCH1HI 90.00"},
-                  "ATCCH1HI", "doubleSpinBox_scaled_max_ch1",
-                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00", "ATCOFF1 0.00"},
-                  "100.125"));
+    // A refused step of the preparation, or a refused Apply, ends the
+    // wizard: the channel is given back its own settings.
+    add(givingBack({"ZQ20A zero/span preparation", "ZQ20A/16", "zerospan:1",
+                    {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00", "ATCCH1CHI 20.00",
+                     "ATCOFF1 0.00"},
+                    2, "ATCCH1M 2.00", "doubleSpinBox_offset_ch1", 0},
+                   zeroSpanGivesBack(1), zeroSpanGivenBackLine(1)));
+    add(givingBack({"ZQ20A zero/span readings", "ZQ20A/16", "readings:2", {"ATCCH2CLO 4.05", "ATCCH2CHI 19.90"}, 0,
+                    "ATCCH2CLO 4.00", "doubleSpinBox_correction_max_ch2", 0.1},
+                   zeroSpanGivesBack(2), zeroSpanGivenBackLine(2)));
+    // The write-back gives the channel the texts the device sent; a refused
+    // step of it leaves the preparation's neutral values, as the box says.
+    add(refusedGiveBack(keepChain({"ZQ20A zero/span write-back", "ZQ20A/16", "writeback:1",
+                                   {"ATCCH1LO 0.00", "ATCCH1HI 100.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00",
+                                    "ATCCH1CHI 20.00", "ATCOFF1 0.00"},
+                                   1, "ATCCH1HI 90.00"},
+                                  "ATCCH1HI", "doubleSpinBox_scaled_max_ch1",
+                                  {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00",
+                                   "ATCCH1CHI 20.00", "ATCOFF1 0.00"},
+                                  "100.125"),
+                        "Channel 1 was not given back its own settings: the device may still hold the wizard's "
+                        "neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
+                        "offset 0.00)."));
     add(keepChain({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
                    "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250},
                   "ATCCH2HI", "doubleSpinBox_scaled_max_ch2", {"ATCCH2LO 0.00", "ATCCH2HI %1", "ATCCH2M 1.00"},
@@ -592,6 +667,10 @@ private:
     {
         const Action act = actionOf(p.action);
         QVERIFY(act);
+        // What a refused step gives back: the texts the device holds now.
+        QStringList givenBack;
+        for (const QString& k : p.givesBack)
+            givenBack << k + QLatin1Char(' ') + r.device.setting(k);
         // The answer is replaced for the write itself only (the blank after
         // its name), not for the read that follows.
         const QString wrong = p.commands.at(p.wrongAt);
@@ -638,7 +717,9 @@ private:
             return;
         }
 
-        // The chain stops at the wrong answer; the device is read again.
+        // The chain stops at the wrong answer; a wizard that set the channel
+        // to neutral values gives it back what it held; the device is read
+        // again.
         const QStringList written = p.commands.mid(0, p.wrongAt + 1);
         // A write taken for a success ends at once: it fails here, without
         // the wait for a read that will not come.
@@ -653,13 +734,26 @@ private:
             QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
             QVERIFY(r.waitSettled(8, 5, 10000, true));
         }
-        const QStringList expected = written + (p.rereadOnFailure ? r.readCommands : QStringList());
+        const QStringList expected = written + givenBack + (p.rereadOnFailure ? r.readCommands : QStringList());
         QVERIFY2(sameCommands(r.commandsSince(before), expected),
                  qPrintable(r.commandsSince(before).join(QLatin1String(" | "))));
+        for (const QString& kv : givenBack)
+            QCOMPARE(r.device.setting(kv.section(QLatin1Char(' '), 0, 0)), kv.section(QLatin1Char(' '), 1));
         QVERIFY(r.statusHistory.contains(p.errorText));
-        QVERIFY(!r.statusHistory.contains(p.successText) || p.rereadOnSuccess);
-        QVERIFY(!r.statusHistory.contains(CommandEngine::applySuccessText()));
-        QCOMPARE(errorBoxes(r.boxes), QStringList{p.errorBox});
+        // A give-back's end shows the apply success text: once, after the
+        // error text and before the read. Nothing else shows a success.
+        QStringList history = r.statusHistory;
+        if (!givenBack.isEmpty()) {
+            const qsizetype error = history.indexOf(p.errorText);
+            const qsizetype back = history.indexOf(CommandEngine::applySuccessText(), error);
+            const qsizetype read = history.indexOf(CommandEngine::refreshStartText(), error);
+            QVERIFY2(back > error && (read < 0 || back < read), qPrintable(history.join(QLatin1String(" | "))));
+            history.removeAt(back);
+        }
+        QVERIFY(!history.contains(p.successText) || p.rereadOnSuccess);
+        QVERIFY(!history.contains(CommandEngine::applySuccessText()));
+        const QString box = p.boxLine.isEmpty() ? p.errorBox : p.errorBox + QLatin1Char('\n') + p.boxLine;
+        QCOMPARE(errorBoxes(r.boxes), QStringList{box});
         QTRY_VERIFY(!r.currentPage()->wizard());
     }
 

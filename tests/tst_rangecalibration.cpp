@@ -591,11 +591,7 @@ private slots:
         QFETCH(QStringList, preset);
         QFETCH(QStringList, script);
         QFETCH(QStringList, expected);
-        SimModels::Load load;
-        for (const SimModels::Model& m : SimModels::all()) {
-            if (model == QLatin1String(m.name))
-                load = m.load;
-        }
+        const SimModels::Load load = SimModels::loadOf(model);
         QVERIFY(load);
         PageRig<CalibratorPage> r([&](SimDevice& d) {
             load(d);

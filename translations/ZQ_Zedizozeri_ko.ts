@@ -321,6 +321,10 @@ the previous correction values will be removed</source>
         <source>another command is still on its way; this one was not sent.</source>
         <translation>다른 명령이 아직 처리 중이어서 이 명령은 보내지 않았습니다.</translation>
     </message>
+    <message>
+        <source>a command is on its way: the read follows its answer.</source>
+        <translation>명령이 아직 처리 중입니다: 그 응답을 받은 후 설정을 읽습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CsCalibrator</name>
@@ -1785,6 +1789,14 @@ You have to wait for 4 hours.</source>
         <source>Do you want to calibrate the &quot;Channel %1&quot; ?</source>
         <translation>&quot;채널 %1&quot; 교정을 시작하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Channel %1 is given back the correction points and the offset it had before the wizard.</source>
+        <translation>채널 %1에 교정을 시작하기 전의 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓습니다.</translation>
+    </message>
+    <message>
+        <source>Channel %1 was not given back its correction points and offset: the device may still hold the wizard&apos;s neutral values (correction points %2 / %3, offset 0).</source>
+        <translation>채널 %1의 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓지 못했습니다: 장치에 교정용 중립값(오차 보정값 %2 / %3, 오프셋 0)이 아직 남아 있을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ScaledInputWizards</name>
@@ -1795,6 +1807,14 @@ You have to wait for 4 hours.</source>
     <message>
         <source>Do you want to scale the &quot;Channel %1&quot; ?</source>
         <translation>&quot;채널 %1&quot;의 환산값을 설정하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Channel %1 is given back the scaling, correction points and offset it had before the wizard.</source>
+        <translation>채널 %1에 교정을 시작하기 전의 환산 설정, 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓습니다.</translation>
+    </message>
+    <message>
+        <source>Channel %1 was not given back its own settings: the device may still hold the wizard&apos;s neutral values (scaled range %2 to %3, factor 1.00, correction points %2 / %3, offset 0.00).</source>
+        <translation>채널 %1의 원래 설정을 되돌려 놓지 못했습니다: 장치에 교정용 중립값(환산 범위 %2 ~ %3, 배율 1.00, 오차 보정값 %2 / %3, 오프셋 0.00)이 아직 남아 있을 수 있습니다.</translation>
     </message>
 </context>
 <context>
