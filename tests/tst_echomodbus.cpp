@@ -215,18 +215,20 @@ struct WritePath {
 
 const QString kApplyErrorBox = QStringLiteral("error! apply calibration settings...");
 
-// A failed write shows no success text of its own. Where a give-back
-// follows the refused step, the give-back's end shows the apply success
-// text, once, after the error text and before any read.
+// A failed write shows no success text. Where a give-back follows the
+// refused step, the give-back's end says so, once, after the error text and
+// before any read.
 bool noSuccessShown(const QStringList& history, bool givesBack)
 {
-    const QString success = CommandEngine::applySuccessText();
-    const qsizetype shown = history.indexOf(success);
+    if (history.contains(CommandEngine::applySuccessText()))
+        return false;
+    const QString back = CommandEngine::givenBackText();
+    const qsizetype shown = history.indexOf(back);
     if (!givesBack || shown < 0)
         return shown < 0;
     const qsizetype error = history.indexOf(CommandEngine::applyErrorText());
     const qsizetype read = history.indexOf(CommandEngine::refreshStartText(), error);
-    return error >= 0 && shown > error && history.lastIndexOf(success) == shown && (read < 0 || shown < read);
+    return error >= 0 && shown > error && history.lastIndexOf(back) == shown && (read < 0 || shown < read);
 }
 
 // The error box of a refused step of p.

@@ -740,15 +740,15 @@ private:
         for (const QString& kv : givenBack)
             QCOMPARE(r.device.setting(kv.section(QLatin1Char(' '), 0, 0)), kv.section(QLatin1Char(' '), 1));
         QVERIFY(r.statusHistory.contains(p.errorText));
-        // A give-back's end shows the apply success text: once, after the
-        // error text and before the read. Nothing else shows a success.
+        // A give-back's end says so: once, after the error text and before
+        // the read. Nothing shows a success.
         QStringList history = r.statusHistory;
         if (!givenBack.isEmpty()) {
             const qsizetype error = history.indexOf(p.errorText);
-            const qsizetype back = history.indexOf(CommandEngine::applySuccessText(), error);
+            const qsizetype back = history.indexOf(CommandEngine::givenBackText(), error);
             const qsizetype read = history.indexOf(CommandEngine::refreshStartText(), error);
             QVERIFY2(back > error && (read < 0 || back < read), qPrintable(history.join(QLatin1String(" | "))));
-            history.removeAt(back);
+            QCOMPARE(history.count(CommandEngine::givenBackText()), 1);
         }
         QVERIFY(!history.contains(p.successText) || p.rereadOnSuccess);
         QVERIFY(!history.contains(CommandEngine::applySuccessText()));

@@ -180,6 +180,14 @@ private slots:
                                   : " is given back the scaling, correction points and offset it had before the "
                                     "wizard.");
         QCOMPARE(r.boxes, boxes);
+        // After the error, the give-back's end says what it did: nothing the
+        // technician asked for succeeded.
+        if (cut == "refused") {
+            const QStringList afterError =
+                r.statusHistory.mid(r.statusHistory.indexOf(CommandEngine::applyErrorText()));
+            QCOMPARE(afterError.count(CommandEngine::givenBackText()), 1);
+            QVERIFY(!afterError.contains(CommandEngine::applySuccessText()));
+        }
         // What the page shows is the device's: a read ended the sequence, or
         // the give-back's own answers.
         const QString offsetBox = QStringLiteral("doubleSpinBox_offset_ch%1").arg(channel);

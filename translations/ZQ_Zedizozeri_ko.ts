@@ -325,6 +325,10 @@ the previous correction values will be removed</source>
         <source>a command is on its way: the read follows its answer.</source>
         <translation>명령이 아직 처리 중입니다: 그 응답을 받은 후 설정을 읽습니다.</translation>
     </message>
+    <message>
+        <source>success! the channel&apos;s earlier values are given back.</source>
+        <translation>성공! 채널의 이전 설정값을 되돌려 놓았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CsCalibrator</name>

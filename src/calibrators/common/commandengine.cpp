@@ -262,6 +262,7 @@ QString CommandEngine::applyErrorText() { return tr("error! apply calibration se
 QString CommandEngine::writeErrorText() { return tr("error! write command."); }
 QString CommandEngine::busyText() { return tr("another command is still on its way; this one was not sent."); }
 QString CommandEngine::readFollowsText() { return tr("a command is on its way: the read follows its answer."); }
+QString CommandEngine::givenBackText() { return tr("success! the channel's earlier values are given back."); }
 
 bool CommandEngine::errorBox(const QString& text)
 {
@@ -506,8 +507,10 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
         text += QLatin1Char('\n') + m_running.failedBox;
         reread = true;
     } else {
-        for (const GiveBack& owed : qAsConst(m_owed))
+        for (GiveBack& owed : m_owed) {
             text += QLatin1Char('\n') + owed.notice;
+            owed.afterError = true;
+        }
     }
     if (m_host)
         m_host->showStatusMessage(status);
@@ -998,7 +1001,10 @@ void CommandEngine::finishWrite(bool success)
         return;
     if (m_host) {
         const Texts t = texts(m_mode);
-        m_host->showStatusMessage(success ? t.success : t.error);
+        // After an error's box, the write that succeeds is the give-back
+        // alone, not what the technician asked for.
+        const QString done = m_givingBack && m_running.afterError ? givenBackText() : t.success;
+        m_host->showStatusMessage(success ? done : t.error);
     }
     goIdle();
 }

@@ -262,6 +262,9 @@ public:
         // Queues the write-back's first command; the owner's answer steps
         // carry it to its end.
         std::function<void()> start;
+        // Owed by an error's abort: its end says it gave the values back
+        // rather than the write's success.
+        bool afterError = false;
     };
     // A give-back is due. It goes out as soon as the engine is free (a
     // sequence on its way ends first, the boxes queued are closed first),
@@ -311,6 +314,8 @@ public:
     static QString busyText();
     // A read asked for while a command is on its way follows it.
     static QString readFollowsText();
+    // A give-back that followed an error has ended well.
+    static QString givenBackText();
     // Shows a critical "ERROR" box; false when the engine died meanwhile.
     bool errorBox(const QString& text);
     // Queues a critical "ERROR" box to open from the event loop, after the
