@@ -264,13 +264,6 @@ QString CommandEngine::busyText() { return tr("another command is still on its w
 QString CommandEngine::readFollowsText() { return tr("a command is on its way: the read follows its answer."); }
 QString CommandEngine::givenBackText() { return tr("success! the channel's earlier values are given back."); }
 
-bool CommandEngine::errorBox(const QString& text)
-{
-    QPointer<CommandEngine> self(this);
-    MessageBoxes::critical(m_page, QStringLiteral("ERROR"), text);
-    return !self.isNull();
-}
-
 // ---- writing -------------------------------------------------------------
 
 void CommandEngine::setBusy(bool busy)
@@ -386,12 +379,7 @@ void CommandEngine::lostTimeout()
 {
     if (m_readAfterWrite == kNoRead || !isWriteAwaited())
         return;
-    const int read = m_readAfterWrite;
-    m_readAfterWrite = kNoRead;
-    if (read == kFullRead)
-        refresh();
-    else
-        readFrom(read);
+    startRead();
 }
 
 void CommandEngine::oweGiveBack(const GiveBack& giveBack)
@@ -434,9 +422,15 @@ void CommandEngine::startDue()
     }
     if (m_readAfterWrite == kNoRead)
         return;
+    m_lostTimer.stop();
+    startRead();
+}
+
+// The read that was put off: the full one, or a partial one from its step.
+void CommandEngine::startRead()
+{
     const int read = m_readAfterWrite;
     m_readAfterWrite = kNoRead;
-    m_lostTimer.stop();
     if (read == kFullRead)
         refresh();
     else

@@ -316,8 +316,6 @@ public:
     static QString readFollowsText();
     // A give-back that followed an error has ended well.
     static QString givenBackText();
-    // Shows a critical "ERROR" box; false when the engine died meanwhile.
-    bool errorBox(const QString& text);
     // Queues a critical "ERROR" box to open from the event loop, after the
     // boxes queued before it have been closed (one box at a time, in the
     // order queued); with reread, a full read follows once they are closed.
@@ -362,6 +360,7 @@ private:
     void giveUpLost();
     void lostTimeout();
     void startDue();
+    void startRead();
     void holdPage();
     void setBusy(bool busy);
     void dispatchStep(const QString& line);
