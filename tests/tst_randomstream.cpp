@@ -282,7 +282,8 @@ private slots:
         // The device falls silent. The page comes to rest: no command left
         // waiting for its delay and no read due; then it is idle, or it waits
         // for the answer to the command the device received last, with the
-        // poll off. REFRESH then still starts a read.
+        // poll off. REFRESH then still starts a read: at once, or, behind a
+        // written command, once its answer counts as lost.
         stream.quiet();
         QTest::qWait(100);
         auto* page = dynamic_cast<CalibratorPage*>(w.page());
@@ -312,7 +313,7 @@ private slots:
                 }
                 return false;
             };
-            QTRY_VERIFY_WITH_TIMEOUT(readStarted(), 3000);
+            QVERIFY(waitFor(readStarted, answerLostMs + 3000));
         }
         tick.stop();
     }

@@ -149,8 +149,12 @@ private slots:
             QVERIFY(waitSent());
             r.device.setLag(0);
             // The late answer has come and the chain's next command waits
-            // for its delay: the close is let through then.
-            QVERIFY(waitFor([&] { return r.page->engine()->isWriteQueued(); }, 3000));
+            // for its delay: the close is let through then. The delay is
+            // long here so that a busy machine cannot let the test miss it.
+            {
+                ScopedWait wide(commandDelay, 3000);
+                QVERIFY(waitFor([&] { return r.page->engine()->isWriteQueued(); }, 5000));
+            }
             QVERIFY(closeByTitleBar(wizard));
         } else {
             QVERIFY(waitSent());
