@@ -224,8 +224,9 @@ private slots:
             QVERIFY(r.engine->isWriteQueued());
             askRead();
         }
-        // Short, so that the lost answer's row waits it out quickly.
-        ScopedWait lost(answerLostMs, 400);
+        // Short, so that the lost answer's row waits it out quickly, yet well
+        // beyond the span below in which nothing may go out.
+        ScopedWait lost(answerLostMs, 1000);
         QVERIFY(waitFor([&] { return !r.host.writes.isEmpty(); }, 2000));
         QElapsedTimer sinceWritten;
         sinceWritten.start();
