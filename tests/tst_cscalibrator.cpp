@@ -16,6 +16,7 @@
 #include "sim_cs.h"
 #include "titlebar.h"
 #include "windowrig.h"
+#include "checked.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -264,7 +265,7 @@ void TestCsCalibrator::fullReadPerFirmware()
     QFETCH(QStringList, tail);
     QFETCH(bool, modeShown);
     QFETCH(bool, rs485Shown);
-    openDevice(fw);
+    CHECKED(openDevice(fw));
 
     QStringList expected;
     for (const char* stem : {"ATSINM", "ATCOFF"})
@@ -289,7 +290,7 @@ void TestCsCalibrator::fullReadPerFirmware()
 
 void TestCsCalibrator::valuesShownAfterRead()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     // A device in master mode with one channel of each kind.
     QVERIFY(reread({
         {"ATSINM2", "1"}, {"ATSINM3", "-1"}, {"ATSINM4", "5"},
@@ -345,9 +346,9 @@ void TestCsCalibrator::valuesShownAfterRead()
 
 void TestCsCalibrator::measurementsAndChannelValue()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATSINM3", "-1"}}));
-    showReading(1, "12.34");
+    CHECKED(showReading(1, "12.34"));
     QTRY_COMPARE(w<QLCDNumber>("lcdNumber_ch3")->intValue(), 0);
     QCOMPARE(page()->channelValue(1), 12.34);
     // Channel 3 has no input: the device sends "----", which is no number.
@@ -375,7 +376,7 @@ void TestCsCalibrator::badAnswersDuringRead()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(bool, fails);
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_rig->clearBoxes();
     m_dev->clearCommands();
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
@@ -398,7 +399,7 @@ void TestCsCalibrator::badAnswersDuringRead()
 
 void TestCsCalibrator::valueTheWidgetCannotHold()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATCCH2HI", "2500000"}}));
     QDoubleSpinBox* box = w<QDoubleSpinBox>("doubleSpinBox_scaled_max_ch2");
     QCOMPARE(box->styleSheet(), QString());
@@ -428,7 +429,7 @@ void TestCsCalibrator::writeBackGivesTheDeviceItsOwnText()
     QFETCH(QString, sent);
     QFETCH(QString, box);
     QFETCH(bool, fits);
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{key, sent}}));
     QDoubleSpinBox* shown = w<QDoubleSpinBox>(box);
     QCOMPARE(shown->styleSheet() == kDeviceStyle, fits);
@@ -480,7 +481,7 @@ void TestCsCalibrator::writers()
     QFETCH(double, value);
     QFETCH(QString, apply);
     QFETCH(QString, command);
-    openDevice(47);
+    CHECKED(openDevice(47));
     // Master mode, so that every MODBUS group is there to use.
     QVERIFY(reread({{"ATCISMST", "1"}}));
     m_dev->clearCommands();
@@ -511,7 +512,7 @@ void TestCsCalibrator::writers()
 
 void TestCsCalibrator::radioWritersOnlyWhenIdle()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     w<QRadioButton>("radioButton_Master")->click();
     QVERIFY(waitIdle());
@@ -540,7 +541,7 @@ void TestCsCalibrator::radioWritersOnlyWhenIdle()
 
 void TestCsCalibrator::lastCalibrationDateNeedsPassword()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     // A wrong password writes nothing.
     emit w<QToolButton>("toolButton_exec_datetime")->pressed();
@@ -579,7 +580,7 @@ void TestCsCalibrator::factoryReset_data()
 void TestCsCalibrator::factoryReset()
 {
     QFETCH(bool, refuse);
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATCOFF2", "1.50"}}));
     m_unit->setRefuseFactoryReset(refuse);
     m_dev->clearCommands();
@@ -603,7 +604,7 @@ void TestCsCalibrator::factoryReset()
 
 void TestCsCalibrator::inputTypeWriteRereads()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     QComboBox* type = w<QComboBox>("comboBox_sensortype_ch4");
     type->setCurrentIndex(1);
@@ -631,7 +632,7 @@ void TestCsCalibrator::inputTypeWriteRereads()
 
 void TestCsCalibrator::wrongAnswerToWriteEndsInError()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     // A late answer with another setting's key while the offset is awaited.
     m_dev->injectFault("ATCOFF1", SimDevice::Fault::Replace, 0, "ATCMODTO0");
@@ -670,7 +671,7 @@ void TestCsCalibrator::echoOtherThanWrittenRereads()
     QFETCH(QString, stored);
     QFETCH(double, shown);
     QFETCH(bool, fits);
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATCISMST", "1"}}));
     m_dev->clearCommands();
     m_rig->clearBoxes();
@@ -713,7 +714,7 @@ void TestCsCalibrator::echoOtherThanWrittenRereads()
 
 void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
@@ -737,7 +738,7 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
     // The zero reading on page 1, the span reading on page 2, then Apply.
     auto* zero = qobject_cast<CalibrateApply*>(wizard->page(1));
     auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
-    showReading(1, "4.02");
+    CHECKED(showReading(1, "4.02"));
     zero->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
     QCOMPARE(zero->currentValue(), 4.02);
     m_dev->clearCommands();
@@ -745,7 +746,7 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
     QCOMPARE(wizard->currentId(), 2);
     QTest::qWait(50);
     QVERIFY(commands().isEmpty());
-    showReading(1, "19.95");
+    CHECKED(showReading(1, "19.95"));
     span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
     QVERIFY(waitIdle());
@@ -783,7 +784,7 @@ void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
 {
     QFETCH(bool, escape);
     QFETCH(QString, appliedOffset);
-    openDevice(47);
+    CHECKED(openDevice(47));
     // A 0~20mA channel prepares from 0.
     QVERIFY(reread({{"ATSINM2", "1"}, {"ATCCH2CLO", "0.10"}}));
     m_dev->clearCommands();
@@ -816,10 +817,10 @@ void TestCsCalibrator::zeroSpanWizardClosedWritesBack()
 
 void TestCsCalibrator::zeroSpanWizardRefusesEqualReadings()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QVERIFY(waitIdle());
-    showReading(1, "12.00");
+    CHECKED(showReading(1, "12.00"));
     auto* zero = qobject_cast<CalibrateApply*>(wizard->page(1));
     auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
     zero->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
@@ -828,12 +829,12 @@ void TestCsCalibrator::zeroSpanWizardRefusesEqualReadings()
     m_dev->clearCommands();
     m_rig->clearBoxes();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
-    expectRefused();
+    CHECKED(expectRefused());
 }
 
 void TestCsCalibrator::wizardsNeedAnInputType()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATSINM2", "-1"}}));
     m_dev->clearCommands();
     for (const char* button : {"pushButton_wizard", "pushButton_scale"}) {
@@ -862,7 +863,7 @@ void TestCsCalibrator::scaleWizard_data()
 void TestCsCalibrator::scaleWizard()
 {
     QFETCH(QString, end);
-    openDevice(47);
+    CHECKED(openDevice(47));
     QVERIFY(reread({{"ATSINM3", "1"}}));
     m_dev->clearCommands();
     m_rig->clearBoxes();
@@ -912,21 +913,21 @@ void TestCsCalibrator::scaleWizard()
 
 void TestCsCalibrator::scaleWizardRefusesEmptyRange()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     m_dev->clearCommands();
     CalibWizard* wizard = openWizard("pushButton_scale", 1);
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(0);
     m_rig->clearBoxes();
     wizard->button(QWizard::FinishButton)->click();
-    expectRefused();
+    CHECKED(expectRefused());
 }
 
 // ---- errors inside a chain ----------------------------------------------------
 
 void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     // Factor, correction points and offset other than the neutral ones.
     QVERIFY(reread({{"ATCCH1M", "1.25"}, {"ATCCH1CLO", "3.90"}, {"ATCCH1CHI", "20.15"}, {"ATCOFF1", "-0.25"}}));
     // What channel 1 holds before the wizard, as the device sends it, in the
@@ -967,7 +968,7 @@ void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
 
 void TestCsCalibrator::unplugWhileWizardOpen()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QPointer<CalibWizard> gone(wizard);
     // Pulled in the middle of the preparation.
@@ -980,7 +981,7 @@ void TestCsCalibrator::unplugWhileWizardOpen()
 
 void TestCsCalibrator::unplugWhileErrorBoxOpen()
 {
-    openDevice(47);
+    CHECKED(openDevice(47));
     CalibWizard* wizard = openWizard("pushButton_wizard", 1);
     QPointer<CalibWizard> gone(wizard);
     QVERIFY(waitIdle());

@@ -24,6 +24,7 @@
 #include "titlebar.h"
 #include "waitfor.h"
 #include "windowrig.h"
+#include "checked.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -610,10 +611,10 @@ private slots:
         r.device.setSetting(p.heldKey, held);
         QVERIFY(r.start());
         QVERIFY2(p.wrongAt >= 0, "no command writes the setting held");
-        write(r, p, answer, held);
+        CHECKED(write(r, p, answer, held));
         if (answer.isEmpty() || QTest::currentTestFailed())
             return;
-        write(r, p, QString(), held);
+        CHECKED(write(r, p, QString(), held));
     }
 
     void writes_data()
@@ -637,7 +638,7 @@ private slots:
         const Path p = paths().at(path);
         EchoRig r(p.unit);
         QVERIFY(r.start());
-        write(r, p, answer);
+        CHECKED(write(r, p, answer));
     }
 
     // The radio settings of the ZO320-WVE are on its form only: their apply

@@ -21,6 +21,7 @@
 #include "gaspagerig.h"
 #include "sim_gs.h"
 #include "waitfor.h"
+#include "checked.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -154,7 +155,7 @@ void TestGsCalibrator::fullReadPerFirmware()
     QFETCH(QStringList, tail);
     QFETCH(bool, masterShown);
     QFETCH(bool, rs485Shown);
-    openDevice(fw);
+    CHECKED(openDevice(fw));
     const QStringList expected = channelReads(1) + channelReads(2)
                                  + QStringList{"ATCMODBR", "ATCMODTO", "ATCMODSW", "ATCMODID", "ATCBLDTM"} + tail
                                  + QStringList{"ATCC1", "ATCC2"};
@@ -183,7 +184,7 @@ void TestGsCalibrator::valuesShownAfterRead_data()
 void TestGsCalibrator::valuesShownAfterRead()
 {
     QFETCH(int, fw);
-    openDevice(fw);
+    CHECKED(openDevice(fw));
     QVERIFY(reread({{"ATCISMST", "1"}, {"ATCMODCH", "1"}, {"ATCSINM2", "4"}}));
     QCOMPARE(w<QComboBox>("comboBox_sensortype_ch1")->currentText(), QStringLiteral("EO"));
     QCOMPARE(w<QComboBox>("comboBox_sensortype_ch2")->currentText(), QStringLiteral("NH3-1000"));
@@ -265,8 +266,8 @@ void TestGsCalibrator::measurements()
     QFETCH(double, slope);
     QFETCH(QString, drift);
     QFETCH(double, temperature);
-    openDevice(fw);
-    quietPolls();
+    CHECKED(openDevice(fw));
+    CHECKED(quietPolls());
     const int ch = qBound(1, channel, 2);
     const QString c = QString::number(ch);
     QLCDNumber* lcd = w<QLCDNumber>("lcdNumber_ch" + c);
@@ -302,8 +303,8 @@ void TestGsCalibrator::measurements()
 
 void TestGsCalibrator::microVoltDisplay()
 {
-    openDevice(58);
-    quietPolls();
+    CHECKED(openDevice(58));
+    CHECKED(quietPolls());
     m_rig->device.clearCommands();
     w<QRadioButton>("radioButton_microvolt_ch2")->click();
     QCOMPARE(w<QLabel>("label_unit_ch2")->text(), QStringLiteral("uV"));
@@ -364,7 +365,7 @@ void TestGsCalibrator::writers()
     QFETCH(QString, apply);
     QFETCH(QString, command);
     QFETCH(QString, statusText);
-    openDevice(58);
+    CHECKED(openDevice(58));
     QVERIFY(reread({{"ATCISMST", "1"}}));
     m_rig->device.clearCommands();
     QWidget* edited = w<QWidget>(widget);
@@ -393,7 +394,7 @@ void TestGsCalibrator::writers()
 
 void TestGsCalibrator::sensorTypeWriteRereads()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     QComboBox* combo = w<QComboBox>("comboBox_sensortype_ch1");
     combo->setCurrentIndex(2);
@@ -458,7 +459,7 @@ void TestGsCalibrator::sensorNameChecked()
 {
     QFETCH(QString, name);
     QFETCH(bool, sent);
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
     w<QLineEdit>("lineEdit_sensor_name_ch2")->setText(name);
@@ -478,7 +479,7 @@ void TestGsCalibrator::sensorNameChecked()
 
 void TestGsCalibrator::switchesOnlyWhenIdle()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->device.injectFault("ATCOFFG1", SimDevice::Fault::Delay, 200);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
@@ -496,7 +497,7 @@ void TestGsCalibrator::switchesOnlyWhenIdle()
 
 void TestGsCalibrator::celsiusAfterReadGoesOnAfterRefusal()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->clearBoxes();
     m_rig->unit->device()->setSetting("UNIT2", "F");
     m_rig->device.injectFault("ATCC1", SimDevice::Fault::Fail);
@@ -532,7 +533,7 @@ void TestGsCalibrator::unitChange()
 {
     QFETCH(QString, answer);
     QFETCH(bool, ok);
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
     if (answer == "torn")
@@ -573,7 +574,7 @@ void TestGsCalibrator::modbusLockedByRs485()
 {
     QFETCH(int, fw);
     QFETCH(bool, locked);
-    openDevice(fw);
+    CHECKED(openDevice(fw));
     QVERIFY(reread({{"ATCSON", "0"}}));
     QCOMPARE(w<QGroupBox>("groupBox_modbus_baudrate")->isEnabled(), !locked);
     QCOMPARE(w<QGroupBox>("groupBox_modbus_mode")->isEnabled(), !locked);

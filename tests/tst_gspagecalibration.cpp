@@ -19,6 +19,7 @@
 #include "titlebar.h"
 #include "waitfor.h"
 #include "spanparameters.h"
+#include "checked.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -129,7 +130,7 @@ void TestGsPageCalibration::zeroAndSpan()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(bool, ok);
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->unit->setSignal(1, 900);
     m_rig->unit->setSignal(2, 40);
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->setValue(250);
@@ -158,7 +159,7 @@ void TestGsPageCalibration::zeroAndSpan()
 
 void TestGsPageCalibration::spanRefusedAtZero()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch2")->setValue(0);
@@ -180,7 +181,7 @@ void TestGsPageCalibration::parameterWizard_data()
 void TestGsPageCalibration::parameterWizard()
 {
     QFETCH(QString, how);
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
     w<QPushButton>("pushButton_mannual_ch2")->click();
@@ -236,7 +237,7 @@ void TestGsPageCalibration::faultsDuringRead()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(bool, fails);
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->clearBoxes();
     m_rig->device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     // Torn answers too: the main window joins them.
@@ -258,7 +259,7 @@ void TestGsPageCalibration::faultsDuringRead()
 
 void TestGsPageCalibration::lastCalibrationDatePerChannel()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
     emit w<QToolButton>("toolButton_exec_datetime_ch2")->pressed();
@@ -293,7 +294,7 @@ void TestGsPageCalibration::factoryReset()
 {
     QFETCH(QString, answer);
     QFETCH(bool, ok);
-    openDevice(58);
+    CHECKED(openDevice(58));
     QVERIFY(reread({{"ATCOFFG1", "3.00"}}));
     m_rig->device.clearCommands();
     m_rig->clearBoxes();
@@ -316,7 +317,7 @@ void TestGsPageCalibration::factoryReset()
 
 void TestGsPageCalibration::unplugWhileWizardWaits()
 {
-    openDevice(58);
+    CHECKED(openDevice(58));
     w<QPushButton>("pushButton_mannual_ch1")->click();
     QPointer<CalibWizard> wizard = page()->wizard();
     QVERIFY(wizard);

@@ -13,6 +13,7 @@
 #include "waitfor.h"
 
 #include "calib/valuestyle.h"
+#include "checked.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,7 +102,7 @@ void TestGspCalibrator::fullRead_data()
 void TestGspCalibrator::fullRead()
 {
     QFETCH(int, fw);
-    openDevice(fw);
+    CHECKED(openDevice(fw));
     QStringList expected;
     for (const char* stem : {"ATCSINM", "ATCMODE", "ATCOFFG", "ATCOFFT", "ATCCSP", "ATCEXTM", "ATCUSED", "ATCTCMP",
                              "ATCSNAME", "ATCWIN"})
@@ -163,7 +164,7 @@ void TestGspCalibrator::writers()
     QFETCH(int, value);
     QFETCH(QString, apply);
     QFETCH(QString, command);
-    openDevice(30);
+    CHECKED(openDevice(30));
     m_rig->device.clearCommands();
     QWidget* edited = w<QWidget>(widget);
     if (auto* combo = qobject_cast<QComboBox*>(edited))
@@ -185,7 +186,7 @@ void TestGspCalibrator::writers()
 
 void TestGspCalibrator::pumpsHeldWhileBusy()
 {
-    openDevice(30);
+    CHECKED(openDevice(30));
     m_rig->device.clearCommands();
     m_rig->device.injectFault("ATCCZR1", SimDevice::Fault::Delay, 300);
     emit w<QToolButton>("toolButton_zerocal_apply_ch1")->pressed();
@@ -216,7 +217,7 @@ void TestGspCalibrator::pumpRefused_data()
 void TestGspCalibrator::pumpRefused()
 {
     QFETCH(QString, answer);
-    openDevice(30);
+    CHECKED(openDevice(30));
     m_rig->device.injectFault("ATCINPUT", SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_input_on")->click();
     QVERIFY(m_rig->waitFailedWrite());
@@ -226,7 +227,7 @@ void TestGspCalibrator::pumpRefused()
 
 void TestGspCalibrator::relayOutsideItsList()
 {
-    openDevice(30);
+    CHECKED(openDevice(30));
     // Read: the list shows the first relay, as every read starts it, not as
     // the device's value; nothing of the read before (relay 2) is left.
     QVERIFY(reread({{"ATCIRLYNO", "9"}}));
@@ -266,7 +267,7 @@ void TestGspCalibrator::relayListDeviceStyle()
     QFETCH(QString, sent);
     QFETCH(QString, shown);
     QFETCH(bool, device);
-    openDevice(30);
+    CHECKED(openDevice(30));
     QVERIFY(reread({{key, sent}}));
     QComboBox* box = w<QComboBox>(list);
     QCOMPARE(box->currentText(), shown);
@@ -295,7 +296,7 @@ void TestGspCalibrator::relayListsAfterFailedRead()
 {
     QFETCH(QString, command);
     QFETCH(QString, answer);
-    openDevice(30);
+    CHECKED(openDevice(30));
     const QList<QComboBox*> lists{w<QComboBox>("comboBox_modbus_input_relay_no"),
                                   w<QComboBox>("comboBox_modbus_clean_relay_no")};
     const QStringList shown{"RLY1", "RLY1"};
@@ -334,7 +335,7 @@ void TestGspCalibrator::spanAndRecord()
 {
     QFETCH(QString, answer);
     QFETCH(bool, ok);
-    openDevice(30);
+    CHECKED(openDevice(30));
     m_rig->unit->setSignal(1, 512.5);
     m_rig->device.clearCommands();
     if (!answer.isEmpty())
@@ -361,7 +362,7 @@ void TestGspCalibrator::spanAndRecord()
 
 void TestGspCalibrator::temperatureBoxFollowsLine()
 {
-    openDevice(30);
+    CHECKED(openDevice(30));
     m_rig->window->setPollTimer(false);
     m_rig->unit->setReading(1, "12.3,45,23.75,1500,0.00123,500");
     m_rig->device.sendLine(m_rig->unit->pollAnswer(1));

@@ -5,6 +5,7 @@
 #include "app/modeltable.h"
 #include "device/serialport.h"
 #include "sim_env.h"
+#include "checked.h"
 
 #include <QTest>
 
@@ -83,7 +84,7 @@ void TestSimEnv::versionNamesModel()
     QFETCH(Model, model);
     QFETCH(int, fw);
     QFETCH(QString, text);
-    open(model, fw);
+    CHECKED(open(model, fw));
     const QStringList answer = exchange("ATCVER");
     QCOMPARE(answer, QStringList{"ATCVER" + text});
     const ModelTable::Parsed p = ModelTable::parse(text);
@@ -115,7 +116,7 @@ void TestSimEnv::answers()
     QFETCH(QByteArray, command);
     QFETCH(QStringList, answer);
     QFETCH(QString, unit);
-    open(model, 30);
+    CHECKED(open(model, 30));
     QCOMPARE(exchange(command), answer);
     QCOMPARE(SimEnv::unit(*m_dev), unit);
 }

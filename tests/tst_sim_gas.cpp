@@ -4,6 +4,7 @@
 #include "device/linesplitter.h"
 #include "device/serialport.h"
 #include "sim_gas.h"
+#include "checked.h"
 
 #include <QTest>
 
@@ -74,7 +75,7 @@ void TestSimGas::version()
     QFETCH(QString, model);
     QFETCH(int, fw);
     QFETCH(QString, text);
-    start(model, fw);
+    CHECKED(start(model, fw));
     QCOMPARE(exchange("ATCVER\r\n"), QStringList {"ATCVER" + text});
 }
 
@@ -110,14 +111,14 @@ void TestSimGas::answers()
     QFETCH(QByteArray, command);
     QFETCH(QString, answer);
     QFETCH(QString, recordAfter);
-    start(model, fw);
+    CHECKED(start(model, fw));
     QCOMPARE(exchange(command), QStringList {answer});
     QCOMPARE(m_dev->setting("ATCCSP"), recordAfter);
 }
 
 void TestSimGas::slopeRangeRun()
 {
-    start("ZQ54-NO-1000", 60);
+    CHECKED(start("ZQ54-NO-1000", 60));
     QCOMPARE(exchange("ATACSS\r\n"), QStringList {"ATACSSOK"});
     QCOMPARE(m_unit->slopeRangeStarts(), 1);
     m_lines.clear();

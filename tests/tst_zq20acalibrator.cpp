@@ -17,6 +17,7 @@
 #include "scopedwaits.h"
 #include "waitfor.h"
 #include "windowrig.h"
+#include "checked.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -224,7 +225,7 @@ void TestZq20ACalibrator::fullRead()
     QFETCH(int, fw);
     QFETCH(int, count);
     QFETCH(QString, range);
-    openDevice(model, fw);
+    CHECKED(openDevice(model, fw));
 
     const QStringList sent = commands();
     QCOMPARE(sent.size(), count);
@@ -253,7 +254,7 @@ void TestZq20ACalibrator::fullRead()
 
 void TestZq20ACalibrator::valuesShownAfterRead()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     QVERIFY(reread({{"ATCOFF2", "-0.25"},
                     {"ATCCH1LO", "-50.00"},
                     {"ATCCH1HI", "150.00"},
@@ -307,7 +308,7 @@ void TestZq20ACalibrator::inputTypeAnswers()
     QFETCH(QString, radio);
     QFETCH(QString, rangeMin);
     QFETCH(QString, rangeMax);
-    openDevice(model, 16);
+    CHECKED(openDevice(model, 16));
     const bool refused = answer == QLatin1String("FAIL");
     if (refused)
         m_dev->injectFault(QStringLiteral("ATSINM"), SimDevice::Fault::Fail);
@@ -335,7 +336,7 @@ void TestZq20ACalibrator::measurementsAndChannelValue()
     // answers with its readings: at the program's second the two do not
     // meet, and each value is taken the moment it is shown.
     ScopedWait interval(pollInterval, 1000);
-    openDevice(model, 16);
+    CHECKED(openDevice(model, 16));
     m_dev->sendLine("ATCD 12.34,----");
     QVERIFY(waitFor([&] { return w<QLCDNumber>("lcdNumber_ch1")->value() == 12.34; }, 3000));
     QCOMPARE(w<QLCDNumber>("lcdNumber_ch1")->styleSheet(), kDeviceStyle);
@@ -378,7 +379,7 @@ void TestZq20ACalibrator::valueWriters()
     QFETCH(QString, button);
     QFETCH(double, value);
     QFETCH(QString, command);
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     m_dev->clearCommands();
     auto* spin = w<QDoubleSpinBox>(box);
     spin->setValue(value);
@@ -407,7 +408,7 @@ void TestZq20ACalibrator::triggerWriters()
 {
     QFETCH(QString, radio);
     QFETCH(QString, command);
-    openDevice(23, 16);
+    CHECKED(openDevice(23, 16));
     m_dev->clearCommands();
     w<QRadioButton>(radio)->click();
     QVERIFY(waitIdle());
@@ -418,7 +419,7 @@ void TestZq20ACalibrator::triggerWriters()
 
 void TestZq20ACalibrator::inputTypeWriteRereads()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     m_dev->clearCommands();
     w<QRadioButton>("radioButton_020ma")->click();
     QVERIFY(waitIdle());
@@ -433,7 +434,7 @@ void TestZq20ACalibrator::inputTypeWriteRereads()
 
 void TestZq20ACalibrator::eventModesStopAndResumePolling()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     QVERIFY(m_rig->window->isPollTimerActive());
     struct Click {
         const char* radio;
@@ -463,7 +464,7 @@ void TestZq20ACalibrator::eventModesStopAndResumePolling()
 
 void TestZq20ACalibrator::eventModeReadKeepsPollingOff()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     QVERIFY(reread({{"ATC2EMO", "4"}}));
     QVERIFY(w<QRadioButton>("radioButton_event_edge_in_ch2")->isChecked());
     QVERIFY(page()->eventEnabled(2));
@@ -481,7 +482,7 @@ void TestZq20ACalibrator::eventModeReadKeepsPollingOff()
 
 void TestZq20ACalibrator::eventLinesShownAndCharted()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     QVERIFY(reread({{"ATC1EMO", "2"}, {"ATC1ELO", "5"}, {"ATC1EHI", "15"}}));
     QVERIFY(!m_rig->window->isPollTimerActive());
     const double lastPoll = page()->pollKey();
@@ -538,7 +539,7 @@ void TestZq20ACalibrator::faultsDuringRead()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(bool, error);
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     m_rig->clearBoxes();
     m_dev->injectFault(command, SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_refresh")->click();
@@ -592,7 +593,7 @@ void TestZq20ACalibrator::zeroSpanWizard()
     QFETCH(QStringList, readings);
     QFETCH(QList<double>, corrections);
     QFETCH(QStringList, writeBack);
-    openDevice(model, 16);
+    CHECKED(openDevice(model, 16));
     QVERIFY(reread(device));
     m_dev->clearCommands();
     m_rig->clearBoxes();
@@ -612,11 +613,11 @@ void TestZq20ACalibrator::zeroSpanWizard()
     // The zero reading on page 1, the span reading on page 2, then Apply.
     auto* zero = qobject_cast<CalibrateApply*>(wizard->page(1));
     auto* span = qobject_cast<CalibrateApply*>(wizard->page(2));
-    showReading(channel, readings.at(0));
+    CHECKED(showReading(channel, readings.at(0)));
     zero->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
-    showReading(channel, readings.at(1));
+    CHECKED(showReading(channel, readings.at(1)));
     span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
     m_dev->clearCommands();
     span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
@@ -639,7 +640,7 @@ void TestZq20ACalibrator::zeroSpanWizard()
 
 void TestZq20ACalibrator::zeroSpanWizardClosedByTitleBar()
 {
-    openDevice(22, 16);
+    CHECKED(openDevice(22, 16));
     QVERIFY(!w<QPushButton>("pushButton_wizard_ch2")->isVisibleTo(page()));
     QVERIFY(reread({{"ATSINM", "1"}, {"ATCCH1CLO", "0.15"}, {"ATCCH1HI", "250.00"}}));
     m_dev->clearCommands();
@@ -668,7 +669,7 @@ void TestZq20ACalibrator::wizardNeedsTheDeviceValues_data()
 void TestZq20ACalibrator::wizardNeedsTheDeviceValues()
 {
     QFETCH(QString, button);
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     // A read that broke off before the factors: nothing known to give back.
     m_dev->injectFault("ATCCH1M", SimDevice::Fault::Fail);
     w<QPushButton>("pushButton_refresh")->click();
@@ -703,7 +704,7 @@ void TestZq20ACalibrator::scaleWizard()
     QFETCH(bool, finish);
     QFETCH(QString, minLabel);
     QFETCH(QString, maxLabel);
-    openDevice(model, 16);
+    CHECKED(openDevice(model, 16));
     m_dev->clearCommands();
     m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_scale", 2);
@@ -754,7 +755,7 @@ void TestZq20ACalibrator::scaleWizardGivesBackWhatTheDeviceSent()
 {
     QFETCH(QString, edit);
     QFETCH(QStringList, written);
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     QVERIFY(reread({{"ATCCH2LO", "0.125"}, {"ATCCH2HI", "100.005"}, {"ATCCH2M", "1.2345"}}));
     m_dev->clearCommands();
     m_rig->clearBoxes();
@@ -798,7 +799,7 @@ void TestZq20ACalibrator::errorInsideWizardChain()
     QFETCH(QString, command);
     QFETCH(QStringList, written);
     QFETCH(QString, box);
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     // Factor, correction points and offset other than the neutral ones.
     QVERIFY(reread({{"ATCCH1M", "1.25"}, {"ATCCH1CLO", "3.90"}, {"ATCCH1CHI", "20.15"}, {"ATCOFF1", "-0.25"}}));
     // What channel 1 holds before the wizard, as the device sends it, in the
@@ -851,7 +852,7 @@ void TestZq20ACalibrator::errorInsideWizardChain()
 
 void TestZq20ACalibrator::unplugWhileWizardWrites()
 {
-    openDevice(21, 16);
+    CHECKED(openDevice(21, 16));
     CalibWizard* wizard = openWizard("pushButton_wizard", 2);
     QPointer<CalibWizard> gone(wizard);
     // Pulled in the middle of the preparation.
