@@ -556,6 +556,9 @@ bool MainWindow::setZQVersion(const QString& version)
     if (!page)
         return true;
     m_zedizozeri = page;
+    // A page that can stop polling asks for a measurement the way its poll
+    // would (READ with no value measured since the last change).
+    page->setMeasurementCommand(ModelTable::pollCommand(row, false));
     if (QWidget* w = dynamic_cast<QWidget*>(page)) {
         ui->verticalLayout->addWidget(w);
         w->show();

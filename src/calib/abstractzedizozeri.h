@@ -45,4 +45,8 @@ public:
     {
         return MeasurementRequest::NotAsked;
     }
+    // The command that asks the device for one measurement line, as the
+    // model's poll writes it: the one requestMeasurement sends. Set by the
+    // main window from the model table as it builds the page.
+    virtual void setMeasurementCommand(const QByteArray& /*command*/) {}
 };

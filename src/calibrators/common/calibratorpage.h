@@ -49,6 +49,7 @@ public:
     // kMeasurementAnswerMs after its write when no line comes.
     MeasurementRequest requestMeasurement(int channel, QObject* receiver,
                                           std::function<void(double value)> taken) override;
+    void setMeasurementCommand(const QByteArray& command) override { m_measurementCommand = command; }
     // How long the answer to a requested measurement is waited for before
     // READ may ask again.
     static constexpr int kMeasurementAnswerMs = 2000;
@@ -107,10 +108,6 @@ protected:
     // The page's hooks, with the part all pages share: an error after a
     // wizard has written to the device asks for a full read.
     void setHooks(CommandEngine::Hooks hooks);
-    // The command that asks the device for one measurement line, as the
-    // poll writes it ("ATCD\r\n"): a page that can stop polling names it, so
-    // that READ can ask for a value (requestMeasurement).
-    void setMeasurementCommand(const QByteArray& command) { m_measurementCommand = command; }
     // Model and serial text, as plain text, into "label_model" and
     // "label_serial" (where the form shows the serial number); hideDevice
     // empties them and the charts.

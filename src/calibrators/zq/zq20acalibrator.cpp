@@ -165,8 +165,6 @@ void Zq20ACalibrator::buildTables()
         showLive(fields, key, true);
     };
     setMeasurements({poll, event});
-    // While events are on, READ asks for a value the way the poll would.
-    setMeasurementCommand(QByteArrayLiteral("ATCD\r\n"));
 
     CommandEngine::Hooks hooks;
     hooks.prepareRead = [this] {
