@@ -612,7 +612,7 @@ private slots:
         QVERIFY(r.start());
         QVERIFY2(p.wrongAt >= 0, "no command writes the setting held");
         CHECKED(write(r, p, answer, held));
-        if (answer.isEmpty() || QTest::currentTestFailed())
+        if (answer.isEmpty())
             return;
         CHECKED(write(r, p, QString(), held));
     }
