@@ -719,24 +719,65 @@ private slots:
             QCOMPARE(r.host.writes.at(1), QString("ATCCTS1"));
     }
 
-    // ---- lost answer: the page waits, REFRESH starts over ----------------
-    void lostAnswerThenRefresh()
+    // ---- REFRESH (or a partial read) while a read's command waits for its
+    // answer: the answer is awaited and the read then starts over whole; no
+    // late answer is judged against the new read. A lost answer is given up
+    // once it counts as lost, and the read starts by itself then ------------
+    void refreshBehindARead_data()
     {
+        QTest::addColumn<QString>("read");    // "refresh" or "readFrom"
+        QTest::addColumn<QString>("answer");  // the late answer of ATCCTS2; empty: lost
+        QTest::newRow("answer on its way, REFRESH") << "refresh" << "ATCCTS22";
+        QTest::newRow("answer on its way, partial read") << "readFrom" << "ATCCTS22";
+        QTest::newRow("answer on its way refused, REFRESH") << "refresh" << "ATCCTS2FAIL";
+        QTest::newRow("answer lost, REFRESH") << "refresh" << "";
+        QTest::newRow("answer lost, partial read") << "readFrom" << "";
+    }
+    void refreshBehindARead()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, answer);
+        ScopedWait lost(answerLostMs, 600);
         Rig r;
         r.engine->refresh();
         QVERIFY(r.waitWrites(1));
         r.answer("ATCCTS11");
-        QVERIFY(r.waitWrites(2));   // ATCCTS2, never answered
-        QTest::qWait(50);
+        QVERIFY(r.waitWrites(2));   // ATCCTS2, its answer late or lost
+        QElapsedTimer sinceWritten;
+        sinceWritten.start();
         QCOMPARE(r.engine->mode(), int(REFRESH));
         QVERIFY(!r.host.polling);
         QVERIFY(!r.host.widgetsEnabled);
-        r.engine->refresh();
+        if (read == "refresh")
+            r.engine->refresh();
+        else
+            r.engine->readFrom(8);
+        QVERIFY(r.host.events.contains("status " + CommandEngine::readFollowsText()));
+        // Nothing goes out while the answer is on its way.
+        pumpFor(150);
+        QCOMPARE(r.host.writes.size(), 2);
+        if (!answer.isEmpty())
+            r.answer(answer);
         QVERIFY(r.waitWrites(3));
+        if (answer.isEmpty())
+            QVERIFY2(sinceWritten.elapsed() >= answerLostMs, qPrintable(QString::number(sinceWritten.elapsed())));
+        // The whole read, from its first step; the late answer was no one's.
         QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
-        r.answer("ATCCTS12");
-        QVERIFY(r.waitWrites(4));
-        QCOMPARE(r.host.writes.last(), QString("ATCCTS2"));
+        const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
+                                            {"ATCCH1LO", "ATCCH1LO0.5"}, {"ATCCH2LO", "ATCCH2LO0.5"},
+                                            {"ATCMODBR", "ATCMODBR9600"}};
+        for (int n = 3; n <= 7; ++n) {
+            QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
+            r.answer(reply.value(r.host.writes.at(n - 1)));
+        }
+        QVERIFY(waitFor([&] { return r.engine->isIdle(); }, 2000));
+        pumpFor(50);
+        QCOMPARE(r.host.writes, (QStringList{"ATCCTS1", "ATCCTS2", "ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO",
+                                             "ATCMODBR"}));
+        QCOMPARE(r.handled, (QStringList{"6:1:1", "6:1:1", "6:2:2", "8:1:0.5", "8:2:0.5", "18:0:9600"}));
+        QCOMPARE(r.boxes, QStringList());
+        QCOMPARE(r.readsDone, 1);
+        QCOMPARE(r.host.status, CommandEngine::refreshSuccessText());
     }
 
     // ---- lamps and poll writes --------------------------------------------

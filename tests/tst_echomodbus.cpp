@@ -544,9 +544,12 @@ QList<WritePath> csPaths()
     writeBack.setup = preparedZeroSpan;
     writeBack.trigger = [](Fixture& f) { closeByTitleBar(f.wizard()); };
     // The give-back refused: the box says what the device may still hold.
-    writeBack.boxLine = QStringLiteral("Channel 1 was not given back its own settings: the device may still hold "
-                                       "the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
-                                       "correction points 4.00 / 20.00, offset 0.00).");
+    writeBack.boxLine = QStringLiteral("VE400V2-AZ (serial A1B2C3), channel 1: the scaling, correction points and "
+                                       "offset were not given back. The device may still hold the wizard's neutral "
+                                       "values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / "
+                                       "20.00, offset 0.00). Before the wizard the channel held scaled range 0.00 "
+                                       "to 100.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00: set "
+                                       "them again by hand.");
     paths << writeBack;
 
     // Finish on the scale wizard writes the scaled range and the factor.

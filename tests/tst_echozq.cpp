@@ -475,8 +475,9 @@ QList<Path> paths()
                                    "doubleSpinBox_offset_ch1", 0.5},
                                   "ATCOFF1", "doubleSpinBox_offset_ch1",
                                   {"ATCCH1CLO -0.50", "ATCCH1CHI 1198.00", "ATCOFF1 %1"}, "0.500"),
-                        "Channel 1 was not given back its correction points and offset: the device may still hold "
-                        "the wizard's neutral values (correction points 0.00 / 1200.00, offset 0)."));
+                        "ZQ11 (serial A1B2C3), channel 1: the correction points and the offset were not given back. "
+                        "The device may still hold the wizard's neutral values (correction points 0.00 / 1200.00, "
+                        "offset 0)."));
     // A refused Apply ends the wizard: the range chain before it is undone.
     add(givingBack({"ZQ13 two-point chain", "ZQ13/20", "twopoint:1", {"ATCCH1CLO 0.40", "ATCCH1CHI 401.20"}, 0,
                     "ATCCH1CLO 0.45", "doubleSpinBox_correction_max_ch1", -1.2},
@@ -552,9 +553,9 @@ QList<Path> paths()
                                   {"ATCCH1LO 0.00", "ATCCH1HI %1", "ATCCH1M 1.00", "ATCCH1CLO 4.00",
                                    "ATCCH1CHI 20.00", "ATCOFF1 0.00"},
                                   "100.125"),
-                        "Channel 1 was not given back its own settings: the device may still hold the wizard's "
-                        "neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
-                        "offset 0.00)."));
+                        "ZQ20A (serial A1B2C3), channel 1: the scaling, correction points and offset were not "
+                        "given back. The device may still hold the wizard's neutral values (scaled range 4.00 to "
+                        "20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00)."));
     add(keepChain({"RI20Z scale", "RI20Z/16", "scale:2", {"ATCCH2LO 0.00", "ATCCH2HI 250.00", "ATCCH2M 1.00"}, 1,
                    "ATCCH2HI 200.00", "doubleSpinBox_scaled_max_ch2", 250},
                   "ATCCH2HI", "doubleSpinBox_scaled_max_ch2", {"ATCCH2LO 0.00", "ATCCH2HI %1", "ATCCH2M 1.00"},
@@ -754,7 +755,15 @@ private:
         QVERIFY(!history.contains(p.successText) || p.rereadOnSuccess);
         QVERIFY(!history.contains(CommandEngine::applySuccessText()));
         const QString box = p.boxLine.isEmpty() ? p.errorBox : p.errorBox + QLatin1Char('\n') + p.boxLine;
-        QCOMPARE(errorBoxes(r.boxes), QStringList{box});
+        // A give-back not done also names what the channel held before the
+        // wizard, which differs between the rows' device values.
+        QStringList shown = errorBoxes(r.boxes);
+        for (QString& b : shown) {
+            const qsizetype before = b.indexOf(QLatin1String(" Before the wizard the channel held "));
+            if (before >= 0 && b.endsWith(QLatin1String(": set them again by hand.")))
+                b.truncate(before);
+        }
+        QCOMPARE(shown, QStringList{box});
         QTRY_VERIFY(!r.currentPage()->wizard());
     }
 

@@ -1,16 +1,18 @@
 // READ on a page that does not poll. With an event mode set the analogue-input
-// units (ZQ20A/B/C) report only by themselves, so the page writes no poll:
-// after the zero/span wizard's preparation nothing brings a value measured
-// after it. READ then asks the device for one measurement (the command the
-// poll would write), once, and the reading box takes its answer as it comes.
-// A page that polls is left as it was: READ asks nothing and says to wait for
-// the next poll.
+// units (ZQ20A/B/C) report only by themselves, so the page writes no poll, and
+// the technician changes the input between points. Every READ then asks the
+// device for a measurement (the command the poll would write) and the reading
+// box takes the value measured after that press as it comes; the request
+// belongs to the wizard page where READ was pressed and ends with its answer,
+// its answer time or that page. A page that polls is left as it was: READ asks
+// nothing and says to wait for the next poll.
 //
 // End to end on the real main window and the simulated units, at the
 // program's own timings (command delay 100 ms, poll every second).
 #include "app/mainwindow.h"
 #include "calib/calibrateapply.h"
 #include "calib/calibwizard.h"
+#include "calibrators/common/calibratorpage.h"
 #include "calibrators/common/commandengine.h"
 #include "core/globals.h"
 #include "scopedwaits.h"
@@ -31,6 +33,8 @@ namespace {
 const QString kAskedNote = QStringLiteral(
     "No new value from the device yet: a measurement was asked for; its value is taken as it comes.");
 const QString kWaitNote = QStringLiteral("No new value from the device yet: wait for its next value, then press READ again.");
+const QString kNoValueNote =
+    QStringLiteral("No value for this channel came from the device in time: check the input, then press READ again.");
 
 // The program's own timings.
 const int kRealDelayMs = 100;
@@ -56,11 +60,23 @@ struct NoPollRig : WindowRig {
             answers << lines.first().mid(4).trimmed().section(QLatin1Char(','), channel - 1, channel - 1);
         });
         open(Open::FromList);
+        // The event edges out of reach: a change of the input sends no event
+        // line unless the test sends one.
+        for (int c = 1; c <= unit->channels(); ++c) {
+            device.setSetting(QStringLiteral("ATC%1ELO").arg(c), QStringLiteral("-100000"));
+            device.setSetting(QStringLiteral("ATC%1EHI").arg(c), QStringLiteral("100000"));
+        }
     }
 
     // The device's commands from index from on, polls included.
     QStringList received(int from) const { return device.commands().mid(from); }
 };
+
+// The raw input (mA, mV on the RI20Z) the test sets for the n-th point.
+double rawInput(int model, int n)
+{
+    return (model == 23 ? 300.0 : 9.0) + n * (model == 23 ? 150.0 : 2.5);
+}
 
 CalibrateApply* pointPage(CalibWizard* wizard, int id)
 {
@@ -90,13 +106,15 @@ class TestReadNoPoll : public QObject
 {
     Q_OBJECT
 private slots:
-    void readAsksForOneMeasurement_data();
-    void readAsksForOneMeasurement();
+    void readAsksAtEveryPress_data();
+    void readAsksAtEveryPress();
+    void requestEndsWithItsPage_data();
+    void requestEndsWithItsPage();
     void noRequestInsideAnotherCommand_data();
     void noRequestInsideAnotherCommand();
 };
 
-void TestReadNoPoll::readAsksForOneMeasurement_data()
+void TestReadNoPoll::readAsksAtEveryPress_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("channel");      // the channel calibrated
@@ -112,7 +130,7 @@ void TestReadNoPoll::readAsksForOneMeasurement_data()
     QTest::newRow("ZQ20A polling") << 21 << 1 << 0 << QString();
 }
 
-void TestReadNoPoll::readAsksForOneMeasurement()
+void TestReadNoPoll::readAsksAtEveryPress()
 {
     QFETCH(int, model);
     QFETCH(int, channel);
@@ -167,8 +185,10 @@ void TestReadNoPoll::readAsksForOneMeasurement()
         return;
     }
 
-    // READ asks for one measurement; its answer is late, and READ pressed
-    // again meanwhile asks nothing more.
+    // READ asks for a measurement; its answer is late. The technician sets
+    // the input anew and presses READ again meanwhile: the device is asked
+    // again once the first answer is in, and only that second answer, taken
+    // at the new input, is the reading.
     r.device.injectFault(QStringLiteral("ATCD"), SimDevice::Fault::Delay, kAnswerLateMs);
     readButton(zero)->click();
     QCOMPARE(zero->readingNote(), kAskedNote);
@@ -176,10 +196,21 @@ void TestReadNoPoll::readAsksForOneMeasurement()
     QVERIFY(r.waitCommand(QStringLiteral("ATCD"), before, 3000));
     QVERIFY(waitFor([&] { return readButton(zero)->isEnabled() && r.openedPage()->engine()->isIdle(); }, 3000));
     QVERIFY(!zero->hasReading());
+    QCOMPARE(r.answers.mid(answered).size(), 1);
+    const QString first = r.answers.at(answered);
     if (typed.isEmpty()) {
+        r.unit->setInput(channel, rawInput(model, 1));
         readButton(zero)->click();
         QCOMPARE(zero->readingNote(), kAskedNote);
         QVERIFY(!zero->hasReading());
+        // The first answer comes and fills nothing; the second is asked for.
+        QVERIFY(waitFor([&] { return r.answers.size() - answered == 2; }, 3000));
+        QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
+        const QString second = r.answers.at(answered + 1);
+        QVERIFY2(second != first, qPrintable(first));
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), second);
+        QCOMPARE(zero->readingNote(), QString());
+        QCOMPARE(r.received(before), (QStringList{"ATCD", "ATCD"}));
     } else {
         // The number typed is the reading: the answer still to come leaves it.
         auto* box = zero->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_current"));
@@ -188,26 +219,150 @@ void TestReadNoPoll::readAsksForOneMeasurement()
         QVERIFY(zero->hasReading());
         QCOMPARE(zero->readingNote(), QString());
         QVERIFY(waitFor([&] { return !std::isnan(r.openedPage()->channelValue(channel)); }, 3000));
-        QCOMPARE(r.answers.mid(answered).size(), 1);
         QCOMPARE(zero->currentValue(), typed.toDouble());
         QVERIFY(zero->hasReading());
         QCOMPARE(zero->readingNote(), QString());
+        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+        QCOMPARE(r.received(before), QStringList{QStringLiteral("ATCD")});
+        QVERIFY(closeWizard(r));
+        return;
     }
-
-    // The answer comes: the box takes it as READ would have then.
-    QVERIFY(waitFor([&] { return !std::isnan(r.openedPage()->channelValue(channel)); }, 3000));
-    QVERIFY(zero->hasReading());
-    QCOMPARE(r.answers.mid(answered).size(), 1);
-    if (typed.isEmpty()) {
-        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(answered));
-        QCOMPARE(r.openedPage()->channelValue(channel), zero->currentValue());
-    }
-    QCOMPARE(zero->readingNote(), QString());
-    // One command, written as the poll writes it; polling stays off.
+    // Written as the poll writes it; polling stays off.
     QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
-    QCOMPARE(r.received(before), QStringList{QStringLiteral("ATCD")});
     QVERIFY(!r.window->isPollTimerActive());
     QCOMPARE(wizard->currentId(), 1);
+
+    // The span page: the input set to the span signal, READ asks anew and
+    // takes the value measured then; Apply writes the two readings.
+    const double zeroReading = zero->currentValue();
+    wizard->next();
+    CalibrateApply* span = pointPage(wizard, 2);
+    QCOMPARE(wizard->currentId(), 2);
+    r.unit->setInput(channel, rawInput(model, 3));
+    const int spanAt = r.mark();
+    const qsizetype spanAnswered = r.answers.size();
+    readButton(span)->click();
+    QCOMPARE(span->readingNote(), kAskedNote);
+    QVERIFY(waitFor([&] { return span->hasReading(); }, 3000));
+    QCOMPARE(r.answers.size() - spanAnswered, 1);
+    QCOMPARE(QString::number(span->currentValue(), 'f', 2), r.answers.at(spanAnswered));
+    QVERIFY(span->currentValue() != zeroReading);
+    QCOMPARE(r.received(spanAt), QStringList{QStringLiteral("ATCD")});
+    QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+    const int applied = r.mark();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+    QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 5000, true));
+    const QStringList written = r.commandsSince(applied);
+    QCOMPARE(written.value(0), QStringLiteral("ATCCH%1CLO %2").arg(ch, QString::number(zeroReading, 'f', 2)));
+    QCOMPARE(written.value(1), QStringLiteral("ATCCH%1CHI %2").arg(ch, QString::number(span->currentValue(), 'f', 2)));
+    QVERIFY(r.statusHistory.contains(CommandEngine::applySuccessText()));
+    QVERIFY(closeWizard(r));
+}
+
+// A request ends with its page and its answer time: a line that comes after
+// it fills nothing, and a line with no number for the channel ends nothing.
+void TestReadNoPoll::requestEndsWithItsPage_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("channel");
+    // "lost, Next, event": the zero page's answer never comes, the wizard
+    // goes on to the span page and the device then sends an event line at the
+    // span signal; "lost, time over": the answer never comes and the answer
+    // time ends; "no number first": a line holding only the other channel
+    // comes before the answer, which is late.
+    QTest::addColumn<QString>("cut");
+    for (const QString cut : {QString("lost, Next, event"), QString("lost, time over"), QString("no number first")}) {
+        QTest::addRow("ZQ20A channel 2, %s", qPrintable(cut)) << 21 << 2 << cut;
+        QTest::addRow("ZQ20C channel 1, %s", qPrintable(cut)) << 23 << 1 << cut;
+    }
+    QTest::newRow("ZQ20B, lost, Next, event") << 22 << 1 << QString("lost, Next, event");
+}
+
+void TestReadNoPoll::requestEndsWithItsPage()
+{
+    QFETCH(int, model);
+    QFETCH(int, channel);
+    QFETCH(QString, cut);
+    NoPollRig r(model, channel);
+    QVERIFY(r.waitIdle());
+    ScopedWait delay(commandDelay, kRealDelayMs);
+    const QString ch = QString::number(channel);
+    r.w<QRadioButton>(QStringLiteral("radioButton_event_edge_out_ch%1").arg(channel))->click();
+    QVERIFY(r.waitSettled(3, 20, 5000, true));
+    QVERIFY(!r.window->isPollTimerActive());
+    r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+    QPointer<CalibWizard> wizard = r.openedPage()->wizard();
+    QVERIFY(wizard);
+    QVERIFY(r.waitSettled(3, 20, 5000, true));
+    CalibrateApply* zero = pointPage(wizard, 1);
+    r.unit->setInput(channel, rawInput(model, 0));
+
+    const int before = r.mark();
+    const qsizetype answered = r.answers.size();
+    r.device.injectFault(QStringLiteral("ATCD"), cut == "no number first" ? SimDevice::Fault::Delay
+                                                                         : SimDevice::Fault::NoAnswer,
+                         400);
+    readButton(zero)->click();
+    QCOMPARE(zero->readingNote(), kAskedNote);
+    QVERIFY(r.waitCommand(QStringLiteral("ATCD"), before, 3000));
+    QVERIFY(waitFor([&] { return r.openedPage()->engine()->isIdle(); }, 3000));
+
+    if (cut == "no number first") {
+        // An event line with a number for the other channel only.
+        QStringList fields;
+        for (int c = 1; c <= r.unit->channels(); ++c)
+            fields << (c == channel ? QString() : QStringLiteral("7.50"));
+        r.device.sendLine(QStringLiteral("ATEC ") + fields.join(QLatin1Char(',')));
+        pumpFor(50);
+        QVERIFY(!zero->hasReading());
+        QCOMPARE(zero->readingNote(), kAskedNote);
+        // The answer comes and is the reading.
+        QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
+        QCOMPARE(r.answers.size() - answered, 1);
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(answered));
+        QCOMPARE(zero->readingNote(), QString());
+        QVERIFY(closeWizard(r));
+        return;
+    }
+    if (cut == "lost, time over") {
+        QVERIFY(waitFor([&] { return zero->readingNote() == kNoValueNote; },
+                        kRealDelayMs + CalibratorPage::kMeasurementAnswerMs + 2000));
+        QVERIFY(!zero->hasReading());
+        // READ again asks again, and the answer is taken.
+        const qsizetype again = r.answers.size();
+        readButton(zero)->click();
+        QCOMPARE(zero->readingNote(), kAskedNote);
+        QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(again));
+        QCOMPARE(r.received(before), (QStringList{"ATCD", "ATCD"}));
+        QVERIFY(closeWizard(r));
+        return;
+    }
+    // The wizard leaves the zero page; the device then reports the span
+    // signal by itself.
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 2);
+    CalibrateApply* span = pointPage(wizard, 2);
+    r.unit->setInput(channel, rawInput(model, 3));
+    r.unit->sendEvent();
+    QVERIFY(waitFor([&] { return !std::isnan(r.openedPage()->channelValue(channel)); }, 3000));
+    pumpFor(50);
+    QVERIFY(!zero->hasReading());
+    QVERIFY(!span->hasReading());
+    // The span page's own READ takes its value; Apply is refused for the zero
+    // page that holds no reading, and nothing is written.
+    readButton(span)->click();
+    QVERIFY(waitFor([&] { return span->hasReading(); }, 3000));
+    QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+    const int applied = r.mark();
+    const qsizetype boxes = r.boxes.size();
+    const qsizetype statuses = r.statusHistory.size();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+    QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+    QCOMPARE(r.boxes.mid(boxes),
+             QStringList{"A calibration point has no reading: press READ on every point first."});
+    QCOMPARE(r.commandsSince(applied), QStringList());
+    QVERIFY(!r.statusHistory.mid(statuses).contains(CommandEngine::applySuccessText()));
     QVERIFY(closeWizard(r));
 }
 

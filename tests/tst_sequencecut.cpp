@@ -206,13 +206,18 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("box");
         QTest::newRow("ZQ11") << "ZQ11" << "ATCCH1CHI 401.20"
-                              << "error! apply calibration settings...\nChannel 1 was not given back its correction "
-                                 "points and offset: the device may still hold the wizard's neutral values "
-                                 "(correction points -50.00 / 400.00, offset 0).";
+                              << "error! apply calibration settings...\nZQ11 (serial A1B2C3), channel 1: the "
+                                 "correction points and the offset were not given back. The device may still hold "
+                                 "the wizard's neutral values (correction points -50.00 / 400.00, offset 0). Before "
+                                 "the wizard the channel held correction points -49.50 / 401.20, offset 0.50: set "
+                                 "them again by hand.";
         QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M 1.00"
-                               << "error! apply calibration settings...\nChannel 1 was not given back its own "
-                                  "settings: the device may still hold the wizard's neutral values (scaled range "
-                                  "4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00).";
+                               << "error! apply calibration settings...\nZQ20A (serial A1B2C3), channel 1: the "
+                                  "scaling, correction points and offset were not given back. The device may still "
+                                  "hold the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
+                                  "correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel held "
+                                  "scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
+                                  "0.00: set them again by hand.";
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
     {

@@ -788,9 +788,12 @@ void TestZq20ACalibrator::errorInsideWizardChain_data()
                                     "correction points and offset it had before the wizard.";
     // A refused write-back step: the box says what the device may still hold.
     QTest::newRow("write-back") << true << "ATCCH1HI" << QStringList {"ATCCH1LO 0.00", "ATCCH1HI 100.00"}
-                                << "error! apply calibration settings...\nChannel 1 was not given back its own "
-                                   "settings: the device may still hold the wizard's neutral values (scaled range "
-                                   "4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00).";
+                                << "error! apply calibration settings...\nZQ20A (serial A1B2C3), channel 1: the "
+                                   "scaling, correction points and offset were not given back. The device may still "
+                                   "hold the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
+                                   "correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel held "
+                                   "scaled range 0.00 to 100.00, factor 1.25, correction points 3.90 / 20.15, offset "
+                                   "-0.25: set them again by hand.";
 }
 
 void TestZq20ACalibrator::errorInsideWizardChain()

@@ -60,10 +60,6 @@ zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시�
         <translation>장치의 새 값이 아직 없고 다른 명령이 아직 처리 중입니다: 그 명령이 끝난 후 READ를 다시 누르십시오.</translation>
     </message>
     <message>
-        <source>The device&apos;s measurement holds no number for this channel: check the input, then press READ again.</source>
-        <translation>장치의 측정값에 이 채널의 숫자가 없습니다: 입력을 확인한 후 READ를 다시 누르십시오.</translation>
-    </message>
-    <message>
         <source>Actual Reading Value : </source>
         <translation>실제 측정값 : </translation>
     </message>
@@ -86,6 +82,10 @@ zedizozeri-set-password 프로그램으로 설정한 후 다시 시도하십시�
     <message>
         <source>Apply</source>
         <translation>적용</translation>
+    </message>
+    <message>
+        <source>No value for this channel came from the device in time: check the input, then press READ again.</source>
+        <translation>이 채널의 값이 제시간에 장치에서 오지 않았습니다: 입력을 확인한 후 READ를 다시 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -328,6 +328,22 @@ the previous correction values will be removed</source>
     <message>
         <source>success! the channel&apos;s earlier values are given back.</source>
         <translation>성공! 채널의 이전 설정값을 되돌려 놓았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (serial %2)</source>
+        <translation>%1 (시리얼 %2)</translation>
+    </message>
+    <message>
+        <source>%1, channel %2: %3 were not given back. The device may still hold the wizard&apos;s neutral values (%4). Before the wizard the channel held %5: set them again by hand.</source>
+        <translation>%1, 채널 %2: %3을(를) 되돌려 놓지 못했습니다. 장치에 교정용 중립값(%4)이 아직 남아 있을 수 있습니다. 교정을 시작하기 전 채널의 값은 %5입니다: 직접 다시 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>The device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Channel %1&apos;s Apply was not completed: the channel is given back the values it had before the wizard.</source>
+        <translation>채널 %1의 적용(Apply)이 완료되지 않았습니다: 채널에 교정을 시작하기 전의 값을 되돌려 놓습니다.</translation>
     </message>
 </context>
 <context>
@@ -1798,8 +1814,12 @@ You have to wait for 4 hours.</source>
         <translation>채널 %1에 교정을 시작하기 전의 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓습니다.</translation>
     </message>
     <message>
-        <source>Channel %1 was not given back its correction points and offset: the device may still hold the wizard&apos;s neutral values (correction points %2 / %3, offset 0).</source>
-        <translation>채널 %1의 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓지 못했습니다: 장치에 교정용 중립값(오차 보정값 %2 / %3, 오프셋 0)이 아직 남아 있을 수 있습니다.</translation>
+        <source>correction points %1 / %2, offset %3</source>
+        <translation>오차 보정값 %1 / %2, 오프셋 %3</translation>
+    </message>
+    <message>
+        <source>the correction points and the offset</source>
+        <translation>오차 보정값(영점/스팬)과 오프셋</translation>
     </message>
 </context>
 <context>
@@ -1817,8 +1837,12 @@ You have to wait for 4 hours.</source>
         <translation>채널 %1에 교정을 시작하기 전의 환산 설정, 오차 보정값(영점/스팬)과 오프셋을 되돌려 놓습니다.</translation>
     </message>
     <message>
-        <source>Channel %1 was not given back its own settings: the device may still hold the wizard&apos;s neutral values (scaled range %2 to %3, factor 1.00, correction points %2 / %3, offset 0.00).</source>
-        <translation>채널 %1의 원래 설정을 되돌려 놓지 못했습니다: 장치에 교정용 중립값(환산 범위 %2 ~ %3, 배율 1.00, 오차 보정값 %2 / %3, 오프셋 0.00)이 아직 남아 있을 수 있습니다.</translation>
+        <source>scaled range %1 to %2, factor %3, correction points %4 / %5, offset %6</source>
+        <translation>환산 범위 %1 ~ %2, 배율 %3, 오차 보정값 %4 / %5, 오프셋 %6</translation>
+    </message>
+    <message>
+        <source>the scaling, correction points and offset</source>
+        <translation>환산 설정, 오차 보정값(영점/스팬)과 오프셋</translation>
     </message>
 </context>
 <context>

@@ -285,14 +285,31 @@ void MainWindow::removePage()
         return;
     AbstractZedizozeri* page = m_zedizozeri;
     m_zedizozeri = nullptr;
+    // What the page could not finish (a channel a wizard left with neutral
+    // values) is said once it has gone; nothing of it goes to another device.
+    const QStringList unfinished = page->leave();
     if (QWidget* w = dynamic_cast<QWidget*>(page)) {
         ui->verticalLayout->removeWidget(w);
         w->hide();
+        if (!unfinished.isEmpty()) {
+            connect(w, &QObject::destroyed, this, [this, unfinished] {
+                QMetaObject::invokeMethod(this, [this, unfinished] { showUnfinished(unfinished); },
+                                          Qt::QueuedConnection);
+            });
+        }
         // Its code may be running below us (a box it opened): deleted later.
         w->deleteLater();
     } else {
         delete page;
+        if (!unfinished.isEmpty())
+            QMetaObject::invokeMethod(this, [this, unfinished] { showUnfinished(unfinished); }, Qt::QueuedConnection);
     }
+}
+
+void MainWindow::showUnfinished(const QStringList& texts)
+{
+    LogStream() << "the device's page has gone with what it could not finish";
+    MessageBoxes::critical(this, QStringLiteral("ERROR"), texts.join(QStringLiteral("\n\n")));
 }
 
 void MainWindow::showDeviceSelector()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class AbstractZedizozeri;
 class QTimer;
@@ -82,6 +83,8 @@ private:
     void sendVersionRequest();
     void setCommandDelay(int ms);
     void removePage();
+    // The box of what a page that has gone could not finish.
+    void showUnfinished(const QStringList& texts);
     void releasePort();
     void writeFollowUp(const QByteArray& command);
     bool pollMayWrite();

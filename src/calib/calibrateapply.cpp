@@ -119,17 +119,9 @@ void CalibrateApply::slotReadCurrentValue()
 {
     if (!m_zedizozeri || (m_zedizozeriIsObject && !m_zedizozeriObject))
         return;
-    const double value = m_zedizozeri->channelValue(m_channel);
-    if (!std::isnan(value)) {
-        m_awaiting = false;
-        ui->label_reading->clear();
-        setCurrentValue(value);
-        return;
-    }
-    // A value from before the wizard's last change, or none at all. A
-    // calibrator that polls brings one with its next measurement line; one
-    // that does not is asked for it.
-    LogStream() << "CalibrateApply: channel" << m_channel << "has no new value, reading kept";
+    // A calibrator that does not poll is asked for a measurement at every
+    // press: the technician changes the input between points, and nothing
+    // else brings a value measured at this one.
     QPointer<CalibrateApply> self(this);
     const auto request = m_zedizozeri->requestMeasurement(m_channel, this, [self](double measured) {
         if (self)
@@ -137,21 +129,28 @@ void CalibrateApply::slotReadCurrentValue()
     });
     if (!self)
         return;
-    switch (request) {
-    case AbstractZedizozeri::MeasurementRequest::Asked:
-        m_awaiting = true;
-        ui->label_reading->setText(askedText());
-        break;
-    case AbstractZedizozeri::MeasurementRequest::Refused:
+    if (request == AbstractZedizozeri::MeasurementRequest::NotAsked) {
         m_awaiting = false;
-        ui->label_reading->setText(notAskedText());
-        break;
-    case AbstractZedizozeri::MeasurementRequest::NotAsked:
-        m_awaiting = false;
+        const double value = m_zedizozeri->channelValue(m_channel);
+        if (!std::isnan(value)) {
+            ui->label_reading->clear();
+            setCurrentValue(value);
+            return;
+        }
+        // A value from before the wizard's last change, or none at all: the
+        // next poll brings one.
+        LogStream() << "CalibrateApply: channel" << m_channel << "has no new value, reading kept";
         ui->label_reading->setText(waitingText());
-        break;
+        setCurrentValue(value);
+        return;
     }
-    setCurrentValue(value);
+    // Until the measurement comes, the point holds no reading of this press.
+    const bool asked = request == AbstractZedizozeri::MeasurementRequest::Asked;
+    if (QWizard* w = wizard())
+        connect(w, &QWizard::currentIdChanged, this, &CalibrateApply::pageChanged, Qt::UniqueConnection);
+    m_awaiting = asked;
+    ui->label_reading->setText(asked ? askedText() : notAskedText());
+    setCurrentValue(qQNaN());
 }
 
 void CalibrateApply::takeMeasured(double value)
@@ -161,10 +160,24 @@ void CalibrateApply::takeMeasured(double value)
     m_awaiting = false;
     LogStream() << "CalibrateApply: channel" << m_channel << "measured as asked:" << value;
     if (std::isnan(value))
-        ui->label_reading->setText(noNumberText());
+        ui->label_reading->setText(noValueText());
     else
         ui->label_reading->clear();
     setCurrentValue(value);
+}
+
+// The wizard leaves this page: the measurement READ asked for belongs to
+// this page, and a line that comes later fills nothing.
+void CalibrateApply::pageChanged()
+{
+    QWizard* w = wizard();
+    if (!m_awaiting || (w && w->currentPage() == this))
+        return;
+    m_awaiting = false;
+    ui->label_reading->clear();
+    if (m_zedizozeri && (!m_zedizozeriIsObject || m_zedizozeriObject))
+        m_zedizozeri->cancelMeasurement(this);
+    LogStream() << "CalibrateApply: channel" << m_channel << "page left, the measurement asked for is dropped";
 }
 
 QString CalibrateApply::waitingText()
@@ -183,9 +196,9 @@ QString CalibrateApply::notAskedText()
               "once it has ended.");
 }
 
-QString CalibrateApply::noNumberText()
+QString CalibrateApply::noValueText()
 {
-    return tr("The device's measurement holds no number for this channel: check the input, then press READ again.");
+    return tr("No value for this channel came from the device in time: check the input, then press READ again.");
 }
 
 QString CalibrateApply::readingNote() const

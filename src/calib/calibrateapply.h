@@ -18,15 +18,16 @@ class CalibrateApply;
 // The reading box starts with the value the channel showed when the wizard
 // was built; that value is only shown, it is no reading: the point counts as
 // taken once READ brought a number, the technician typed one, or the owner
-// set one (setCurrentValue). READ takes only a value the device measured
-// after the page's last write (the calibrator's channelValue is NaN until
-// then). A reading that is not a number (no value since that write, or none
-// at all) never enters the page: the box keeps what it held, the point is not
-// taken, a note beside it says why, and Apply stays disabled until a number
-// is there. On a calibrator that polls the note says to wait for the device's
-// next value; one that does not poll is asked for a measurement instead, and
-// its value is taken when it comes, as if READ had been pressed then (unless
-// a number was typed meanwhile).
+// set one (setCurrentValue). On a calibrator that polls, READ takes only a
+// value the device measured after the page's last write (the calibrator's
+// channelValue is NaN until then); without one the note says to wait for the
+// device's next value. A calibrator that does not poll is asked for a
+// measurement at every press, and the value measured after the press is
+// taken when it comes (unless a number was typed meanwhile); the request
+// ends with that page (Next, Back, the wizard's close) and with its answer
+// time. A reading that is not a number never enters the page: the box keeps
+// what it held, the point is not taken, a note beside it says why, and Apply
+// stays disabled until a number is there.
 // Apply checks the points of the calibration (the wizard's apply pages)
 // first: a point not taken or two equal readings are refused with a box and
 // no signalDelta().
@@ -51,12 +52,12 @@ public:
     // measured since the device's last change (empty otherwise).
     QString readingNote() const;
     // The notes: wait for the next polled value; a measurement was asked
-    // for; it could not be asked for (another command on its way); the
-    // measurement asked for came without a number.
+    // for; it could not be asked for (another command on its way); no number
+    // for the channel came within the answer time.
     static QString waitingText();
     static QString askedText();
     static QString notAskedText();
-    static QString noNumberText();
+    static QString noValueText();
 
 signals:
     void signalDelta();
@@ -67,6 +68,7 @@ private slots:
     void slotApply();
 
 private:
+    void pageChanged();
     void updateDiff();
     // taken: the box holds a reading taken for the point; shown: the box
     // holds a number (the start value counts), which Apply needs.

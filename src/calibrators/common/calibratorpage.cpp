@@ -13,6 +13,9 @@
 #include <QLCDNumber>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 CalibratorPage::CalibratorPage(const QString& modelName, int firmware, const QString& serial, QWidget* parent,
                                CalibratorHost* host)
     : QWidget(parent)
@@ -22,6 +25,7 @@ CalibratorPage::CalibratorPage(const QString& modelName, int firmware, const QSt
     , m_zqVersion(firmware)
 {
     m_engine->setFirmware(firmware);
+    m_engine->setDeviceName(modelName, serial);
     m_engine->setWidgetSwitch([this](bool enable) { setWidgetsEnabled(enable); });
     m_wizards = new WizardSession(this, m_engine);
     // Any write may change what the device measures (a unit, a range, the
@@ -33,6 +37,8 @@ CalibratorPage::CalibratorPage(const QString& modelName, int firmware, const QSt
             m_panel.markStale();
     });
     m_panel.setShownSink([this](int slot) { measurementShown(slot); });
+    m_measurementTimer.setSingleShot(true);
+    connect(&m_measurementTimer, &QTimer::timeout, this, &CalibratorPage::measurementTimedOut);
 }
 
 CalibratorPage::~CalibratorPage() = default;
@@ -174,40 +180,56 @@ double CalibratorPage::channelValue(int channel)
 
 // ---- a measurement asked for by READ ------------------------------------------
 
-bool CalibratorPage::measurementOnItsWay() const
-{
-    return !m_measurementDue.hasExpired();
-}
-
 CalibratorPage::MeasurementRequest CalibratorPage::requestMeasurement(int channel, QObject* receiver,
                                                                      std::function<void(double value)> taken)
 {
     if (polls() || m_measurementCommand.isEmpty())
         return MeasurementRequest::NotAsked;
-    if (!measurementOnItsWay()) {
-        // Never inside another command's sequence: with a command waiting for
-        // its delay the engine refuses the action itself; a sequence on its
-        // way, or anything the engine has due behind one, is refused here in
-        // the same words.
-        if (!m_engine->isIdle() && !m_engine->isQueued()) {
-            LogStream() << "a command is on its way; the measurement of channel" << channel << "is not asked for";
-            if (CalibratorHost* host = m_engine->host())
-                host->showStatusMessage(CommandEngine::busyText());
-            return MeasurementRequest::Refused;
-        }
-        if (!m_engine->queueAction([this] { writeMeasurementRequest(); }))
-            return MeasurementRequest::Refused;
-        m_measurementDue = QDeadlineTimer(commandDelay + kMeasurementAnswerMs);
-        LogStream() << "channel" << channel << "has no new value: a measurement is asked for";
+    // A new press replaces the receiver's earlier one.
+    cancelMeasurement(receiver);
+    if (m_requestOut) {
+        // The answer on its way was measured before this press: the device
+        // is asked again once it has come (or its time is over).
+        LogStream() << "a measurement is on its way; channel" << channel << "is asked for again after it";
+        m_measurementWaiters.append(MeasurementWaiter{channel, receiver, std::move(taken), false});
+        return MeasurementRequest::Asked;
     }
-    for (MeasurementWaiter& waiter : m_measurementWaiters) {
-        if (waiter.channel == channel && waiter.receiver == receiver) {
-            waiter.taken = std::move(taken);
-            return MeasurementRequest::Asked;
-        }
-    }
-    m_measurementWaiters.append(MeasurementWaiter{channel, receiver, std::move(taken)});
+    if (!askForMeasurement())
+        return MeasurementRequest::Refused;
+    LogStream() << "channel" << channel << ": a measurement is asked for";
+    m_measurementWaiters.append(MeasurementWaiter{channel, receiver, std::move(taken), true});
     return MeasurementRequest::Asked;
+}
+
+bool CalibratorPage::askForMeasurement()
+{
+    // Never inside another command's sequence: with a command waiting for
+    // its delay the engine refuses the action itself; a sequence on its
+    // way, or anything the engine has due behind one, is refused here in the
+    // same words.
+    if (!m_engine->isIdle() && !m_engine->isQueued()) {
+        LogStream() << "a command is on its way; no measurement is asked for";
+        if (CalibratorHost* host = m_engine->host())
+            host->showStatusMessage(CommandEngine::busyText());
+        return false;
+    }
+    if (!m_engine->queueAction([this] { writeMeasurementRequest(); }))
+        return false;
+    m_requestOut = true;
+    m_measurementTimer.start(commandDelay + kMeasurementAnswerMs);
+    return true;
+}
+
+void CalibratorPage::cancelMeasurement(QObject* receiver)
+{
+    for (auto it = m_measurementWaiters.begin(); it != m_measurementWaiters.end();) {
+        if (!it->receiver || it->receiver == receiver)
+            it = m_measurementWaiters.erase(it);
+        else
+            ++it;
+    }
+    if (m_measurementWaiters.isEmpty() && !m_requestOut)
+        m_measurementTimer.stop();
 }
 
 // Written as the poll writes it: it changes nothing on the device, so no
@@ -215,34 +237,98 @@ CalibratorPage::MeasurementRequest CalibratorPage::requestMeasurement(int channe
 // free again at once; the answer comes as a measurement line.
 void CalibratorPage::writeMeasurementRequest()
 {
-    if (m_engine->writeData(m_measurementCommand)) {
-        m_measurementDue = QDeadlineTimer(kMeasurementAnswerMs);
-    } else {
-        LogStream() << "the measurement asked for could not be written";
-        m_measurementDue = QDeadlineTimer();
-    }
+    const bool written = m_engine->writeData(m_measurementCommand);
     m_engine->goIdle();
+    if (written) {
+        m_measurementTimer.start(kMeasurementAnswerMs);
+        return;
+    }
+    LogStream() << "the measurement asked for could not be written";
+    m_requestOut = false;
+    m_measurementTimer.stop();
+    endWaiters(nullptr);
 }
 
-// Any measurement line ends the request (the device answers in order); the
-// receivers waiting for this slot's channel take its value now, as READ would.
+// Any measurement line ends the request on its way (the device answers in
+// order). The waiters asked for before it take their channel's number; a
+// line without one leaves them waiting, and a waiter pressed while the
+// request was on its way is asked for now.
 void CalibratorPage::measurementShown(int slot)
 {
-    m_measurementDue = QDeadlineTimer();
-    if (m_measurementWaiters.isEmpty())
-        return;
+    m_requestOut = false;
+    const double value = m_panel.value(slot);
     QList<MeasurementWaiter> due;
+    bool unarmed = false;
     for (auto it = m_measurementWaiters.begin(); it != m_measurementWaiters.end();) {
-        if (it->channel == slot) {
+        if (it->armed && it->channel == slot && !std::isnan(value)) {
             due.append(*it);
+            it = m_measurementWaiters.erase(it);
+        } else {
+            unarmed = unarmed || !it->armed;
+            ++it;
+        }
+    }
+    if (unarmed && !m_askAgainDue) {
+        m_askAgainDue = true;
+        // Once the whole line has been shown.
+        QMetaObject::invokeMethod(this, &CalibratorPage::askAgain, Qt::QueuedConnection);
+    } else if (m_measurementWaiters.isEmpty()) {
+        m_measurementTimer.stop();
+    }
+    for (const MeasurementWaiter& waiter : qAsConst(due)) {
+        if (waiter.receiver)
+            waiter.taken(value);
+    }
+}
+
+void CalibratorPage::askAgain()
+{
+    m_askAgainDue = false;
+    const bool waiting = std::any_of(m_measurementWaiters.cbegin(), m_measurementWaiters.cend(),
+                                     [](const MeasurementWaiter& w) { return !w.armed; });
+    if (!waiting || m_requestOut)
+        return;
+    if (!askForMeasurement()) {
+        endWaiters([](const MeasurementWaiter& w) { return !w.armed; });
+        return;
+    }
+    LogStream() << "a measurement is asked for again";
+    for (MeasurementWaiter& waiter : m_measurementWaiters)
+        waiter.armed = true;
+}
+
+// No number within the answer time: the waiters get NaN; those pressed
+// while the request was on its way are asked for now.
+void CalibratorPage::measurementTimedOut()
+{
+    if (m_requestOut)
+        LogStream() << "no answer to the measurement asked for";
+    m_requestOut = false;
+    endWaiters([](const MeasurementWaiter& w) { return w.armed; });
+    askAgain();
+}
+
+void CalibratorPage::endWaiters(const std::function<bool(const MeasurementWaiter&)>& pred)
+{
+    QList<MeasurementWaiter> ended;
+    for (auto it = m_measurementWaiters.begin(); it != m_measurementWaiters.end();) {
+        if (!pred || pred(*it)) {
+            ended.append(*it);
             it = m_measurementWaiters.erase(it);
         } else {
             ++it;
         }
     }
-    const double value = m_panel.value(slot);
-    for (const MeasurementWaiter& waiter : qAsConst(due)) {
+    for (const MeasurementWaiter& waiter : qAsConst(ended)) {
         if (waiter.receiver)
-            waiter.taken(value);
+            waiter.taken(qQNaN());
     }
+}
+
+QStringList CalibratorPage::leave()
+{
+    m_measurementWaiters.clear();
+    m_measurementTimer.stop();
+    m_requestOut = false;
+    return m_engine->abandon();
 }

@@ -5,9 +5,9 @@
 #include "calibrators/common/measurementpanel.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -45,14 +45,18 @@ public:
     // command: through the engine, once the command delay has passed, written
     // as the poll writes it (no change of the device, so no value goes stale
     // by it). Refused while another command is on its way. A request counts
-    // as on its way until the next measurement line, or for
-    // kMeasurementAnswerMs after its write when no line comes.
+    // as on its way until the next measurement line (the device answers in
+    // order), or for kMeasurementAnswerMs after its write when no line
+    // comes; a receiver waits for a number for its channel as long.
     MeasurementRequest requestMeasurement(int channel, QObject* receiver,
                                           std::function<void(double value)> taken) override;
+    void cancelMeasurement(QObject* receiver) override;
     void setMeasurementCommand(const QByteArray& command) override { m_measurementCommand = command; }
-    // How long the answer to a requested measurement is waited for before
-    // READ may ask again.
+    // How long the answer to a requested measurement is waited for.
     static constexpr int kMeasurementAnswerMs = 2000;
+    // The wizard ends, nothing more is written, and the boxes of the
+    // give-backs that can no longer go out are returned.
+    QStringList leave() override;
 
     // Whether the page polls now (the engine's pollAllowed hook).
     bool polls() const { return !m_pollAllowed || m_pollAllowed(); }
@@ -126,25 +130,37 @@ protected:
     int m_zqVersion;
 
 private:
+    // READ's request for a measurement: the command, whether one is on its
+    // way (queued or written, its answer not in yet), the answer time, and
+    // who waits for which channel.
+    struct MeasurementWaiter {
+        int channel = 0;
+        QPointer<QObject> receiver;
+        std::function<void(double)> taken;
+        // Its own request has been asked for: every line from then on was
+        // measured after the press. An unarmed waiter was pressed while an
+        // earlier request was on its way; it is asked for once that ends.
+        bool armed = false;
+    };
+
     QLabel* serialLabel() const;
     void showMeasurement(const Measurement& m, const QString& line);
-    bool measurementOnItsWay() const;
+    bool askForMeasurement();
     void writeMeasurementRequest();
     void measurementShown(int slot);
+    void measurementTimedOut();
+    void askAgain();
+    // Ends the waiters that match (a null pred: all) with NaN.
+    void endWaiters(const std::function<bool(const MeasurementWaiter&)>& pred);
 
     QList<QWidget*> m_groups;
     QList<std::function<void(bool)>> m_switches;
     QList<Measurement> m_measurements;
     std::function<bool()> m_pollAllowed;
 
-    // READ's request for a measurement: the command, until when it counts as
-    // on its way (expired when none is) and who waits for which channel.
-    struct MeasurementWaiter {
-        int channel = 0;
-        QPointer<QObject> receiver;
-        std::function<void(double)> taken;
-    };
     QByteArray m_measurementCommand;
-    QDeadlineTimer m_measurementDue;
+    bool m_requestOut = false;
+    bool m_askAgainDue = false;
+    QTimer m_measurementTimer;
     QList<MeasurementWaiter> m_measurementWaiters;
 };

@@ -342,12 +342,16 @@ bool CommandEngine::refuseQueued(const QString& what)
 // up first.
 bool CommandEngine::putOffRead(int read)
 {
-    if (isWriteAwaited() && (!m_sinceWritten.isValid() || m_sinceWritten.elapsed() >= answerLostMs))
+    if (isAnswerAwaited() && answerLost())
         giveUpLost();
-    const bool awaited = isWriteAwaited();
+    const bool awaited = isAnswerAwaited();
     if (!isWriteQueued() && !awaited && !isGiveBackDue() && !m_showingBoxes)
         return false;
-    if (read == kFullRead || m_readAfterWrite == kNoRead)
+    // Behind a read's own answer the read starts over whole, whatever part
+    // of it was asked for.
+    if (isReadAwaited())
+        m_readAfterWrite = kFullRead;
+    else if (read == kFullRead || m_readAfterWrite == kNoRead)
         m_readAfterWrite = read;
     LogStream() << "the read follows the command on its way :"
                 << (m_action ? QStringLiteral("an action of the page") : loggable(shownCommand(m_command)));
@@ -357,6 +361,11 @@ bool CommandEngine::putOffRead(int read)
         m_lostTimer.start(int(qMax(qint64(1), qint64(answerLostMs) - m_sinceWritten.elapsed())));
     startDue();
     return true;
+}
+
+bool CommandEngine::answerLost() const
+{
+    return !m_sinceWritten.isValid() || m_sinceWritten.elapsed() >= answerLostMs;
 }
 
 // The answer has been missing for answerLostMs: the device may hold the
@@ -373,17 +382,24 @@ void CommandEngine::giveUpLost()
         errorBoxLater(texts(APPLY).errorBox + QLatin1Char('\n') + failed);
 }
 
-// A read put off behind a written command whose answer has not come: it
-// gives that command up once the answer counts as lost.
+// A read or a give-back put off behind a command whose answer has not come:
+// that command is given up once the answer counts as lost.
 void CommandEngine::lostTimeout()
 {
-    if (m_readAfterWrite == kNoRead || !isWriteAwaited())
+    if (!isAnswerAwaited())
         return;
-    startRead();
+    if (m_readAfterWrite != kNoRead)
+        startRead();
+    else if (!m_owed.isEmpty())
+        giveUpLost();
 }
 
 void CommandEngine::oweGiveBack(const GiveBack& giveBack)
 {
+    m_owed.append(giveBack);
+    // The page is going: abandon() collects it, nothing is sent.
+    if (m_abandoned)
+        return;
     // Only the ended wizard's own chain can wait here: its next command
     // would write a neutral value after the wizard has gone.
     if (m_delay.isActive() && !m_action && m_mode != REFRESH) {
@@ -394,10 +410,64 @@ void CommandEngine::oweGiveBack(const GiveBack& giveBack)
         m_channel = 0;
         m_command.clear();
     }
-    m_owed.append(giveBack);
+    // An error's own box says what is given back.
+    if (!giveBack.applyCut.isEmpty() && !m_aborting) {
+        m_owed.last().saysGivenBack = true;
+        errorBoxLater(giveBack.applyCut);
+    }
+    // A wizard's close is let through only once its command's answer has
+    // been missing that long: the give-back does not wait for it for ever.
+    if (isWriteAwaited())
+        m_lostTimer.start(int(qMax(qint64(1), qint64(answerLostMs) - m_sinceWritten.elapsed())));
     // From the event loop: a page that ends its wizard as it is destroyed
     // sends nothing.
     QMetaObject::invokeMethod(this, &CommandEngine::startDue, Qt::QueuedConnection);
+}
+
+void CommandEngine::setDeviceName(const QString& model, const QString& serial)
+{
+    m_deviceName = serial.isEmpty() ? model : tr("%1 (serial %2)").arg(model, serial);
+}
+
+QString CommandEngine::notGivenBackText(int channel, const QString& what, const QString& neutral,
+                                        const QString& before) const
+{
+    return tr("%1, channel %2: %3 were not given back. The device may still hold the wizard's neutral values (%4). "
+              "Before the wizard the channel held %5: set them again by hand.")
+        .arg(m_deviceName.isEmpty() ? tr("The device") : m_deviceName, QString::number(channel), what, neutral,
+             before);
+}
+
+QString CommandEngine::applyCutText(int channel)
+{
+    return tr("Channel %1's Apply was not completed: the channel is given back the values it had before the "
+              "wizard.")
+        .arg(channel);
+}
+
+QStringList CommandEngine::abandon()
+{
+    m_abandoned = true;
+    m_delay.stop();
+    m_lostTimer.stop();
+    m_refreshTimer.stop();
+    m_action = nullptr;
+    m_readAfterWrite = kNoRead;
+    QPointer<CommandEngine> self(this);
+    emit abandoning();
+    if (!self)
+        return {};
+    QStringList boxes;
+    if (m_givingBack)
+        boxes << m_running.failedBox;
+    for (const GiveBack& owed : qAsConst(m_owed))
+        boxes << owed.failedBox;
+    m_owed.clear();
+    m_givingBack = false;
+    m_queuedBoxes.clear();
+    if (!boxes.isEmpty())
+        LogStream() << "the page goes with" << boxes.size() << "give-back(s) not done";
+    return boxes;
 }
 
 // What waits for the engine to be free (no sequence, no delay, no box):
@@ -405,7 +475,7 @@ void CommandEngine::oweGiveBack(const GiveBack& giveBack)
 // write's own re-read is this read).
 void CommandEngine::startDue()
 {
-    if (m_mode != DEFAULT || m_delay.isActive() || m_showingBoxes)
+    if (m_abandoned || m_mode != DEFAULT || m_delay.isActive() || m_showingBoxes)
         return;
     QPointer<CommandEngine> self(this);
     while (!m_owed.isEmpty()) {
@@ -458,6 +528,10 @@ bool CommandEngine::writeNow(int mode, int seq, const QString& command, int chan
     m_seq = seq;
     m_command = command;
     m_channel = channel;
+    if (m_abandoned) {
+        LogStream() << "the page goes, not written :" << loggable(shownCommand(command));
+        return false;
+    }
     LogStream() << "writeCommand(" << loggable(shownCommand(command)) << "), mode=" << mode;
     QPointer<CommandEngine> self(this);
     const bool written = m_host && m_host->writeData(command.toLatin1());
@@ -492,10 +566,13 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
 {
     QPointer<CommandEngine> self(this);
     m_seq = 0;
-    // The hook may end a wizard, which then owes its channel a give-back.
+    // The hook may end a wizard, which then owes its channel a give-back;
+    // this error's box says so.
+    m_aborting = true;
     const bool changed = m_hooks.aborted ? m_hooks.aborted(mode) : false;
     if (!self)
         return;
+    m_aborting = false;
     QString text = box;
     if (m_givingBack) {
         text += QLatin1Char('\n') + m_running.failedBox;
@@ -503,7 +580,7 @@ void CommandEngine::abort(int mode, const QString& status, const QString& box, b
     } else {
         for (GiveBack& owed : m_owed) {
             text += QLatin1Char('\n') + owed.notice;
-            owed.afterError = true;
+            owed.saysGivenBack = true;
         }
     }
     if (m_host)
@@ -575,7 +652,7 @@ void CommandEngine::goIdle()
 
 bool CommandEngine::writeData(const QByteArray& command)
 {
-    if (!m_host)
+    if (!m_host || m_abandoned)
         return false;
     emit txLit(true);
     m_txTimer.start();
@@ -723,6 +800,17 @@ void CommandEngine::readData(const QString& line)
     if (name.isEmpty() || !m_keys.value(m_mode).contains(name)) {
         if (m_mode != DEFAULT && m_keys.value(DEFAULT).contains(name))
             LogStream() << "measurement during a sequence, dropped :" << loggable(line);
+        return;
+    }
+
+    // The answer a new read waited for: the read on its way starts over.
+    if (m_mode == REFRESH && m_readAfterWrite != kNoRead) {
+        LogStream() << "the answer the new read waited for, the read starts over :" << loggable(line);
+        m_lostTimer.stop();
+        m_readIndex = -1;
+        m_mode = DEFAULT;
+        m_seq = 0;
+        startDue();
         return;
     }
 
@@ -995,10 +1083,21 @@ void CommandEngine::finishWrite(bool success)
         return;
     if (m_host) {
         const Texts t = texts(m_mode);
-        // After an error's box, the write that succeeds is the give-back
-        // alone, not what the technician asked for.
-        const QString done = m_givingBack && m_running.afterError ? givenBackText() : t.success;
-        m_host->showStatusMessage(success ? done : t.error);
+        QString text = success ? t.success : t.error;
+        if (success && m_givingBack) {
+            // After an error's box or an Apply cut short, the write that
+            // succeeds is the give-back alone, not what the technician
+            // asked for.
+            if (m_running.saysGivenBack)
+                text = givenBackText();
+        } else if (success && !m_owed.isEmpty()) {
+            // The wizard that wrote this has ended before its sequence did:
+            // nothing it asked for was completed, and its give-back follows.
+            LogStream() << "a write of an ended wizard was answered; its give-back follows";
+            text.clear();
+        }
+        if (!text.isEmpty())
+            m_host->showStatusMessage(text);
     }
     goIdle();
 }

@@ -242,6 +242,11 @@ public:
     {
         return m_mode != DEFAULT && m_mode != REFRESH && !m_delay.isActive() && !m_writeEnded && !m_answering;
     }
+    // A read's command waits for its answer.
+    bool isReadAwaited() const
+    {
+        return m_mode == REFRESH && m_readIndex >= 0 && !m_delay.isActive() && !m_answering;
+    }
     // A read asked for while a write waited; it starts once that write's
     // sequence has ended.
     bool isReadAfterWriteDue() const { return m_readAfterWrite != kNoRead; }
@@ -256,23 +261,48 @@ public:
         // Added to the box of an error that ended the wizard: the channel's
         // earlier values are being given back.
         QString notice;
-        // Added to the box when the give-back itself is refused, cannot be
-        // written or its answer is lost: the values the device may still hold.
+        // The box of a give-back that cannot finish (refused, not written,
+        // its answer lost, or the page gone): which device and channel, the
+        // values the device may still hold and those it held before the
+        // wizard (notGivenBackText).
         QString failedBox;
+        // The wizard ended while its Apply was on its way: this box says the
+        // Apply was not completed and the earlier values are given back.
+        QString applyCut;
         // Queues the write-back's first command; the owner's answer steps
         // carry it to its end.
         std::function<void()> start;
-        // Owed by an error's abort: its end says it gave the values back
-        // rather than the write's success.
-        bool afterError = false;
+        // Owed by an error's abort or by an Apply cut short: its end says it
+        // gave the values back rather than the write's success.
+        bool saysGivenBack = false;
     };
     // A give-back is due. It goes out as soon as the engine is free (a
     // sequence on its way ends first, the boxes queued are closed first),
     // before any read, and is never refused: a command still waiting for
     // its delay (the ended wizard's next chain command) is dropped for it.
+    // A written command whose answer has been missing for answerLostMs is
+    // given up for it. The write that was on its way ends on no success
+    // text: the wizard that owned it has ended.
     void oweGiveBack(const GiveBack& giveBack);
     // A give-back is due or on its way.
     bool isGiveBackDue() const { return !m_owed.isEmpty() || m_givingBack; }
+
+    // The device as boxes name it: the model, and its serial number where
+    // it was read ("ZQ11 (serial A1B2C3)").
+    void setDeviceName(const QString& model, const QString& serial);
+    QString deviceName() const { return m_deviceName; }
+    // The box of a give-back that could not finish: what: the settings not
+    // given back ("the correction points and the offset"); neutral: the
+    // wizard's values the device may still hold; before: the values the
+    // channel held before the wizard.
+    QString notGivenBackText(int channel, const QString& what, const QString& neutral, const QString& before) const;
+    // The box of a wizard closed while its Apply was on its way.
+    static QString applyCutText(int channel);
+
+    // The page goes (unplug, a new version line, another model): the
+    // wizards end (abandoning), nothing more is written, and the boxes of
+    // the give-backs that can no longer go out are returned.
+    QStringList abandon();
 
     // Queues one command: polling and widgets off, busy, and the delay timer
     // (re)started. A read's command replaces a read's command still waiting
@@ -332,9 +362,12 @@ public slots:
     // The full read (REFRESH button, constructor, re-reads). While a write
     // waits for the command delay or for its answer, its sequence goes on to
     // its end (its chain, its box) and exactly one read follows; a give-back
-    // due goes before it. Only a command whose answer has been missing for
-    // answerLostMs is given up at once; a read asked for sooner starts by
-    // itself once that time has passed without the answer.
+    // due goes before it. While a read's command waits for its answer, that
+    // answer is awaited and the read then starts over whole (a read's
+    // command still waiting for its delay is replaced at once). Only a
+    // command whose answer has been missing for answerLostMs is given up at
+    // once; a read asked for sooner starts by itself once that time has
+    // passed without the answer.
     void refresh();
     // A full read 50 ms from now.
     void refreshLater();
@@ -352,11 +385,15 @@ signals:
     void commandWritten(int mode, int seq);
     // A command could not be written; emitted after the engine's own path.
     void writeFailed(int mode, int seq);
+    // The page goes: an open wizard ends now and hands in what it owes.
+    void abandoning();
 
 private:
     void slotWriteDelay();
     bool refuseQueued(const QString& what);
     bool putOffRead(int read);
+    bool isAnswerAwaited() const { return isWriteAwaited() || isReadAwaited(); }
+    bool answerLost() const;
     void giveUpLost();
     void lostTimeout();
     void startDue();
@@ -423,6 +460,11 @@ private:
     // An answer is being handled.
     bool m_answering = false;
     QTimer m_lostTimer;
+    QString m_deviceName;
+    // The page is going: nothing more is written.
+    bool m_abandoned = false;
+    // An error's abort hook runs (a wizard it ends owes a give-back).
+    bool m_aborting = false;
     // The give-backs due, and the one on its way.
     QList<GiveBack> m_owed;
     GiveBack m_running;

@@ -30,6 +30,8 @@ RangeCalibration::RangeCalibration(QWidget* page, AbstractZedizozeri* calibrator
 {
     if (m_unit)
         connect(m_unit, &TemperatureUnit::writeEnded, this, &RangeCalibration::unitWritten);
+    // The page goes: the wizard ends and hands in what it owes.
+    connect(m_engine, &CommandEngine::abandoning, this, &RangeCalibration::close);
 }
 
 QString RangeCalibration::fixed2(double v)
@@ -83,32 +85,38 @@ void RangeCalibration::show(int step, const Answer& a)
 void RangeCalibration::close()
 {
     m_session->close();
+    const bool applying = m_applying;
     m_rangeChain = false;
+    m_applying = false;
     m_awaitingCelsius = false;
     m_givingBack = Held();
     const Held held = m_held;
     m_held = Held();
     if (held.channel)
-        giveBack(held);
+        giveBack(held, applying);
 }
 
 void RangeCalibration::writeEnded()
 {
     m_rangeChain = false;
+    m_applying = false;
     m_givingBack = Held();
 }
 
 // The engine sends it once it is free: CLO, CHI, then the offset, each
-// judged by its echo, before any read.
-void RangeCalibration::giveBack(const Held& held)
+// judged by its echo, before any read. applyCut: the wizard ended while its
+// Apply was on its way.
+void RangeCalibration::giveBack(const Held& held, bool applyCut)
 {
     CommandEngine::GiveBack back;
     back.notice = tr("Channel %1 is given back the correction points and the offset it had before the wizard.")
                       .arg(held.channel);
-    back.failedBox = tr("Channel %1 was not given back its correction points and offset: the device may still "
-                        "hold the wizard's neutral values (correction points %2 / %3, offset 0).")
-                         .arg(held.channel)
-                         .arg(held.neutralLow, held.neutralHigh);
+    const QString values = tr("correction points %1 / %2, offset %3");
+    back.failedBox = m_engine->notGivenBackText(held.channel, tr("the correction points and the offset"),
+                                                values.arg(held.neutralLow, held.neutralHigh, QStringLiteral("0")),
+                                                values.arg(held.correctionLow, held.correctionHigh, held.offset));
+    if (applyCut)
+        back.applyCut = CommandEngine::applyCutText(held.channel);
     QPointer<RangeCalibration> self(this);
     back.start = [self, held] {
         if (!self)
@@ -235,8 +243,8 @@ void RangeCalibration::applyReadings()
     if (!low)
         return;
     const int n = m_session->channel();
-    m_engine->queue(APPLY, m_config.correctionLowStep,
-                    QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(fixed2(low->currentValue())), n);
+    m_applying = m_engine->queue(APPLY, m_config.correctionLowStep,
+                                 QStringLiteral("ATCCH%1CLO %2\r\n").arg(n).arg(fixed2(low->currentValue())), n);
 }
 
 Outcome RangeCalibration::goOn(int step, const Answer& a)
@@ -293,6 +301,7 @@ Outcome RangeCalibration::goOn(int step, const Answer& a)
             return next(m_config.offsetStep, QStringLiteral("ATCOFF%1 0").arg(d));
         // The two-point chain's end: its points are the channel's own now.
         m_held = Held();
+        m_applying = false;
     }
     return Outcome::Done;
 }

@@ -28,10 +28,11 @@ class WizardSession;
 //
 // The range chain only makes the readings raw: however the wizard ends after
 // it (Finish, Escape, the title bar, a close let through while an answer is
-// lost, a chain step the device refused, a full read), the channel gets back
-// the correction points and the offset it held before the chain, as the
-// device sent them: the engine sends this give-back as soon as it is free,
-// before any read. An Apply after the chain makes its points the channel's
+// lost, a chain step the device refused, a full read, the page going), the
+// channel gets back the correction points and the offset it held before the
+// chain, as the device sent them: the engine sends this give-back as soon as
+// it is free, before any read. A wizard that ends while its Apply is on its
+// way says the Apply was not completed. An Apply after the chain makes its points the channel's
 // own: ending right after it writes nothing, and a range chain run again
 // (Back to page 2) is undone back to them. The range the technician chose on
 // page 1 stays.
@@ -86,7 +87,7 @@ private:
     void pageChanged(int id);
     void applyReadings();
     struct Held;
-    void giveBack(const Held& held);
+    void giveBack(const Held& held, bool applyCut);
     void unitWritten(bool success);
     static QString fixed2(double v);
 
@@ -98,6 +99,8 @@ private:
     TemperatureUnit* m_unit;
     Config m_config;
     bool m_rangeChain = false;
+    // The two-point chain of an Apply is on its way.
+    bool m_applying = false;
     // What the channel held before the range chain neutralised it, as the
     // device sent it, and the neutral points the chain writes; channel 0
     // while there is nothing to give back (no chain yet, or an Apply since).

@@ -60,6 +60,8 @@ ScaledInputWizards::ScaledInputWizards(QWidget* page, AbstractZedizozeri* calibr
     scaledMaxSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_scaled_max_ch%1", n);
     multiplySpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_multi_ch%1", n);
     offsetSpins = channelWidgets<QDoubleSpinBox>(page, "doubleSpinBox_offset_ch%1", n);
+    // The page goes: the wizard ends and hands in what it owes.
+    connect(m_engine, &CommandEngine::abandoning, this, &ScaledInputWizards::close);
 }
 
 void ScaledInputWizards::reset(int count)
@@ -151,14 +153,15 @@ QList<CommandEngine::Step> ScaledInputWizards::answerSteps()
     };
 }
 
-void ScaledInputWizards::queueChain(int step, int channel, const QString& command, const QString& value)
+bool ScaledInputWizards::queueChain(int step, int channel, const QString& command, const QString& value)
 {
-    m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + value + QLatin1String("\r\n"), channel);
+    return m_engine->queue(APPLY, step, command.arg(channel) + QLatin1Char(' ') + value + QLatin1String("\r\n"),
+                           channel);
 }
 
-void ScaledInputWizards::queueChain(int step, int channel, const QString& command, double value)
+bool ScaledInputWizards::queueChain(int step, int channel, const QString& command, double value)
 {
-    queueChain(step, channel, command, fixed2(value));
+    return queueChain(step, channel, command, fixed2(value));
 }
 
 void ScaledInputWizards::offsetAnswered()
@@ -284,12 +287,14 @@ Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
         m_owed.values.correctionHigh = m_device.at(a.channel - 1).correctionHigh;
         m_owed.offset = false;
     }
+    m_applying = false;
     return Outcome::Done;
 }
 
 void ScaledInputWizards::writeDone()
 {
     rangeWriteChain = false;
+    m_applying = false;
     if (closeWizardAtEnd)
         close();
 }
@@ -375,7 +380,8 @@ void ScaledInputWizards::twoPointApply()
     // equal readings).
     if (!zero || !span)
         return;
-    queueChain(m_config.correctionLowStep, m_session->channel(), QStringLiteral("ATCCH%1CLO"), zero->currentValue());
+    m_applying = queueChain(m_config.correctionLowStep, m_session->channel(), QStringLiteral("ATCCH%1CLO"),
+                            zero->currentValue());
 }
 
 // Finish or Escape keep the window on screen until the give-back's end; the
@@ -392,20 +398,29 @@ void ScaledInputWizards::rangeWizardEnded()
         return;
     }
     closeWizardAtEnd = true;
-    giveBack();
+    giveBack(false);
 }
 
-void ScaledInputWizards::giveBack()
+void ScaledInputWizards::giveBack(bool applyCut)
 {
     const Owed owed = m_owed;
     m_owed = Owed();
     CommandEngine::GiveBack back;
     back.notice = tr("Channel %1 is given back the scaling, correction points and offset it had before the wizard.")
                       .arg(owed.channel);
-    back.failedBox = tr("Channel %1 was not given back its own settings: the device may still hold the wizard's "
-                        "neutral values (scaled range %2 to %3, factor 1.00, correction points %2 / %3, offset 0.00).")
-                         .arg(owed.channel)
-                         .arg(owed.neutralLow, owed.neutralHigh);
+    const QString values = tr("scaled range %1 to %2, factor %3, correction points %4 / %5, offset %6");
+    const DeviceValues& before = owed.values;
+    // After an Apply the new points stand with the offset 0: that is what
+    // the channel is given back.
+    const QString offsetBefore = owed.offset ? before.offset : QStringLiteral("0.00");
+    back.failedBox = m_engine->notGivenBackText(
+        owed.channel, tr("the scaling, correction points and offset"),
+        values.arg(owed.neutralLow, owed.neutralHigh, QStringLiteral("1.00"), owed.neutralLow, owed.neutralHigh,
+                   QStringLiteral("0.00")),
+        values.arg(before.scaledLow, before.scaledHigh, before.multiply, before.correctionLow, before.correctionHigh,
+                   offsetBefore));
+    if (applyCut)
+        back.applyCut = CommandEngine::applyCutText(owed.channel);
     QPointer<ScaledInputWizards> self(this);
     back.start = [self, owed] {
         if (!self)
@@ -474,11 +489,13 @@ void ScaledInputWizards::scaleWizardFinished(int result)
 void ScaledInputWizards::close()
 {
     m_session->close();
+    const bool applying = m_applying;
     closeWizardAtEnd = false;
     restoreAfterWizard = false;
     scaleWriteChain = false;
     rangeWriteChain = false;
+    m_applying = false;
     m_givingBack = Owed();
     if (m_owed.channel)
-        giveBack();
+        giveBack(applying);
 }

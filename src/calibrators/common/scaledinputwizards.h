@@ -124,8 +124,8 @@ private:
         bool scaleRead() const;
     };
 
-    void queueChain(int step, int channel, const QString& command, const QString& value);
-    void queueChain(int step, int channel, const QString& command, double value);
+    bool queueChain(int step, int channel, const QString& command, const QString& value);
+    bool queueChain(int step, int channel, const QString& command, double value);
     void showCorrection(bool high, const CommandEngine::Answer& a);
     CommandEngine::Outcome scaledLowAnswer(const CommandEngine::Answer& a);
     CommandEngine::Outcome scaledHighAnswer(const CommandEngine::Answer& a);
@@ -137,7 +137,8 @@ private:
     void rangeWizardPageChanged(int id);
     void twoPointApply();
     void rangeWizardEnded();
-    void giveBack();
+    // applyCut: the wizard ended while its Apply was on its way.
+    void giveBack(bool applyCut);
     void scaleWizardFinished(int result);
 
     QWidget* m_page;
@@ -152,6 +153,7 @@ private:
     bool restoreAfterWizard = false;  // the zero/span write-back
     bool scaleWriteChain = false;     // the scale wizard's write
     bool closeWizardAtEnd = false;    // the END of the running write closes the wizard
+    bool m_applying = false;          // the zero/span Apply's chain is on its way
     // What a channel the preparation switched to plain input units is given
     // back: its own values as the device sent them (after an Apply, the new
     // correction points and no offset), and the neutral ones the preparation

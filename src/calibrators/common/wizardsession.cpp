@@ -2,6 +2,7 @@
 
 #include "calibrators/common/commandengine.h"
 #include "calib/messageboxes.h"
+#include "core/calibratorhost.h"
 
 WizardSession::WizardSession(QWidget* page, CommandEngine* engine)
     : QObject(page)
@@ -34,11 +35,24 @@ bool WizardSession::confirm(int channel, bool typeSet, const QString& title, con
         MessageBoxes::critical(m_page, tr("ERROR"), tr("Please specify the sensor type."));
         return false;
     }
+    // A command on its way, or one due (an ended wizard's give-back): the
+    // question is not asked, and the status bar says why.
+    if (!isEngineFree())
+        return false;
     // The question is one translated sentence: each language places the
     // channel number itself.
     const auto answer = MessageBoxes::question(m_page, title, question.arg(channel));
     // The page may have gone, or a read started, while the question was open.
-    return self && answer == QMessageBox::Yes && m_engine->isIdle();
+    return self && answer == QMessageBox::Yes && isEngineFree();
+}
+
+bool WizardSession::isEngineFree() const
+{
+    if (m_engine->isIdle())
+        return true;
+    if (CalibratorHost* host = m_engine->host())
+        host->showStatusMessage(CommandEngine::busyText());
+    return false;
 }
 
 bool WizardSession::settingsRead(bool read)

@@ -33,6 +33,8 @@ public:
     // question titled title, its text question (translated, with %1 where
     // the channel number goes, e.g. "Do you want to calibrate the \"Channel
     // %1\" ?"). True to go on: Yes, and the page is still there and idle.
+    // While a command is on its way or due, nothing is asked and the status
+    // bar says why.
     bool confirm(int channel, bool typeSet, const QString& title, const QString& question);
     // The check of a wizard that starts from the channel's settings as the
     // device holds them, after confirm(): read tells whether the device has
@@ -66,6 +68,7 @@ public:
 
 private:
     void engineBusy(bool busy);
+    bool isEngineFree() const;
 
     QWidget* m_page;
     CommandEngine* m_engine;
