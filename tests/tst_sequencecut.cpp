@@ -36,6 +36,37 @@ QStringList cutChannelKeys(bool range, int channel)
             "ATCCH" + c + "CLO", "ATCCH" + c + "CHI", "ATCOFF" + c};
 }
 
+// The settings the cut tables preset on the channel: points and offset a
+// wizard neutralises and must give back.
+QStringList cutPreset(const QString& model)
+{
+    if (model == "ZQ11" || model == "DU400-TS")
+        return {"ATCCH1LO=-50.00", "ATCCH1HI=400.00", "ATCCH1CLO=-49.50", "ATCCH1CHI=401.20", "ATCOFF1=0.50"};
+    if (model == "ZQ20A")
+        return {"ATCCH1LO=0.00", "ATCCH1HI=100.00", "ATCCH1CLO=4.10", "ATCCH1CHI=19.80", "ATCOFF1=0.30"};
+    return {"ATCCH2CLO=4.10", "ATCCH2CHI=19.80", "ATCOFF2=-1.25"};
+}
+
+int cutChannel(const QString& model)
+{
+    return model == "DU400-CS" ? 2 : 1;
+}
+
+bool isRangeModel(const QString& model)
+{
+    return model == "ZQ11" || model == "DU400-TS";
+}
+
+// The readings of a wizard's two points, set as a READ would take them: the
+// range wizard's low and high pages, the zero/span wizard's zero and span.
+void setCutReadings(CalibWizard* wizard, bool range)
+{
+    auto* low = qobject_cast<CalibrateApply*>(wizard->page(range ? 2 : 1));
+    auto* high = qobject_cast<CalibrateApply*>(wizard->page(range ? 3 : 2));
+    low->setCurrentValue(range ? -49.0 : 4.2);
+    high->setCurrentValue(range ? 399.0 : 19.7);
+}
+
 } // namespace
 
 class tst_SequenceCut : public QObject
@@ -199,60 +230,322 @@ private slots:
         QVERIFY2(r.status().startsWith("success!"), qPrintable(r.status()));
     }
 
-    // ---- a give-back the device refuses -----------------------------------
+    // ---- a give-back the device refuses, or whose answer is lost ----------
+    // The box names the device and the channel, the neutral values the
+    // device may still hold and the values the channel held before the
+    // wizard; the read that follows shows what the device holds.
     void refusedGiveBackSaysWhatTheDeviceMayHold_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("lost");       // the answer lost (REFRESH then), else refused
+        QTest::addColumn<QString>("command"); // the give-back's command that fails
         QTest::addColumn<QString>("box");
-        QTest::newRow("ZQ11") << "ZQ11" << "ATCCH1CHI 401.20"
-                              << "error! apply calibration settings...\nZQ11 (serial A1B2C3), channel 1: the "
-                                 "correction points and the offset were not given back. The device may still hold "
-                                 "the wizard's neutral values (correction points -50.00 / 400.00, offset 0). Before "
-                                 "the wizard the channel held correction points -49.50 / 401.20, offset 0.50: set "
-                                 "them again by hand.";
-        QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M 1.00"
-                               << "error! apply calibration settings...\nZQ20A (serial A1B2C3), channel 1: the "
-                                  "scaling, correction points and offset were not given back. The device may still "
-                                  "hold the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
-                                  "correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel held "
-                                  "scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
-                                  "0.00: set them again by hand.";
+        const QString zq11 = "ZQ11 (serial A1B2C3), channel 1: the correction points and the offset were not given "
+                             "back. The device may still hold the wizard's neutral values (correction points -50.00 / "
+                             "400.00, offset 0). Before the wizard the channel held correction points -49.50 / "
+                             "401.20, offset 0.50: set them again by hand.";
+        const QString ts = QString(zq11).replace("ZQ11", "%1");
+        const QString zq20 = "ZQ20A (serial A1B2C3), channel 1: the scaling, correction points and offset were not "
+                             "given back. The device may still hold the wizard's neutral values (scaled range 4.00 "
+                             "to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard "
+                             "the channel held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / "
+                             "19.80, offset 0.30: set them again by hand.";
+        const QString cs = "%1 (serial A1B2C3), channel 2: the scaling, correction points and offset were not given "
+                           "back. The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, "
+                           "factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel "
+                           "held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
+                           "-1.25: set them again by hand.";
+        for (const bool lost : {false, true}) {
+            const char* how = lost ? "answer lost" : "refused";
+            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << "ATCCH1CHI 401.20" << zq11;
+            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << "ATCCH1CHI 401.20" << ts;
+            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << "ATCCH1M 1.00" << zq20;
+            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << "ATCCH2M 1.00" << cs;
+        }
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
     {
         QFETCH(QString, model);
-        QFETCH(QString, refused);
+        QFETCH(bool, lost);
+        QFETCH(QString, command);
         QFETCH(QString, box);
+        const int channel = cutChannel(model);
+        ScopedWait lostAfter(answerLostMs, 600);
         const SimModels::Load load = SimModels::loadOf(model);
         PageRig<CalibratorPage> r([&](SimDevice& d) {
             load(d);
-            d.setSetting("ATCCH1CLO", model == "ZQ11" ? "-49.50" : "4.10");
-            d.setSetting("ATCCH1CHI", model == "ZQ11" ? "401.20" : "19.80");
+            for (const QString& kv : cutPreset(model))
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
+        });
+        QVERIFY(r.waitIdle());
+        if (box.contains("%1"))
+            box = box.arg(r.page->modelName());
+        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        if (isRangeModel(model))
+            wizard->next();
+        QVERIFY(r.waitIdle());
+        const int mark = r.mark();
+        r.device.injectFault(command, lost ? SimDevice::Fault::NoAnswer : SimDevice::Fault::Fail);
+        QVERIFY(closeByTitleBar(wizard));
+        QVERIFY(r.waitCommand(command, mark));
+        if (lost)
+            r.w<QPushButton>("pushButton_refresh")->click();
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+        QCOMPARE(r.boxes.size(), 2);
+        QCOMPARE(r.boxes.last(), "error! apply calibration settings...\n" + box);
+        // The give-back stops there; the read that follows shows what the
+        // device holds.
+        const QStringList sent = r.commandsSince(mark);
+        QCOMPARE(sent.at(sent.indexOf(command) + 1).contains(' '), false);
+        QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
+    }
+
+    // ---- an Apply cut short ------------------------------------------------
+    // The Apply's first answer is lost and the close let through, then
+    // REFRESH; or the answer is late and the close comes while the Apply's
+    // next command waits its delay (it is dropped for the give-back). Either
+    // way a box says the Apply was not completed, the channel is given back
+    // what it held, and nothing after the click ends on the apply success.
+    void applyCutShort_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("cut");
+        for (const QString cut : {QString("lost, close, refresh"), QString("late, close")}) {
+            for (const char* model : {"ZQ11", "DU400-TS", "ZQ20A", "DU400-CS"})
+                QTest::addRow("%s, %s", model, qPrintable(cut)) << QString(model) << cut;
+        }
+    }
+    void applyCutShort()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, cut);
+        const int channel = cutChannel(model);
+        const bool range = isRangeModel(model);
+        const SimModels::Load load = SimModels::loadOf(model);
+        QVERIFY(load);
+        ScopedWait lost(answerLostMs, 600);
+        PageRig<CalibratorPage> r([&](SimDevice& d) {
+            load(d);
+            for (const QString& kv : cutPreset(model))
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
+        });
+        QVERIFY(r.waitIdle());
+        const QStringList keys = cutChannelKeys(range, channel);
+        QMap<QString, QString> held;
+        for (const QString& k : keys)
+            held.insert(k, r.device.setting(k));
+        const QString c = QString::number(channel);
+
+        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        if (range)
+            wizard->next();
+        QVERIFY(r.waitIdle());
+        if (range)
+            wizard->next();
+        wizard->next();
+        setCutReadings(wizard, range);
+        r.device.setLag(60);
+        const QString applyWrite = "ATCCH" + c + "CLO ";
+        if (cut == "lost, close, refresh")
+            r.device.injectFault(applyWrite, SimDevice::Fault::NoAnswer);
+        else
+            r.device.injectFault(applyWrite, SimDevice::Fault::Delay, 900);
+        const int mark = r.mark();
+        const qsizetype statuses = r.statusHistory.size();
+        const qsizetype boxes = r.boxes.size();
+        wizard->currentPage()->findChild<QPushButton*>("pushButton_apply")->click();
+        QVERIFY(waitFor([&] {
+            const QStringList sent = r.commandsSince(mark);
+            return !sent.isEmpty() && sent.first().startsWith(applyWrite);
+        }));
+        r.device.setLag(0);
+        if (cut == "lost, close, refresh") {
+            QVERIFY(!closeByTitleBar(wizard));
+            QVERIFY(waitFor([&] { return closeByTitleBar(wizard); }, 3000));
+            r.w<QPushButton>("pushButton_refresh")->click();
+        } else {
+            {
+                ScopedWait wide(commandDelay, 3000);
+                QVERIFY(waitFor([&] { return r.page->engine()->isWriteQueued(); }, 5000));
+            }
+            QVERIFY(closeByTitleBar(wizard));
+        }
+        QVERIFY(waitFor([&] { return wizard.isNull(); }));
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+
+        for (const QString& k : keys)
+            QVERIFY2(r.device.setting(k) == held.value(k), qPrintable(k + ' ' + r.device.setting(k) + " but "
+                                                                      + held.value(k)));
+        QCOMPARE(r.boxes.mid(boxes), QStringList{CommandEngine::applyCutText(channel)});
+        const QStringList after = r.statusHistory.mid(statuses);
+        QVERIFY2(!after.contains(CommandEngine::applySuccessText()), qPrintable(after.join(" | ")));
+        QCOMPARE(after.count(CommandEngine::givenBackText()), 1);
+        // The Apply's second point never went out after the give-back began.
+        const QStringList sent = r.commandsSince(mark);
+        QCOMPARE(sent.count("ATCCH" + c + "CHI " + held.value("ATCCH" + c + "CHI")), 1);
+    }
+
+    // ---- a give-back that cannot finish because the page goes --------------
+    // The device is unplugged while the give-back's answer is on its way, or
+    // it resets and sends its version line while the wizard holds the channel
+    // neutral: once the page has gone the window's box names the device, the
+    // channel, the neutral values and the earlier ones, and nothing of the
+    // give-back reaches the device afterwards.
+    void pageGoesWithItsGiveBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("box");
+        const QString zq20 = "ZQ20A (serial A1B2C3), channel 1: the scaling, correction points and offset were not "
+                             "given back. The device may still hold the wizard's neutral values (scaled range 4.00 "
+                             "to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard "
+                             "the channel held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / "
+                             "19.80, offset 0.30: set them again by hand.";
+        const QString zq11 = "ZQ11 (serial A1B2C3), channel 1: the correction points and the offset were not given "
+                             "back. The device may still hold the wizard's neutral values (correction points -50.00 / "
+                             "400.00, offset 0). Before the wizard the channel held correction points -49.50 / "
+                             "401.20, offset 0.50: set them again by hand.";
+        QTest::newRow("ZQ20A, unplugged in the give-back") << "ZQ20A" << "unplug" << zq20;
+        QTest::newRow("ZQ20A, version line mid-wizard") << "ZQ20A" << "reset" << zq20;
+        QTest::newRow("ZQ11, unplugged in the give-back") << "ZQ11" << "unplug" << zq11;
+        QTest::newRow("ZQ11, version line mid-wizard") << "ZQ11" << "reset" << zq11;
+    }
+    void pageGoesWithItsGiveBack()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, cut);
+        QFETCH(QString, box);
+        const bool range = isRangeModel(model);
+        const SimModels::Load load = SimModels::loadOf(model);
+        PageRig<CalibratorPage> r([&](SimDevice& d) {
+            load(d);
+            for (const QString& kv : cutPreset(model))
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
         });
         QVERIFY(r.waitIdle());
         r.w<QPushButton>("pushButton_wizard_ch1")->click();
         QPointer<CalibWizard> wizard = r.page->wizard();
         QVERIFY(wizard);
-        if (model == "ZQ11") {
-            auto* range = qobject_cast<CalibrateTempRange*>(wizard->page(1));
-            range->findChild<QDoubleSpinBox*>("doubleSpinBox_min")->setValue(-50);
-            range->findChild<QDoubleSpinBox*>("doubleSpinBox_max")->setValue(400);
+        if (range)
             wizard->next();
-        }
         QVERIFY(r.waitIdle());
-        const int mark = r.mark();
-        r.device.injectFault(refused, SimDevice::Fault::Fail);
-        QVERIFY(closeByTitleBar(wizard));
-        QVERIFY(r.waitCommand(refused, mark));
+        QPointer<CalibratorPage> page = r.page.data();
+        const qsizetype boxes = r.boxes.size();
+        // The give-back's last command: still the wizard's neutral offset.
+        const QString neutralOffset = r.device.setting("ATCOFF1");
+        int gone = 0;
+        if (cut == "unplug") {
+            r.device.setLag(400);
+            const int sent = int(r.device.commands().size());
+            QVERIFY(closeByTitleBar(wizard));
+            QVERIFY(waitFor([&] { return r.device.commands().size() > sent; }));
+            r.device.unplug();
+            QVERIFY(waitFor([&] { return page.isNull(); }, 5000));
+            r.device.setLag(0);
+            gone = int(r.device.commands().size());
+            QVERIFY(r.device.plug());
+        } else {
+            gone = int(r.device.commands().size());
+            r.device.resetNow();
+            QVERIFY(waitFor([&] { return page.isNull(); }, 5000));
+        }
+        QVERIFY(waitFor([&] { return r.boxes.size() > boxes; }, 5000));
+        QCOMPARE(r.boxes.mid(boxes), QStringList{box});
+        QCOMPARE(r.titles.last(), QString("ERROR"));
+        // The device (plugged back, or restarted) gets a new page that reads
+        // it; nothing of the old page's give-back reaches it.
+        QVERIFY(waitFor([&] { return r.currentPage() != nullptr; }, 5000));
         QVERIFY(r.waitSettled(3, 5, 15000, true));
-        QCOMPARE(r.boxes.size(), 2);
-        QCOMPARE(r.boxes.last(), box);
-        // The give-back stops at the refusal; the read that follows shows
-        // what the device holds.
+        for (const QString& c : r.device.commands().mid(gone))
+            QVERIFY2(!c.contains(' '), qPrintable(r.device.commands().mid(gone).join(" | ")));
+        QCOMPARE(r.device.setting("ATCOFF1"), neutralOffset);
+        QCOMPARE(r.boxes.size(), boxes + 1);
+    }
+
+    // ---- REFRESH behind a read's answer on its way -------------------------
+    // Every answer comes 0.2 s late; REFRESH pressed again while the read's
+    // first answer is on its way waits for it, then one read runs whole: no
+    // error, no box, and the read after the restart is a whole one.
+    void refreshBehindALateRead_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"ZQ11", "ZQ20A", "DU400-TS", "DU400-CS"})
+            QTest::newRow(model) << QString(model);
+    }
+    void refreshBehindALateRead()
+    {
+        QFETCH(QString, model);
+        const SimModels::Load load = SimModels::loadOf(model);
+        PageRig<CalibratorPage> r([&](SimDevice& d) { load(d); });
+        QVERIFY(r.waitIdle());
+        // A whole read, as the device answers it at once.
+        int mark = r.mark();
+        r.w<QPushButton>("pushButton_refresh")->click();
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+        const QStringList whole = r.commandsSince(mark);
+        QVERIFY(whole.size() > 2);
+
+        r.device.setLag(200);
+        mark = r.mark();
+        const qsizetype statuses = r.statusHistory.size();
+        r.w<QPushButton>("pushButton_refresh")->click();
+        QVERIFY(r.waitCommand(whole.first(), mark));
+        pumpFor(50);
+        r.w<QPushButton>("pushButton_refresh")->click();
+        QVERIFY(r.waitSettled(3, 5, 30000, true));
+        r.device.setLag(0);
         const QStringList sent = r.commandsSince(mark);
-        QCOMPARE(sent.at(sent.indexOf(refused) + 1).contains(' '), false);
-        QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
+        QCOMPARE(sent.mid(1), whole);
+        QCOMPARE(r.boxes, QStringList());
+        const QStringList after = r.statusHistory.mid(statuses);
+        QVERIFY2(!after.contains(CommandEngine::refreshErrorText()), qPrintable(after.join(" | ")));
+        QCOMPARE(after.count(CommandEngine::refreshSuccessText()), 1);
+    }
+
+    // ---- the wizard button while a give-back is due ------------------------
+    // A refused chain step's box is open and the give-back waits for it: the
+    // other channel's wizard button asks nothing, and the status bar says
+    // why.
+    void wizardButtonWhileGiveBackDue_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("ZQ11") << "ZQ11" << "ATCOFF1 ";
+        QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M ";
+    }
+    void wizardButtonWhileGiveBackDue()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, refused);
+        const SimModels::Load load = SimModels::loadOf(model);
+        PageRig<CalibratorPage> r([&](SimDevice& d) { load(d); });
+        QVERIFY(r.waitIdle());
+        r.device.injectFault(refused, SimDevice::Fault::Fail);
+        bool clicked = false;
+        bool due = false;
+        r.onBox = [&](QMessageBox* box) {
+            if (clicked || !box->text().startsWith("error! apply calibration settings..."))
+                return;
+            clicked = true;
+            due = r.page->engine()->isGiveBackDue();
+            r.statusHistory.clear();
+            r.w<QPushButton>("pushButton_wizard_ch2")->click();
+        };
+        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        QPointer<CalibWizard> wizard = r.page->wizard();
+        QVERIFY(wizard);
+        if (isRangeModel(model))
+            wizard->next();
+        QVERIFY(waitFor([&] { return clicked; }, 5000));
+        QVERIFY(due);
+        QVERIFY(r.waitSettled(3, 5, 15000, true));
+        QCOMPARE(r.boxes.count("Do you want to calibrate the \"Channel 2\" ?"), 0);
+        QVERIFY(r.statusHistory.contains(CommandEngine::busyText()));
+        QVERIFY(!r.page->wizard());
     }
 
     // ---- REFRESH behind a late echo ---------------------------------------

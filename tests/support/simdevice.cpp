@@ -54,6 +54,16 @@ bool SimDevice::plug()
     return true;
 }
 
+void SimDevice::resetNow()
+{
+    ++m_life;
+    m_lagged.clear();
+    if (m_lagTimer)
+        m_lagTimer->stop();
+    m_inbox.clear();
+    sendLine(QStringLiteral("ATCVER ") + m_version);
+}
+
 void SimDevice::unplug()
 {
     if (!isPresent())
@@ -259,7 +269,10 @@ void SimDevice::handleCommand(const QString& command)
         const QByteArray rest = bytes.mid(half);
         QTimer::singleShot(qMax(fault->ms, 1), this, [this, rest] { writeAnswer(rest); });
     } else if (fault && fault->fault == Fault::Delay) {
-        QTimer::singleShot(fault->ms, this, [this, bytes] { writeAnswer(bytes); });
+        QTimer::singleShot(fault->ms, this, [this, bytes, life = m_life] {
+            if (life == m_life)
+                writeAnswer(bytes);
+        });
     } else if (m_lagMs > 0) {
         writeLagged(bytes);
     } else {

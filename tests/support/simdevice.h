@@ -78,6 +78,11 @@ public:
     // and comes back on a new pseudo-terminal rebootMs later. -1 disables reset.
     void setResetTiming(int unplugDelayMs, int rebootMs);
 
+    // The device restarts by itself (a brown-out, a watchdog): what it has
+    // not answered yet is never answered, it keeps the settings it holds,
+    // and it announces itself with its version line ("ATCVER <version>").
+    void resetNow();
+
     // Settings kept as state: read and write as described above.
     void setSetting(const QString& key, const QString& value);
     QString setting(const QString& key) const { return m_settings.value(key); }
@@ -154,6 +159,8 @@ private:
     QList<QPair<qint64, QByteArray>> m_lagged;
     QElapsedTimer m_clock;
     QTimer* m_lagTimer = nullptr;
+    // Bumped by resetNow(): a delayed answer of an earlier life is dropped.
+    int m_life = 0;
     int m_unplugDelayMs = 100;
     int m_rebootMs = 300;
 };
