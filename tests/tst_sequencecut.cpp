@@ -5,6 +5,7 @@
 // held before (judged on the simulated device's own settings), and a read
 // asked for meanwhile waits for the answer on its way.
 #include "calib/calibrateapply.h"
+#include "calib/calibratescaler.h"
 #include "calib/calibratetemprange.h"
 #include "calib/calibwizard.h"
 #include "calibrators/common/calibratorpage.h"
@@ -312,15 +313,19 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("cut");
+        QTest::addColumn<bool>("scale");  // the scale wizard's Finish, else the points' Apply
         for (const QString cut : {QString("lost, close, refresh"), QString("late, close")}) {
             for (const char* model : {"ZQ11", "DU400-TS", "ZQ20A", "DU400-CS"})
-                QTest::addRow("%s, %s", model, qPrintable(cut)) << QString(model) << cut;
+                QTest::addRow("%s, %s", model, qPrintable(cut)) << QString(model) << cut << false;
+            for (const char* model : {"ZQ20A", "DU400-CS"})
+                QTest::addRow("%s scale, %s", model, qPrintable(cut)) << QString(model) << cut << true;
         }
     }
     void applyCutShort()
     {
         QFETCH(QString, model);
         QFETCH(QString, cut);
+        QFETCH(bool, scale);
         const int channel = cutChannel(model);
         const bool range = isRangeModel(model);
         const SimModels::Load load = SimModels::loadOf(model);
@@ -332,13 +337,15 @@ private slots:
                 d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
         });
         QVERIFY(r.waitIdle());
-        const QStringList keys = cutChannelKeys(range, channel);
+        const QString c = QString::number(channel);
+        const QStringList keys = scale ? QStringList{"ATCCH" + c + "LO", "ATCCH" + c + "HI", "ATCCH" + c + "M"}
+                                       : cutChannelKeys(range, channel);
         QMap<QString, QString> held;
         for (const QString& k : keys)
             held.insert(k, r.device.setting(k));
-        const QString c = QString::number(channel);
 
-        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+        const QString button = scale ? "pushButton_scale_ch%1" : "pushButton_wizard_ch%1";
+        r.w<QPushButton>(button.arg(channel))->click();
         QPointer<CalibWizard> wizard = r.page->wizard();
         QVERIFY(wizard);
         if (range)
@@ -346,10 +353,16 @@ private slots:
         QVERIFY(r.waitIdle());
         if (range)
             wizard->next();
-        wizard->next();
-        setCutReadings(wizard, range);
+        if (scale) {
+            auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
+            scaler->box4mA()->setValue(10);
+            scaler->box20mA()->setValue(90);
+        } else {
+            wizard->next();
+            setCutReadings(wizard, range);
+        }
         r.device.setLag(60);
-        const QString applyWrite = "ATCCH" + c + "CLO ";
+        const QString applyWrite = scale ? "ATCCH" + c + "LO " : "ATCCH" + c + "CLO ";
         if (cut == "lost, close, refresh")
             r.device.injectFault(applyWrite, SimDevice::Fault::NoAnswer);
         else
@@ -357,7 +370,10 @@ private slots:
         const int mark = r.mark();
         const qsizetype statuses = r.statusHistory.size();
         const qsizetype boxes = r.boxes.size();
-        wizard->currentPage()->findChild<QPushButton*>("pushButton_apply")->click();
+        if (scale)
+            wizard->button(QWizard::FinishButton)->click();
+        else
+            wizard->currentPage()->findChild<QPushButton*>("pushButton_apply")->click();
         QVERIFY(waitFor([&] {
             const QStringList sent = r.commandsSince(mark);
             return !sent.isEmpty() && sent.first().startsWith(applyWrite);
@@ -377,15 +393,30 @@ private slots:
         QVERIFY(waitFor([&] { return wizard.isNull(); }));
         QVERIFY(r.waitSettled(3, 5, 15000, true));
 
+        const QStringList after = r.statusHistory.mid(statuses);
+        QVERIFY2(!after.contains(CommandEngine::applySuccessText()), qPrintable(after.join(" | ")));
+        const QStringList sent = r.commandsSince(mark);
+        if (scale) {
+            // What the scaling left is read again and shown; the factor was
+            // never sent.
+            QCOMPARE(r.boxes.mid(boxes), QStringList{"Channel " + c + "'s scaling was not completed: the device may "
+                                                     "hold part of the new scaled range and factor. The channel is "
+                                                     "read again."});
+            // A lost command never reached the device; a late one did.
+            const QString low = cut == "late, close" ? QString("10.00") : held.value("ATCCH" + c + "LO");
+            QCOMPARE(r.device.setting("ATCCH" + c + "LO"), low);
+            QCOMPARE(r.device.setting("ATCCH" + c + "M"), held.value("ATCCH" + c + "M"));
+            QCOMPARE(sent.filter("ATCCH" + c + "M ").size(), 0);
+            QVERIFY(after.contains(CommandEngine::refreshSuccessText()));
+            QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_scaled_min_ch" + c)->value(), low.toDouble());
+            return;
+        }
         for (const QString& k : keys)
             QVERIFY2(r.device.setting(k) == held.value(k), qPrintable(k + ' ' + r.device.setting(k) + " but "
                                                                       + held.value(k)));
         QCOMPARE(r.boxes.mid(boxes), QStringList{CommandEngine::applyCutText(channel)});
-        const QStringList after = r.statusHistory.mid(statuses);
-        QVERIFY2(!after.contains(CommandEngine::applySuccessText()), qPrintable(after.join(" | ")));
         QCOMPARE(after.count(CommandEngine::givenBackText()), 1);
         // The Apply's second point never went out after the give-back began.
-        const QStringList sent = r.commandsSince(mark);
         QCOMPARE(sent.count("ATCCH" + c + "CHI " + held.value("ATCCH" + c + "CHI")), 1);
     }
 

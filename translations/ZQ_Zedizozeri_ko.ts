@@ -1844,6 +1844,10 @@ You have to wait for 4 hours.</source>
         <source>the scaling, correction points and offset</source>
         <translation>환산 설정, 오차 보정값(영점/스팬)과 오프셋</translation>
     </message>
+    <message>
+        <source>Channel %1&apos;s scaling was not completed: the device may hold part of the new scaled range and factor. The channel is read again.</source>
+        <translation>채널 %1의 환산 설정이 완료되지 않았습니다: 장치에 새 환산 범위와 배율의 일부만 저장되어 있을 수 있습니다. 채널을 다시 읽습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDevice</name>

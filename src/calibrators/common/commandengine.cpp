@@ -394,22 +394,29 @@ void CommandEngine::lostTimeout()
         giveUpLost();
 }
 
-void CommandEngine::oweGiveBack(const GiveBack& giveBack)
+// Only the ended wizard's own chain can wait or be on its way here: its
+// next command is not sent, and the answer on its way ends on no success.
+void CommandEngine::endChain(const char* why)
 {
-    m_owed.append(giveBack);
-    // The page is going: abandon() collects it, nothing is sent.
-    if (m_abandoned)
-        return;
-    // Only the ended wizard's own chain can wait here: its next command
-    // would write a neutral value after the wizard has gone.
     if (m_delay.isActive() && !m_action && m_mode != REFRESH) {
-        LogStream() << "not sent, a give-back takes its place :" << loggable(shownCommand(m_command));
+        LogStream() << "not sent," << why << ":" << loggable(shownCommand(m_command));
         m_delay.stop();
         m_mode = DEFAULT;
         m_seq = 0;
         m_channel = 0;
         m_command.clear();
     }
+    if (isWriteAwaited())
+        m_cutShort = true;
+}
+
+void CommandEngine::oweGiveBack(const GiveBack& giveBack)
+{
+    m_owed.append(giveBack);
+    // The page is going: abandon() collects it, nothing is sent.
+    if (m_abandoned)
+        return;
+    endChain("a give-back takes its place");
     // An error's own box says what is given back.
     if (!giveBack.applyCut.isEmpty() && !m_aborting) {
         m_owed.last().saysGivenBack = true;
@@ -436,6 +443,15 @@ QString CommandEngine::notGivenBackText(int channel, const QString& what, const 
               "Before the wizard the channel held %5: set them again by hand.")
         .arg(m_deviceName.isEmpty() ? tr("The device") : m_deviceName, QString::number(channel), what, neutral,
              before);
+}
+
+void CommandEngine::cutShort(const QString& box)
+{
+    // An error's own box says it, and its read follows.
+    if (m_abandoned || m_aborting)
+        return;
+    endChain("its wizard has ended");
+    errorBoxLater(box, true);
 }
 
 QString CommandEngine::applyCutText(int channel)
@@ -639,6 +655,7 @@ void CommandEngine::goIdle()
     m_seq = 0;
     m_channel = 0;
     m_writeEnded = false;
+    m_cutShort = false;
     // A give-back's sequence has ended here, well or not.
     m_givingBack = false;
     enableWidgets(true);
@@ -1090,10 +1107,10 @@ void CommandEngine::finishWrite(bool success)
             // asked for.
             if (m_running.saysGivenBack)
                 text = givenBackText();
-        } else if (success && !m_owed.isEmpty()) {
+        } else if (success && m_cutShort) {
             // The wizard that wrote this has ended before its sequence did:
-            // nothing it asked for was completed, and its give-back follows.
-            LogStream() << "a write of an ended wizard was answered; its give-back follows";
+            // what it asked for was not completed (its box says so).
+            LogStream() << "a write of an ended wizard was answered; it was not completed";
             text.clear();
         }
         if (!text.isEmpty())

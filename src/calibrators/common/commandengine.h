@@ -298,6 +298,12 @@ public:
     QString notGivenBackText(int channel, const QString& what, const QString& neutral, const QString& before) const;
     // The box of a wizard closed while its Apply was on its way.
     static QString applyCutText(int channel);
+    // A wizard ended while a write chain of its own was on its way (not one
+    // it gives back): its next command is not sent, the answer on its way
+    // ends on no success text, box says what was not completed, and a full
+    // read follows. Nothing happens for the error that ends a wizard (its
+    // own box and read say it).
+    void cutShort(const QString& box);
 
     // The page goes (unplug, a new version line, another model): the
     // wizards end (abandoning), nothing more is written, and the boxes of
@@ -395,6 +401,7 @@ private:
     bool isAnswerAwaited() const { return isWriteAwaited() || isReadAwaited(); }
     bool answerLost() const;
     void giveUpLost();
+    void endChain(const char* why);
     void lostTimeout();
     void startDue();
     void startRead();
@@ -465,6 +472,9 @@ private:
     bool m_abandoned = false;
     // An error's abort hook runs (a wizard it ends owes a give-back).
     bool m_aborting = false;
+    // The write on its way belongs to a wizard that has ended: its end
+    // shows no success.
+    bool m_cutShort = false;
     // The give-backs due, and the one on its way.
     QList<GiveBack> m_owed;
     GiveBack m_running;

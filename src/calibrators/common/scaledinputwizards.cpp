@@ -294,6 +294,7 @@ Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
 void ScaledInputWizards::writeDone()
 {
     rangeWriteChain = false;
+    scaleWriteChain = false;
     m_applying = false;
     if (closeWizardAtEnd)
         close();
@@ -488,8 +489,16 @@ void ScaledInputWizards::scaleWizardFinished(int result)
 
 void ScaledInputWizards::close()
 {
+    const int channel = m_session->channel();
     m_session->close();
     const bool applying = m_applying;
+    // The scale wizard's Finish cut short (a close let through while an
+    // answer is lost, the page's read): the device may hold part of it.
+    if (scaleWriteChain) {
+        m_engine->cutShort(tr("Channel %1's scaling was not completed: the device may hold part of the new scaled "
+                              "range and factor. The channel is read again.")
+                               .arg(channel));
+    }
     closeWizardAtEnd = false;
     restoreAfterWizard = false;
     scaleWriteChain = false;
