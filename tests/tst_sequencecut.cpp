@@ -68,6 +68,32 @@ void setCutReadings(CalibWizard* wizard, bool range)
     high->setCurrentValue(range ? 399.0 : 19.7);
 }
 
+// The page of a model whose channel holds cutPreset's values.
+struct CutRig : PageRig<CalibratorPage> {
+    explicit CutRig(const QString& model)
+        : PageRig<CalibratorPage>([model](SimDevice& d) {
+            SimModels::loadOf(model)(d);
+            for (const QString& kv : cutPreset(model))
+                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
+        })
+    {
+    }
+};
+
+// The wizard of the channel, opened with its points and offset made neutral
+// (the range wizard's page 2, the zero/span wizard's first page) and the page
+// idle again; null when that did not happen.
+CalibWizard* openNeutralised(CutRig& r, const QString& model, int channel)
+{
+    r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
+    CalibWizard* wizard = r.page->wizard();
+    if (!wizard)
+        return nullptr;
+    if (isRangeModel(model))
+        wizard->next();
+    return r.waitIdle() ? wizard : nullptr;
+}
+
 } // namespace
 
 class tst_SequenceCut : public QObject
@@ -272,21 +298,12 @@ private slots:
         QFETCH(QString, box);
         const int channel = cutChannel(model);
         ScopedWait lostAfter(answerLostMs, 600);
-        const SimModels::Load load = SimModels::loadOf(model);
-        PageRig<CalibratorPage> r([&](SimDevice& d) {
-            load(d);
-            for (const QString& kv : cutPreset(model))
-                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
-        });
+        CutRig r(model);
         QVERIFY(r.waitIdle());
         if (box.contains("%1"))
             box = box.arg(r.page->modelName());
-        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
-        QPointer<CalibWizard> wizard = r.page->wizard();
+        QPointer<CalibWizard> wizard = openNeutralised(r, model, channel);
         QVERIFY(wizard);
-        if (isRangeModel(model))
-            wizard->next();
-        QVERIFY(r.waitIdle());
         const int mark = r.mark();
         r.device.injectFault(command, lost ? SimDevice::Fault::NoAnswer : SimDevice::Fault::Fail);
         QVERIFY(closeByTitleBar(wizard));
@@ -328,14 +345,8 @@ private slots:
         QFETCH(bool, scale);
         const int channel = cutChannel(model);
         const bool range = isRangeModel(model);
-        const SimModels::Load load = SimModels::loadOf(model);
-        QVERIFY(load);
         ScopedWait lost(answerLostMs, 600);
-        PageRig<CalibratorPage> r([&](SimDevice& d) {
-            load(d);
-            for (const QString& kv : cutPreset(model))
-                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
-        });
+        CutRig r(model);
         QVERIFY(r.waitIdle());
         const QString c = QString::number(channel);
         const QStringList keys = scale ? QStringList{"ATCCH" + c + "LO", "ATCCH" + c + "HI", "ATCCH" + c + "M"}
@@ -450,20 +461,10 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, cut);
         QFETCH(QString, box);
-        const bool range = isRangeModel(model);
-        const SimModels::Load load = SimModels::loadOf(model);
-        PageRig<CalibratorPage> r([&](SimDevice& d) {
-            load(d);
-            for (const QString& kv : cutPreset(model))
-                d.setSetting(kv.section('=', 0, 0), kv.section('=', 1));
-        });
+        CutRig r(model);
         QVERIFY(r.waitIdle());
-        r.w<QPushButton>("pushButton_wizard_ch1")->click();
-        QPointer<CalibWizard> wizard = r.page->wizard();
+        QPointer<CalibWizard> wizard = openNeutralised(r, model, 1);
         QVERIFY(wizard);
-        if (range)
-            wizard->next();
-        QVERIFY(r.waitIdle());
         QPointer<CalibratorPage> page = r.page.data();
         const qsizetype boxes = r.boxes.size();
         // The give-back's last command: still the wizard's neutral offset.
