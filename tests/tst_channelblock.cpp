@@ -32,6 +32,8 @@ private slots:
     void offsetWriter();
     void correctionIsRangeMinusPoint();
     void resetAndSuffix();
+    void readAndSentTexts_data();
+    void readAndSentTexts();
 
 private:
     struct Rig {
@@ -247,6 +249,51 @@ void TestChannelBlock::resetAndSuffix()
     QCOMPARE(rig.w<ResizeLabel>("label_unit_ch%1", 1)->text(), QString());
     // Channel 2 is beyond the count: untouched.
     QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_offset_ch%1", 2)->suffix(), QStringLiteral(" mA"));
+}
+
+// A setting counts as read while its box holds exactly what the device
+// sent; the text sent is kept for writing it back, held or not, until a new
+// read starts (reset). Each answer is the low bound of channel 1's range;
+// "reset" starts a new read.
+void TestChannelBlock::readAndSentTexts_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("held") << QStringList{"4.00"} << true << "4.00";
+    QTest::newRow("finer than its box") << QStringList{"0.125"} << false << "0.125";
+    QTest::newRow("beyond its box") << QStringList{"2000000"} << false << "2000000";
+    QTest::newRow("held, then finer than its box") << QStringList{"4.00", "0.125"} << false << "0.125";
+    QTest::newRow("finer than its box, then held") << QStringList{"0.125", "4.5"} << true << "4.5";
+    QTest::newRow("held, then a new read") << QStringList{"4.00", "reset"} << false << "";
+    QTest::newRow("beyond its box, then a new read") << QStringList{"2000000", "reset"} << false << "";
+    QTest::newRow("held, new read, held") << QStringList{"4.00", "reset", "-3"} << true << "-3";
+}
+
+void TestChannelBlock::readAndSentTexts()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, read);
+    QFETCH(QString, sent);
+    Rig rig;
+    rig.block->reset(2);
+    for (const QString& value : answers) {
+        if (value == QLatin1String("reset")) {
+            rig.block->reset(2);
+            continue;
+        }
+        Answer a;
+        a.channel = 1;
+        a.value = value;
+        rig.block->showRange(false, a);
+    }
+    QCOMPARE(rig.block->isRead(1, ChannelBlock::RangeLow), read);
+    QCOMPARE(rig.block->sentText(1, ChannelBlock::RangeLow), sent);
+    // Nothing else of the channel, nothing of the other one.
+    QVERIFY(!rig.block->isRead(1, ChannelBlock::RangeLow | ChannelBlock::RangeHigh));
+    QCOMPARE(rig.block->sentText(1, ChannelBlock::RangeHigh), QString());
+    QVERIFY(!rig.block->isRead(2, ChannelBlock::RangeLow));
+    QCOMPARE(rig.block->sentText(2, ChannelBlock::RangeLow), QString());
 }
 
 QTEST_MAIN(TestChannelBlock)

@@ -2,6 +2,7 @@
 // digits, idle before the box, refused answers, key filters, lost answers,
 // write failures per mode and the firmware gates of a full read.
 #include "calibrators/common/commandengine.h"
+#include "checked.h"
 #include "fakehost.h"
 #include "scopedwaits.h"
 #include "core/globals.h"
@@ -818,6 +819,250 @@ private slots:
         QTest::qWait(80);   // no follow-up read from a dead engine
         MessageBoxes::setResponder(nullptr);
         QCOMPARE(host.writes.size(), 1);
+    }
+
+    // ---- give-backs: what an ended wizard owes its channel -----------------
+    // The give-back goes out before anything else the ended wizard left
+    // waiting: its next chain command, still in its delay, is never written.
+    // An action of the page (a unit change) does not belong to the chain: it goes
+    // out first, then the give-back.
+    void giveBackTakesTheWaitingChainCommandsPlace_data()
+    {
+        QTest::addColumn<QString>("waiting");   // "chain" or "action"
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("chain command in its delay") << "chain" << QStringList{"ATCMODID 3"};
+        QTest::newRow("action of the page in its delay") << "action" << QStringList{"ATCF", "ATCMODID 3"};
+    }
+    void giveBackTakesTheWaitingChainCommandsPlace()
+    {
+        QFETCH(QString, waiting);
+        QFETCH(QStringList, written);
+        Rig r;
+        r.engine->setLineHandler(TEMPMODE, {"OK"}, [&r](const QString&) { r.engine->goIdle(); });
+        {
+            // Long enough for the wizard to end inside it.
+            ScopedWait delay(commandDelay, 100);
+            if (waiting == "chain")
+                r.engine->queue(APPLY, 7, "ATCOFF1 0.00\r\n", 1);
+            else
+                r.engine->queueAction([&r] { r.engine->writeNow(TEMPMODE, 0, "ATCF\r\n"); });
+        }
+        QVERIFY(r.engine->isQueued());
+        r.engine->oweGiveBack(giveBack(r, "ATCMODID 3"));
+        const QHash<QString, QString> reply{{"ATCOFF1 0.00", "ATCOFF10.00"}, {"ATCF", "OK"},
+                                            {"ATCMODID 3", "ATCMODID3"}};
+        for (int n = 1; n <= written.size(); ++n) {
+            QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
+            QCOMPARE(r.host.writes.at(n - 1), written.at(n - 1));
+            r.answer(reply.value(r.host.writes.at(n - 1)));
+        }
+        QVERIFY(waitFor([&] { return r.engine->isIdle(); }, 2000));
+        pumpFor(150);   // the chain command does not follow either
+        QCOMPARE(r.host.writes, written);
+        QVERIFY(r.boxes.isEmpty());
+        QCOMPARE(r.host.status, CommandEngine::applySuccessText());
+    }
+
+    // An error ends the wizard, which then owes its channel a give-back: the
+    // error's box first, then the give-back, then the read the box asked
+    // for, which waits for the give-back's end by itself (no read was asked
+    // for: the status bar never says one follows) and starts at once when
+    // it ends, however soon or late its answer comes.
+    void readAfterAnErrorsBoxWaitsForTheGiveBack_data()
+    {
+        QTest::addColumn<int>("answerAfterMs");   // the give-back's answer, after its write
+        QTest::newRow("give-back answered at once") << 0;
+        QTest::newRow("give-back answered late") << 150;
+    }
+    void readAfterAnErrorsBoxWaitsForTheGiveBack()
+    {
+        QFETCH(int, answerAfterMs);
+        Rig r;
+        const CommandEngine::GiveBack back = giveBack(r, "ATCMODID 3");
+        CommandEngine::Hooks hooks;
+        hooks.readDone = [&r] { ++r.readsDone; };
+        hooks.aborted = [&r, back](int) {
+            ++r.aborts;
+            r.engine->oweGiveBack(back);
+            return true;
+        };
+        r.engine->setHooks(hooks);
+        r.engine->queue(APPLY, 7, "ATCOFF1 0.50\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCOFF1FAIL");
+        QCOMPARE(r.boxes.size(), 1);
+        QVERIFY(r.boxes.first().contains(back.notice));
+        QVERIFY(r.waitWrites(2));
+        QCOMPARE(r.host.writes.at(1), QString("ATCMODID 3"));
+        pumpFor(answerAfterMs);
+        QCOMPARE(r.host.writes.size(), 2);
+        r.answer("ATCMODID3");
+        // The read is due from the give-back's end on: never idle between.
+        QVERIFY(!r.engine->isIdle());
+        CHECKED(answerFullRead(r, 3));
+        QCOMPARE(r.readsDone, 1);
+        QCOMPARE(r.boxes.size(), 1);
+        QVERIFY(!r.host.events.contains("status " + CommandEngine::readFollowsText()));
+        const int givenBack = int(r.host.events.indexOf("status " + CommandEngine::givenBackText()));
+        const int readStart = int(r.host.events.indexOf("status " + CommandEngine::refreshStartText()));
+        QVERIFY2(givenBack >= 0 && givenBack < readStart, qPrintable(r.host.events.join(" | ")));
+    }
+
+    // A give-back whose answer never comes: once it counts as lost, its box
+    // says what the device may still hold, and the read asked for follows
+    // the box. The read is asked for after the answer counts as lost, or
+    // before, and then starts by itself once it does.
+    void lostGiveBackOpensItsBox_data()
+    {
+        QTest::addColumn<bool>("askedEarly");
+        QTest::newRow("read asked once the answer counts as lost") << false;
+        QTest::newRow("read asked while the answer is on its way") << true;
+    }
+    void lostGiveBackOpensItsBox()
+    {
+        QFETCH(bool, askedEarly);
+        // Well beyond the span below in which nothing may go out.
+        ScopedWait lost(answerLostMs, 600);
+        Rig r;
+        const CommandEngine::GiveBack back = giveBack(r, "ATCMODID 3");
+        r.engine->oweGiveBack(back);
+        QVERIFY(r.waitWrites(1));
+        QCOMPARE(r.host.writes.first(), QString("ATCMODID 3"));
+        QElapsedTimer sinceWritten;
+        sinceWritten.start();
+        if (askedEarly) {
+            r.engine->refresh();
+            pumpFor(100);
+            QCOMPARE(r.host.writes.size(), 1);
+        } else {
+            pumpFor(answerLostMs + 50);
+            QCOMPARE(r.host.writes.size(), 1);
+            r.engine->refresh();
+        }
+        QVERIFY2(waitFor([&] { return r.host.writes.size() >= 2; }, 3000), qPrintable(r.host.events.join(" | ")));
+        QVERIFY(sinceWritten.elapsed() >= answerLostMs);
+        QCOMPARE(r.boxes.size(), 1);
+        QVERIFY2(r.boxes.first().contains(back.failedBox), qPrintable(r.boxes.first()));
+        // The read starts once the box is closed.
+        QVERIFY(!r.atBox.first().contains("write ATCCTS1"));
+        CHECKED(answerFullRead(r, 2));
+        QCOMPARE(r.readsDone, 1);
+    }
+
+    // A read asked for while a write waits for its delay, or once it has
+    // gone out: when the write's answer never comes, the read starts by
+    // itself once the answer counts as lost, without being asked again.
+    void readPutOffStartsOnceTheAnswerIsLost_data()
+    {
+        QTest::addColumn<QString>("read");     // "refresh" or "readFrom"
+        QTest::addColumn<bool>("inTheDelay");  // asked while the write waited for its delay
+        QTest::addColumn<QString>("firstRead");
+        QTest::newRow("refresh in the delay") << "refresh" << true << "ATCCTS1";
+        QTest::newRow("partial read in the delay") << "readFrom" << true << "ATCCH1LO";
+        QTest::newRow("refresh after the write") << "refresh" << false << "ATCCTS1";
+        QTest::newRow("partial read after the write") << "readFrom" << false << "ATCCH1LO";
+    }
+    void readPutOffStartsOnceTheAnswerIsLost()
+    {
+        QFETCH(QString, read);
+        QFETCH(bool, inTheDelay);
+        QFETCH(QString, firstRead);
+        ScopedWait lost(answerLostMs, 300);
+        Rig r;
+        auto askRead = [&r, &read] {
+            if (read == "refresh")
+                r.engine->refresh();
+            else
+                r.engine->readFrom(8);
+        };
+        {
+            ScopedWait delay(commandDelay, 100);
+            r.engine->queue(APPLY, 7, "ATCOFF1 0.50\r\n", 1);
+        }
+        if (inTheDelay)
+            askRead();
+        QVERIFY(r.waitWrites(1));
+        QElapsedTimer sinceWritten;
+        sinceWritten.start();
+        if (!inTheDelay)
+            askRead();
+        QVERIFY2(waitFor([&] { return r.host.writes.size() >= 2; }, 3000), qPrintable(r.host.events.join(" | ")));
+        QVERIFY(sinceWritten.elapsed() >= answerLostMs);
+        QCOMPARE(r.host.writes.at(1), firstRead);
+        QVERIFY(r.boxes.isEmpty());
+    }
+
+    // A write's answer that ends it with a re-read (Outcome::Refresh): a
+    // command the page queues before that read starts goes out and is
+    // answered first; the read follows it, once.
+    void writeQueuedBeforeTheRereadGoesFirst_data()
+    {
+        QTest::addColumn<QString>("queued");   // "write" or "action"
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a write") << "write" << "ATCMODID 5" << "ATCMODID5";
+        QTest::newRow("an action of the page") << "action" << "ATCF" << "OK";
+    }
+    void writeQueuedBeforeTheRereadGoesFirst()
+    {
+        QFETCH(QString, queued);
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        Rig r;
+        r.applyOutcome = Outcome::Refresh;
+        r.engine->setLineHandler(TEMPMODE, {"OK"}, [&r](const QString&) { r.engine->goIdle(); });
+        r.engine->queue(APPLY, 7, "ATCOFF1 0.50\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCOFF10.50");
+        QVERIFY(r.engine->isRefreshDue());
+        {
+            // Beyond the moment the re-read is due.
+            ScopedWait delay(commandDelay, 150);
+            if (queued == "write")
+                QVERIFY(r.engine->queue(APPLY, 21, command + "\r\n"));
+            else
+                QVERIFY(r.engine->queueAction([&r, command] { r.engine->writeNow(TEMPMODE, 0, command + "\r\n"); }));
+        }
+        QVERIFY2(waitFor([&] { return r.host.writes.size() >= 2; }, 2000), qPrintable(r.host.events.join(" | ")));
+        QCOMPARE(r.host.writes.at(1), command);
+        pumpFor(60);
+        QCOMPARE(r.host.writes.size(), 2);
+        r.answer(answer);
+        CHECKED(answerFullRead(r, 3));
+        QCOMPARE(r.readsDone, 1);
+        QVERIFY(r.boxes.isEmpty());
+    }
+
+private:
+    // A give-back of channel 1 that writes one command, answered by its
+    // APPLY step.
+    static CommandEngine::GiveBack giveBack(Rig& r, const QString& command)
+    {
+        CommandEngine::GiveBack back;
+        back.notice = QStringLiteral("Channel 1 is given back what it had.");
+        back.failedBox = QStringLiteral("Channel 1 was not given back what it had.");
+        CommandEngine* engine = r.engine;
+        back.start = [engine, command] { engine->queue(APPLY, 21, command + QStringLiteral("\r\n")); };
+        return back;
+    }
+
+    // Answers the full read whose first command is write number first, as
+    // the fake device would, until the engine is idle; no second read.
+    static void answerFullRead(Rig& r, int first)
+    {
+        const QStringList read{"ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO", "ATCMODBR"};
+        const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
+                                            {"ATCCH1LO", "ATCCH1LO0.5"}, {"ATCCH2LO", "ATCCH2LO0.5"},
+                                            {"ATCMODBR", "ATCMODBR9600"}};
+        for (int n = first; n < first + int(read.size()); ++n) {
+            QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
+            QCOMPARE(r.host.writes.at(n - 1), read.at(n - first));
+            r.answer(reply.value(r.host.writes.at(n - 1)));
+        }
+        QVERIFY2(waitFor([&] { return r.engine->isIdle() && !r.engine->isRefreshDue(); }, 2000),
+                 qPrintable(r.host.writes.join(' ')));
+        pumpFor(80);
+        QCOMPARE(r.host.writes.size(), first + int(read.size()) - 1);
     }
 };
 

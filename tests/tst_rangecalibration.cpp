@@ -3,24 +3,48 @@
 // the middle of a chain, and how it opens and closes; what it refuses also on
 // the thermocouple page. What the wizards that neutralise a channel for their
 // readings (the range wizard, the zero/span wizard) give back when they close.
+// What the two wizards check as they open also on their own, on a bare form
+// with the engine on a fake main window, where nothing of a page stands in.
 #include "calib/calibrateapply.h"
 #include "calib/calibratetemprange.h"
 #include "calib/calibwizard.h"
 #include "calib/valuestyle.h"
+#include "calib/abstractzedizozeri.h"
+#include "calib/messageboxes.h"
+#include "calibrators/common/channelblock.h"
+#include "calibrators/common/commandengine.h"
+#include "calibrators/common/rangecalibration.h"
+#include "calibrators/common/scaledinputwizards.h"
+#include "calibrators/common/temperatureunit.h"
+#include "calibrators/common/wizardsession.h"
+#include "core/globals.h"
+#include "fakehost.h"
+#include "scopedwaits.h"
 #include "sim_ts.h"
 #include "simmeter.h"
 #include "simmodels.h"
 #include "titlebar.h"
+#include "widgets/resizelabel.h"
 #include "zqtcrig.h"
 
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHash>
+#include <QLCDNumber>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+using Answer = CommandEngine::Answer;
+using Outcome = CommandEngine::Outcome;
 
 class tst_RangeCalibration : public QObject
 {
@@ -60,6 +84,71 @@ class tst_RangeCalibration : public QObject
         QTest::addColumn<int>("fw");
         QTest::addColumn<int>("channel");
     }
+
+    // A bare form with the boxes and unit radios of two channels, its engine
+    // on a fake main window, and a live reading the test sets. The full read
+    // is answered from the values given, per command name without the
+    // channel digit ("ATCOFF", "ATCCHLO"); boxes are answered Yes.
+    struct BareForm : AbstractZedizozeri {
+        FakeHost host;
+        QWidget form;
+        CommandEngine* engine = nullptr;
+        WizardSession* session = nullptr;
+        double reading = qQNaN();
+        QStringList boxes;
+        BareForm()
+        {
+            for (int ch = 1; ch <= 2; ++ch) {
+                auto add = [this, ch](QWidget* w, const char* pattern) {
+                    w->setParent(&form);
+                    w->setObjectName(QString::fromLatin1(pattern).arg(ch));
+                };
+                add(new QLCDNumber, "lcdNumber_ch%1");
+                add(new ResizeLabel, "label_unit_ch%1");
+                for (const char* name : {"doubleSpinBox_offset_ch%1", "doubleSpinBox_range_min_ch%1",
+                                         "doubleSpinBox_range_max_ch%1", "doubleSpinBox_correction_min_ch%1",
+                                         "doubleSpinBox_correction_max_ch%1", "doubleSpinBox_scaled_min_ch%1",
+                                         "doubleSpinBox_scaled_max_ch%1", "doubleSpinBox_multi_ch%1"}) {
+                    auto* box = new QDoubleSpinBox;
+                    box->setRange(-10000, 10000);
+                    add(box, name);
+                }
+                add(new QToolButton, "toolButton_offset_apply_ch%1");
+            }
+            for (const char* name : {"radioButton_celsius", "radioButton_fahrenheit"}) {
+                auto* radio = new QRadioButton(&form);
+                radio->setObjectName(QLatin1String(name));
+            }
+            engine = new CommandEngine(&form, &host);
+            session = new WizardSession(&form, engine);
+            MessageBoxes::setResponder([this](QMessageBox* box) {
+                boxes << box->text();
+                return (box->standardButtons() & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
+        }
+        ~BareForm() override { MessageBoxes::setResponder(nullptr); }
+        void setWidgetsEnabled(bool) override {}
+        bool writeData(const QByteArray&) override { return false; }
+        void readData(const QString&) override {}
+        double channelValue(int) override { return reading; }
+        bool isMicroVoltMode() override { return false; }
+
+        // Runs the full read to its end; false when it did not end.
+        bool read(const QHash<QString, QString>& values)
+        {
+            engine->refresh();
+            int answered = 0;
+            while (waitFor([&] { return engine->isIdle() || int(host.writes.size()) > answered; }, 2000)
+                   && !engine->isIdle()) {
+                const QString command = host.writes.at(answered++);
+                QString name = command;
+                name.remove(QRegularExpression(QStringLiteral("[0-9]")));
+                engine->readData(command + values.value(name));
+            }
+            return engine->isIdle() && boxes.isEmpty();
+        }
+        CalibWizard* wizard() const { return form.findChild<CalibWizard*>(); }
+    };
 
 private slots:
     void chains_data()
@@ -673,6 +762,171 @@ private slots:
         QVERIFY(!r.page->wizard());
         QVERIFY(waitFor([&] { return wizard.isNull(); }));
         QVERIFY(r.waitIdle());
+    }
+
+    // The points open with the channel's live reading shown (not taken) when
+    // the page shows Celsius. A reading shown in Fahrenheit is no reading for
+    // a Celsius correction: the points open without one, and Apply waits
+    // for READ.
+    void openingReadingOnlyInCelsius_data()
+    {
+        addPages();
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::newRow("ZQ40 in Celsius") << 40 << 20 << 2 << false;
+        QTest::newRow("ZQ40 in Fahrenheit") << 40 << 20 << 2 << true;
+        QTest::newRow("thermocouple in Celsius") << 0 << 38 << 1 << false;
+        QTest::newRow("thermocouple in Fahrenheit") << 0 << 38 << 1 << true;
+    }
+    void openingReadingOnlyInCelsius()
+    {
+        QFETCH(int, model);
+        QFETCH(int, fw);
+        QFETCH(int, channel);
+        QFETCH(bool, fahrenheit);
+        AnyRig r(model, fw);
+        SimMeter::pinWobble(r.device);
+        QVERIFY(r.waitIdle());
+        r.w<QRadioButton>(fahrenheit ? "radioButton_fahrenheit" : "radioButton_celsius")->click();
+        QVERIFY(r.waitCommand(fahrenheit ? "ATCF" : "ATCC"));
+        QVERIFY(r.waitIdle());
+        // A number measured in the unit shown.
+        QVERIFY(waitFor([&] { return !std::isnan(r.page->channelValue(channel)); }, 3000));
+        const double shown = r.page->channelValue(channel);
+        QVERIFY(shown != 0.0);
+        QPointer<CalibWizard> wizard = openWizard(r, channel);
+        QVERIFY(wizard);
+        QVERIFY(waitFor([&] { return !wizard->isNavigationLocked(); }));
+        QVERIFY(r.waitIdle());
+        for (const int id : {2, 3}) {
+            auto* point = qobject_cast<CalibrateApply*>(wizard->page(id));
+            QVERIFY(point);
+            QVERIFY(!point->hasReading());
+            const double current = point->findChild<QDoubleSpinBox*>("doubleSpinBox_current")->value();
+            if (fahrenheit)
+                QVERIFY2(current != shown, qPrintable(QString::number(current)));
+            else
+                QCOMPARE(current, shown);
+        }
+        // The high point's Apply needs a reading shown.
+        auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+        QCOMPARE(high->findChild<QPushButton*>("pushButton_apply")->isEnabled(), !fahrenheit);
+    }
+
+    // The same on a bare form, where the live reading stays what the test
+    // set while the unit's write goes out: the range wizard takes no
+    // reading the page shows in Fahrenheit for its points.
+    void bareFormOpeningReadingOnlyInCelsius_data()
+    {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::newRow("Celsius") << false;
+        QTest::newRow("Fahrenheit") << true;
+    }
+    void bareFormOpeningReadingOnlyInCelsius()
+    {
+        QFETCH(bool, fahrenheit);
+        ScopedWait delay(commandDelay, 2);
+        ScopedWait channels(channelCount, 2);
+        BareForm f;
+        ChannelBlock::Config blockConfig;
+        blockConfig.channels = 2;
+        auto* block = new ChannelBlock(&f.form, f.engine, blockConfig);
+        auto* unit = new TemperatureUnit(&f.form, f.engine);
+        auto* range = new RangeCalibration(&f.form, &f, f.engine, f.session, block, unit,
+                                           RangeCalibration::Config("ZQ40", 7, 8, 9, 10, 11));
+        f.engine->setSteps(REFRESH, QList<CommandEngine::Step>{block->offsetStep()} + range->readSteps());
+        QVERIFY(f.read({{"ATCOFF", "0.00"}, {"ATCCHLO", "-50.00"}, {"ATCCHHI", "400.00"}, {"ATCCHCLO", "-49.50"},
+                        {"ATCCHCHI", "401.20"}}));
+        QVERIFY(block->isRead(1, ChannelBlock::RangeLow | ChannelBlock::RangeHigh | ChannelBlock::CorrectionLow
+                                     | ChannelBlock::CorrectionHigh | ChannelBlock::Offset));
+        if (fahrenheit)
+            unit->writeFahrenheit();
+        else
+            unit->writeCelsius();
+        f.engine->readData("OK");
+        QVERIFY(unit->isKnown());
+        QCOMPARE(unit->isCelsius(), !fahrenheit);
+        f.reading = fahrenheit ? 77.56 : 25.31;
+        const int written = int(f.host.writes.size());
+        range->open(1);
+        QPointer<CalibWizard> wizard = f.wizard();
+        QVERIFY(wizard);
+        QCOMPARE(f.host.writes.mid(written), fahrenheit ? QStringList{"ATCC"} : QStringList());
+        for (const int id : {2, 3}) {
+            auto* point = qobject_cast<CalibrateApply*>(wizard->page(id));
+            QVERIFY(point);
+            QVERIFY(!point->hasReading());
+            const double current = point->findChild<QDoubleSpinBox*>("doubleSpinBox_current")->value();
+            QCOMPARE(current, fahrenheit ? 0.0 : 25.31);
+        }
+        auto* high = qobject_cast<CalibrateApply*>(wizard->page(3));
+        QCOMPARE(high->findChild<QPushButton*>("pushButton_apply")->isEnabled(), !fahrenheit);
+        QCOMPARE(f.boxes, QStringList{"Do you want to calibrate the \"Channel 1\" ?"});
+    }
+
+    // The zero/span wizard gives the channel back its scaling, correction
+    // points and offset as the device sent them: it opens only when all of
+    // them have been read. The scale wizard writes the scaling alone and
+    // needs only that.
+    void bareFormWizardNeedsWhatItWritesBack_data()
+    {
+        QTest::addColumn<QString>("wizard");   // "zero/span" or "scale"
+        QTest::addColumn<QString>("unread");   // what the read leaves out
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("zero/span, all read") << "zero/span" << "" << true;
+        QTest::newRow("zero/span, offset unread") << "zero/span" << "offset" << false;
+        QTest::newRow("zero/span, correction points unread") << "zero/span" << "correction points" << false;
+        QTest::newRow("scale, offset unread") << "scale" << "offset" << true;
+        QTest::newRow("scale, correction points unread") << "scale" << "correction points" << true;
+    }
+    void bareFormWizardNeedsWhatItWritesBack()
+    {
+        QFETCH(QString, wizard);
+        QFETCH(QString, unread);
+        QFETCH(bool, opens);
+        ScopedWait delay(commandDelay, 2);
+        ScopedWait channels(channelCount, 2);
+        BareForm f;
+        ScaledInputWizards::Config config;
+        config.offsetStep = 7;
+        config.scaledLowStep = 12;
+        config.scaledHighStep = 13;
+        config.correctionLowStep = 14;
+        config.correctionHighStep = 15;
+        config.multiplyStep = 16;
+        config.channels = 2;
+        config.modelName = QStringLiteral("ZQ20A");
+        auto* wizards = new ScaledInputWizards(&f.form, &f, f.engine, f.session, config);
+        QList<CommandEngine::Step> steps;
+        if (unread != "offset") {
+            steps << CommandEngine::channelStep(7, "ATCOFF", QString(), [wizards](const Answer& a) {
+                wizards->keepOffset(a);
+                return Outcome::Done;
+            });
+        }
+        for (const CommandEngine::Step& s : wizards->readSteps()) {
+            if (unread != "correction points" || (s.seq != 14 && s.seq != 15))
+                steps << s;
+        }
+        f.engine->setSteps(REFRESH, steps);
+        QVERIFY(f.read({{"ATCOFF", "0.30"}, {"ATCCHLO", "4.00"}, {"ATCCHHI", "20.00"}, {"ATCCHCLO", "4.10"},
+                        {"ATCCHCHI", "19.80"}, {"ATCCHM", "1.00"}}));
+        const int written = int(f.host.writes.size());
+        f.reading = 4.2;
+        if (wizard == "zero/span")
+            wizards->openRangeWizard(1);
+        else
+            wizards->openScaleWizard(1);
+        QCOMPARE(bool(f.wizard()), opens);
+        const QString question = wizard == "zero/span" ? "Do you want to calibrate the \"Channel 1\" ?"
+                                                       : "Do you want to scale the \"Channel 1\" ?";
+        if (opens) {
+            QCOMPARE(f.boxes, QStringList{question});
+        } else {
+            QCOMPARE(f.boxes, (QStringList{question, "The channel's settings have not been read from the device. "
+                                                     "Press REFRESH first."}));
+            pumpFor(50);
+            QCOMPARE(f.host.writes.size(), written);
+        }
     }
 };
 

@@ -8,6 +8,10 @@
 // a gas channel's, the VOC and CO2 units) leaves no number of the old unit on
 // the channels shown in it.
 #include "calibrators/common/commandengine.h"
+#include "calibrators/common/temperatureunit.h"
+#include "core/globals.h"
+#include "fakehost.h"
+#include "scopedwaits.h"
 #include "sim_env.h"
 #include "sim_gas.h"
 #include "sim_gs.h"
@@ -25,6 +29,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -485,6 +490,64 @@ private slots:
         QVERIFY(!r.radioChecked(p.celsiusRadio));
         QVERIFY(!r.radioChecked(p.fahrenheitRadio));
         QCOMPARE(r.unitTexts(p), shown(p, QString()));
+    }
+
+    // The unit radios on their own, with the page's widgets left enabled: a
+    // click while a command is on its way (waiting for its delay or for its
+    // answer) changes nothing and is not queued behind it, nor refused in
+    // the status bar; once the engine is free a click writes at once.
+    void clickWhileACommandIsOnItsWay_data()
+    {
+        QTest::addColumn<QString>("onItsWay");   // "delay", "answer" (a write waits for it) or "read"
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("write waiting for its delay") << "delay" << "ATCOFF1 0.50" << "ATCOFF10.50";
+        QTest::newRow("write waiting for its answer") << "answer" << "ATCOFF1 0.50" << "ATCOFF10.50";
+        QTest::newRow("read waiting for its answer") << "read" << "ATCMODBR" << "ATCMODBR9600";
+    }
+    void clickWhileACommandIsOnItsWay()
+    {
+        QFETCH(QString, onItsWay);
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        ScopedWait delay(commandDelay, 2);
+        QWidget form;
+        auto* celsius = new QRadioButton(&form);
+        celsius->setObjectName(QStringLiteral("radioButton_celsius"));
+        auto* fahrenheit = new QRadioButton(&form);
+        fahrenheit->setObjectName(QStringLiteral("radioButton_fahrenheit"));
+        FakeHost host;
+        auto* engine = new CommandEngine(&form, &host);
+        auto done = [](const CommandEngine::Answer&) { return CommandEngine::Outcome::Done; };
+        engine->setSteps(REFRESH, {CommandEngine::valueStep(18, QStringLiteral("ATCMODBR"), done)});
+        engine->setSteps(APPLY, {CommandEngine::channelStep(7, QStringLiteral("ATCOFF"), QString(), done)});
+        auto* unit = new TemperatureUnit(&form, engine);
+        if (onItsWay == "read") {
+            engine->refresh();
+        } else {
+            ScopedWait longer(commandDelay, onItsWay == "delay" ? 200 : 2);
+            engine->queue(APPLY, 7, command + "\r\n", 1);
+        }
+        if (onItsWay != "delay")
+            QVERIFY(waitFor([&] { return host.writes.size() == 1; }, 2000));
+        QVERIFY(fahrenheit->isEnabled());
+        fahrenheit->click();
+        QVERIFY(waitFor([&] { return host.writes.size() == 1; }, 2000));
+        pumpFor(50);
+        QCOMPARE(host.writes, QStringList{command});
+        engine->readData(answer);
+        QVERIFY(waitFor([&] { return engine->isIdle(); }, 2000));
+        pumpFor(100);
+        QCOMPARE(host.writes, QStringList{command});
+        QVERIFY(!host.events.contains(QStringLiteral("status ") + CommandEngine::busyText()));
+        QVERIFY(!unit->isKnown());
+        // Free again: the click writes the unit.
+        fahrenheit->click();
+        QVERIFY(waitFor([&] { return host.writes.size() == 2; }, 2000));
+        QCOMPARE(host.writes.last(), QStringLiteral("ATCF"));
+        engine->readData(QStringLiteral("OK"));
+        QVERIFY(unit->isKnown());
+        QVERIFY(!unit->isCelsius());
     }
 };
 
