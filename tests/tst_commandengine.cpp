@@ -908,6 +908,29 @@ private slots:
         QVERIFY2(givenBack >= 0 && givenBack < readStart, qPrintable(r.host.events.join(" | ")));
     }
 
+    // A write that ends with a read to follow (Outcome::Refresh) and a
+    // give-back owed before that read starts: the give-back goes first, then
+    // the one read; nothing waits for ever behind the ended write.
+    void giveBackOwedBeforeAWritesReread()
+    {
+        Rig r;
+        const CommandEngine::GiveBack back = giveBack(r, "ATCMODID 3");
+        r.applyOutcome = Outcome::Refresh;
+        r.engine->queue(APPLY, 7, "ATCOFF1 0.50\r\n", 1);
+        QVERIFY(r.waitWrites(1));
+        r.answer("ATCOFF10.50");
+        r.engine->oweGiveBack(back);
+        QVERIFY(r.waitWrites(2));
+        QCOMPARE(r.host.writes.at(1), QString("ATCMODID 3"));
+        r.answer("ATCMODID3");
+        CHECKED(answerFullRead(r, 3));
+        pumpFor(100);
+        QCOMPARE(r.readsDone, 1);
+        QCOMPARE(r.host.writes.count("ATCCTS1"), 1);
+        QVERIFY(r.engine->isIdle());
+        QCOMPARE(r.boxes, QStringList());
+    }
+
     // A give-back whose answer never comes: once it counts as lost, its box
     // says what the device may still hold, and the read asked for follows
     // the box. The read is asked for after the answer counts as lost, or

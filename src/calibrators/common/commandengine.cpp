@@ -491,6 +491,17 @@ QStringList CommandEngine::abandon()
 // write's own re-read is this read).
 void CommandEngine::startDue()
 {
+    // A write that ended with a read to follow has nothing on its way any
+    // more: what is due goes first, and that read follows it.
+    if (m_writeEnded && m_mode != DEFAULT && !m_delay.isActive()) {
+        m_mode = DEFAULT;
+        m_seq = 0;
+        m_writeEnded = false;
+        if (m_refreshTimer.isActive()) {
+            m_refreshTimer.stop();
+            m_readAfterWrite = kFullRead;
+        }
+    }
     if (m_abandoned || m_mode != DEFAULT || m_delay.isActive() || m_showingBoxes)
         return;
     QPointer<CommandEngine> self(this);
