@@ -530,8 +530,13 @@ private slots:
         r.w<QPushButton>("pushButton_refresh")->click();
         QVERIFY(r.waitSettled(3, 5, 30000, true));
         r.device.setLag(0);
+        // The read started over once, and ran whole from there (on a busy
+        // machine the second REFRESH may meet a later answer than the first).
         const QStringList sent = r.commandsSince(mark);
-        QCOMPARE(sent.mid(1), whole);
+        const int restart = int(sent.lastIndexOf(whole.first()));
+        QVERIFY2(restart > 0, qPrintable(sent.join(" | ")));
+        QCOMPARE(sent.mid(restart), whole);
+        QCOMPARE(sent.count(whole.first()), 2);
         QCOMPARE(r.boxes, QStringList());
         const QStringList after = r.statusHistory.mid(statuses);
         QVERIFY2(!after.contains(CommandEngine::refreshErrorText()), qPrintable(after.join(" | ")));
