@@ -451,24 +451,35 @@ private slots:
                              "back. The device may still hold the wizard's neutral values (correction points -50.00 / "
                              "400.00, offset 0). Before the wizard the channel held correction points -49.50 / "
                              "401.20, offset 0.50: set them again by hand.";
-        QTest::newRow("ZQ20A, unplugged in the give-back") << "ZQ20A" << "unplug" << zq20;
-        QTest::newRow("ZQ20A, version line mid-wizard") << "ZQ20A" << "reset" << zq20;
-        QTest::newRow("ZQ11, unplugged in the give-back") << "ZQ11" << "unplug" << zq11;
-        QTest::newRow("ZQ11, version line mid-wizard") << "ZQ11" << "reset" << zq11;
+        const QString ts = QString(zq11).replace("ZQ11", "%1");
+        const QString cs = "%1 (serial A1B2C3), channel 2: the scaling, correction points and offset were not given "
+                           "back. The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, "
+                           "factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel "
+                           "held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
+                           "-1.25: set them again by hand.";
+        const QList<QPair<QString, QString>> models{{"ZQ11", zq11}, {"DU400-TS", ts}, {"ZQ20A", zq20}, {"DU400-CS", cs}};
+        for (const auto& m : models) {
+            QTest::addRow("%s, unplugged in the give-back", qPrintable(m.first)) << m.first << "unplug" << m.second;
+            QTest::addRow("%s, version line mid-wizard", qPrintable(m.first)) << m.first << "reset" << m.second;
+        }
     }
     void pageGoesWithItsGiveBack()
     {
         QFETCH(QString, model);
         QFETCH(QString, cut);
         QFETCH(QString, box);
+        const int channel = cutChannel(model);
+        const QString offsetKey = "ATCOFF" + QString::number(channel);
         CutRig r(model);
         QVERIFY(r.waitIdle());
-        QPointer<CalibWizard> wizard = openNeutralised(r, model, 1);
+        if (box.contains("%1"))
+            box = box.arg(r.page->modelName());
+        QPointer<CalibWizard> wizard = openNeutralised(r, model, channel);
         QVERIFY(wizard);
         QPointer<CalibratorPage> page = r.page.data();
         const qsizetype boxes = r.boxes.size();
         // The give-back's last command: still the wizard's neutral offset.
-        const QString neutralOffset = r.device.setting("ATCOFF1");
+        const QString neutralOffset = r.device.setting(offsetKey);
         int gone = 0;
         if (cut == "unplug") {
             r.device.setLag(400);
@@ -494,7 +505,7 @@ private slots:
         QVERIFY(r.waitSettled(3, 5, 15000, true));
         for (const QString& c : r.device.commands().mid(gone))
             QVERIFY2(!c.contains(' '), qPrintable(r.device.commands().mid(gone).join(" | ")));
-        QCOMPARE(r.device.setting("ATCOFF1"), neutralOffset);
+        QCOMPARE(r.device.setting(offsetKey), neutralOffset);
         QCOMPARE(r.boxes.size(), boxes + 1);
     }
 
@@ -552,14 +563,17 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("refused");
         QTest::newRow("ZQ11") << "ZQ11" << "ATCOFF1 ";
+        QTest::newRow("DU400-TS") << "DU400-TS" << "ATCOFF1 ";
         QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M ";
+        QTest::newRow("DU400-CS") << "DU400-CS" << "ATCCH2M ";
     }
     void wizardButtonWhileGiveBackDue()
     {
         QFETCH(QString, model);
         QFETCH(QString, refused);
-        const SimModels::Load load = SimModels::loadOf(model);
-        PageRig<CalibratorPage> r([&](SimDevice& d) { load(d); });
+        const int channel = cutChannel(model);
+        const int other = channel == 1 ? 2 : 1;
+        CutRig r(model);
         QVERIFY(r.waitIdle());
         r.device.injectFault(refused, SimDevice::Fault::Fail);
         bool clicked = false;
@@ -570,9 +584,9 @@ private slots:
             clicked = true;
             due = r.page->engine()->isGiveBackDue();
             r.statusHistory.clear();
-            r.w<QPushButton>("pushButton_wizard_ch2")->click();
+            r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(other))->click();
         };
-        r.w<QPushButton>("pushButton_wizard_ch1")->click();
+        r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
         QPointer<CalibWizard> wizard = r.page->wizard();
         QVERIFY(wizard);
         if (isRangeModel(model))
@@ -580,7 +594,7 @@ private slots:
         QVERIFY(waitFor([&] { return clicked; }, 5000));
         QVERIFY(due);
         QVERIFY(r.waitSettled(3, 5, 15000, true));
-        QCOMPARE(r.boxes.count("Do you want to calibrate the \"Channel 2\" ?"), 0);
+        QCOMPARE(r.boxes.count("Do you want to calibrate the \"Channel " + QString::number(other) + "\" ?"), 0);
         QVERIFY(r.statusHistory.contains(CommandEngine::busyText()));
         QVERIFY(!r.page->wizard());
     }
