@@ -539,8 +539,10 @@ private slots:
         QVERIFY(r.waitCommand(whole.first(), mark));
         pumpFor(50);
         r.w<QPushButton>("pushButton_refresh")->click();
-        QVERIFY(r.waitSettled(3, 5, 30000, true));
+        // Once the read has started over, the rest may come at once.
+        QVERIFY(waitFor([&] { return r.commandsSince(mark).count(whole.first()) == 2; }, 5000));
         r.device.setLag(0);
+        QVERIFY(r.waitSettled(3, 5, 30000, true));
         // The read started over once, and ran whole from there (on a busy
         // machine the second REFRESH may meet a later answer than the first).
         const QStringList sent = r.commandsSince(mark);
