@@ -68,6 +68,25 @@ void setCutReadings(CalibWizard* wizard, bool range)
     high->setCurrentValue(range ? 399.0 : 19.7);
 }
 
+// The box of a give-back of cutPreset's channel that could not finish; "%1"
+// stands for the page's model name where it is not the one the tests load
+// it by.
+QString notGivenBackBox(const QString& model)
+{
+    if (isRangeModel(model))
+        return QString(model == "ZQ11" ? "ZQ11" : "%1")
+               + " (serial A1B2C3), channel 1: the correction points and the offset were not given back. The device "
+                 "may still hold the wizard's neutral values (correction points -50.00 / 400.00, offset 0). Before "
+                 "the wizard the channel held correction points -49.50 / 401.20, offset 0.50: set them again by hand.";
+    const bool zq20 = model == "ZQ20A";
+    return QString(zq20 ? "ZQ20A (serial A1B2C3), channel 1" : "%1 (serial A1B2C3), channel 2")
+           + ": the scaling, correction points and offset were not given back. The device may still hold the "
+             "wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
+             "offset 0.00). Before the wizard the channel held scaled range 0.00 to 100.00, factor 1.00, correction "
+             "points 4.10 / 19.80, offset "
+           + (zq20 ? "0.30" : "-1.25") + ": set them again by hand.";
+}
+
 // The page of a model whose channel holds cutPreset's values.
 struct CutRig : PageRig<CalibratorPage> {
     explicit CutRig(const QString& model)
@@ -267,27 +286,13 @@ private slots:
         QTest::addColumn<bool>("lost");       // the answer lost (REFRESH then), else refused
         QTest::addColumn<QString>("command"); // the give-back's command that fails
         QTest::addColumn<QString>("box");
-        const QString zq11 = "ZQ11 (serial A1B2C3), channel 1: the correction points and the offset were not given "
-                             "back. The device may still hold the wizard's neutral values (correction points -50.00 / "
-                             "400.00, offset 0). Before the wizard the channel held correction points -49.50 / "
-                             "401.20, offset 0.50: set them again by hand.";
-        const QString ts = QString(zq11).replace("ZQ11", "%1");
-        const QString zq20 = "ZQ20A (serial A1B2C3), channel 1: the scaling, correction points and offset were not "
-                             "given back. The device may still hold the wizard's neutral values (scaled range 4.00 "
-                             "to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard "
-                             "the channel held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / "
-                             "19.80, offset 0.30: set them again by hand.";
-        const QString cs = "%1 (serial A1B2C3), channel 2: the scaling, correction points and offset were not given "
-                           "back. The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, "
-                           "factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel "
-                           "held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
-                           "-1.25: set them again by hand.";
         for (const bool lost : {false, true}) {
             const char* how = lost ? "answer lost" : "refused";
-            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << "ATCCH1CHI 401.20" << zq11;
-            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << "ATCCH1CHI 401.20" << ts;
-            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << "ATCCH1M 1.00" << zq20;
-            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << "ATCCH2M 1.00" << cs;
+            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
+            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << "ATCCH1CHI 401.20"
+                                               << notGivenBackBox("DU400-TS");
+            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
+            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << "ATCCH2M 1.00" << notGivenBackBox("DU400-CS");
         }
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
@@ -442,25 +447,10 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("cut");
         QTest::addColumn<QString>("box");
-        const QString zq20 = "ZQ20A (serial A1B2C3), channel 1: the scaling, correction points and offset were not "
-                             "given back. The device may still hold the wizard's neutral values (scaled range 4.00 "
-                             "to 20.00, factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard "
-                             "the channel held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / "
-                             "19.80, offset 0.30: set them again by hand.";
-        const QString zq11 = "ZQ11 (serial A1B2C3), channel 1: the correction points and the offset were not given "
-                             "back. The device may still hold the wizard's neutral values (correction points -50.00 / "
-                             "400.00, offset 0). Before the wizard the channel held correction points -49.50 / "
-                             "401.20, offset 0.50: set them again by hand.";
-        const QString ts = QString(zq11).replace("ZQ11", "%1");
-        const QString cs = "%1 (serial A1B2C3), channel 2: the scaling, correction points and offset were not given "
-                           "back. The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, "
-                           "factor 1.00, correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel "
-                           "held scaled range 0.00 to 100.00, factor 1.00, correction points 4.10 / 19.80, offset "
-                           "-1.25: set them again by hand.";
-        const QList<QPair<QString, QString>> models{{"ZQ11", zq11}, {"DU400-TS", ts}, {"ZQ20A", zq20}, {"DU400-CS", cs}};
-        for (const auto& m : models) {
-            QTest::addRow("%s, unplugged in the give-back", qPrintable(m.first)) << m.first << "unplug" << m.second;
-            QTest::addRow("%s, version line mid-wizard", qPrintable(m.first)) << m.first << "reset" << m.second;
+        for (const char* model : {"ZQ11", "DU400-TS", "ZQ20A", "DU400-CS"}) {
+            QTest::addRow("%s, unplugged in the give-back", model) << QString(model) << "unplug"
+                                                                   << notGivenBackBox(model);
+            QTest::addRow("%s, version line mid-wizard", model) << QString(model) << "reset" << notGivenBackBox(model);
         }
     }
     void pageGoesWithItsGiveBack()
