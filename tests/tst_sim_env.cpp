@@ -61,7 +61,18 @@ QStringList TestSimEnv::exchange(const QByteArray& command)
     t.start();
     while (m_lines.isEmpty() && t.elapsed() < 1000)
         QTest::qWait(5);
-    QTest::qWait(20);
+    // The rest of a several-line answer: until the lines stop coming (on a
+    // busy machine its pieces may come some way apart).
+    QElapsedTimer quiet;
+    quiet.start();
+    qsizetype seen = m_lines.size();
+    while (quiet.elapsed() < 60 && t.elapsed() < 2000) {
+        QTest::qWait(5);
+        if (m_lines.size() != seen) {
+            seen = m_lines.size();
+            quiet.restart();
+        }
+    }
     return m_lines;
 }
 
