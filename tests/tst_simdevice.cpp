@@ -80,6 +80,7 @@ private slots:
     void settingsKeepState();
     void faults_data();
     void faults();
+    void delayedAnswerHoldsBackTheNext();
     void resetLeavesDiscoveryAndComesBack();
     void measuringUnitsAnswerFromTheirInput_data();
     void measuringUnitsAnswerFromTheirInput();
@@ -172,6 +173,19 @@ void TestSimDevice::faults()
     }
     // One-shot: the next command is answered normally.
     QCOMPARE(exchange("ATCOFF1\r\n"), QStringList {"ATCOFF10.00"});
+}
+
+// A serial device answers in order: the answer to a later command waits for
+// a delayed one, then follows it.
+void TestSimDevice::delayedAnswerHoldsBackTheNext()
+{
+    m_dev->setSetting("ATCOFF2", "0.50");
+    m_dev->injectFault("ATCOFF1", SimDevice::Fault::Delay, 300);
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    QVERIFY(m_port->write("ATCOFF2\r\n"));
+    QTest::qWait(100);
+    QCOMPARE(m_lines, QStringList {});
+    QTRY_COMPARE(m_lines, (QStringList {"ATCOFF10.00", "ATCOFF20.50"}));
 }
 
 void TestSimDevice::resetLeavesDiscoveryAndComesBack()

@@ -56,7 +56,6 @@ bool SimDevice::plug()
 
 void SimDevice::resetNow()
 {
-    ++m_life;
     m_lagged.clear();
     if (m_lagTimer)
         m_lagTimer->stop();
@@ -269,23 +268,21 @@ void SimDevice::handleCommand(const QString& command)
         const QByteArray rest = bytes.mid(half);
         QTimer::singleShot(qMax(fault->ms, 1), this, [this, rest] { writeAnswer(rest); });
     } else if (fault && fault->fault == Fault::Delay) {
-        QTimer::singleShot(fault->ms, this, [this, bytes, life = m_life] {
-            if (life == m_life)
-                writeAnswer(bytes);
-        });
-    } else if (m_lagMs > 0) {
-        writeLagged(bytes);
+        writeLagged(bytes, fault->ms);
+    } else if (m_lagMs > 0 || !m_lagged.isEmpty()) {
+        // Behind an answer still held back, as a serial device answers in order.
+        writeLagged(bytes, m_lagMs);
     } else {
         writeAnswer(bytes);
     }
 }
 
 // Never before an answer to an earlier command.
-void SimDevice::writeLagged(const QByteArray& bytes)
+void SimDevice::writeLagged(const QByteArray& bytes, int ms)
 {
     if (!m_clock.isValid())
         m_clock.start();
-    qint64 due = m_clock.elapsed() + m_lagMs;
+    qint64 due = m_clock.elapsed() + ms;
     if (!m_lagged.isEmpty())
         due = qMax(due, m_lagged.last().first);
     m_lagged.append({due, bytes});

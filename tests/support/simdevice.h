@@ -42,7 +42,7 @@ public:
         WrongKey,   // answer with another key (replacement) in place of the command's
         Fail,       // answer "KEY FAIL"
         Torn,       // one answer line written in two pieces, `ms` apart
-        Delay,      // answer `ms` later
+        Delay,      // answer `ms` later; the answers behind it wait for it
         Replace,    // answer with `replacement` verbatim
     };
 
@@ -129,7 +129,9 @@ private:
     QStringList answerFor(const QString& command);
     void writeAnswer(const QByteArray& bytes);
     void flushOutbox();
-    void writeLagged(const QByteArray& bytes);
+    // Queues an answer to go out ms from now, but never before the answers
+    // queued ahead of it.
+    void writeLagged(const QByteArray& bytes, int ms);
     void writeDueAnswers();
 
     struct PendingFault {
@@ -159,8 +161,6 @@ private:
     QList<QPair<qint64, QByteArray>> m_lagged;
     QElapsedTimer m_clock;
     QTimer* m_lagTimer = nullptr;
-    // Bumped by resetNow(): a delayed answer of an earlier life is dropped.
-    int m_life = 0;
     int m_unplugDelayMs = 100;
     int m_rebootMs = 300;
 };
