@@ -68,6 +68,10 @@ void TestUsbDiscovery::rules_data()
     QTest::newRow("kind 2 no port") << QList<UsbDeviceRecord> {rec(k2, "Feather (COM2)", "loc")} << "";
     QTest::newRow("other vendor") << QList<UsbDeviceRecord> {rec("USB\\VID_0403&PID_6001", "FTDI (COM5)", "x", "COM5")}
                                   << "";
+    QTest::newRow("vendor 04D8 other products")
+        << QList<UsbDeviceRecord> {rec("USB\\VID_04D8&PID_000B", "(COM3)", "ZQ_SERIES__B"),
+                                   rec("USB\\VID_04D8&PID_00DD", "(COM4)", "ZQ_SERIES__D"), rec(k1, "(COM5)", "ZQ_SERIES__A")}
+        << "COM5|A";
     QTest::newRow("no hardware id") << QList<UsbDeviceRecord> {rec("", "(COM5)", "x", "COM5")} << "";
     QTest::newRow("listed twice") << QList<UsbDeviceRecord> {rec(k1, "(COM5)", "A"), rec(k1, "(COM5)", "A")}
                                   << "COM5|A;COM5|A";
