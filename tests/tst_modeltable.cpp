@@ -72,6 +72,7 @@ void TestModelTable::accepted_data()
     row("59 fw2", "ZQ59-0v2", 59, 2, 2, true);
     row("59CO2T fw0", "ZQ59CO2T-0v0", 59, 0, 2, true);
     row("60", "ZQ60-0v1", 60, 1, 6, true);
+    row("60 PMVT", "ZQ60-PMVT-1V0", 60, 10, 6, true);
     row("ZO320 WVE", "ZO320-WVE-9v9", 300, 99, 2, false);
     row("ZO320 HJO", "ZO320-HJO-1v0", 301, 10, ModelTable::kUnchanged, false);
     row("ZO320 MZR", "ZO320-MZR-1v0", 302, 10, 4, true);
