@@ -20,6 +20,7 @@
 #include "multigasrig.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -431,6 +432,7 @@ void TestMzrCalibrator::serialText_data()
     QTest::newRow("blank") << "AB 12345" << false;
     QTest::newRow("comma") << "AB,12345" << false;
     QTest::newRow("not ASCII") << QString::fromUtf8("AB12345\u00e9") << false;
+    QTest::newRow("DEL pasted") << QStringLiteral("AB12345\x7f") << false;
 }
 
 void TestMzrCalibrator::serialText()
@@ -441,8 +443,14 @@ void TestMzrCalibrator::serialText()
     m_dev->clearCommands();
     auto* edit = w<QLineEdit>("lineEdit_serial");
     edit->clear();
-    // Typed key by key, as the user would (any character, not only ASCII).
+    // Typed key by key, as the user would (any character, not only ASCII);
+    // a control character no key types comes in pasted.
     for (const QChar c : text) {
+        if (!c.isPrint()) {
+            QGuiApplication::clipboard()->setText(QString(c));
+            edit->paste();
+            continue;
+        }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &press);
     }
