@@ -17,6 +17,7 @@
 #include <QLCDNumber>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QStatusBar>
 #include <QTest>
@@ -221,17 +222,38 @@ private slots:
     }
 
     // The box about an unsupported device acts only on that device: a good
-    // device plugged in while it is open keeps its page.
+    // device plugged in while it is open keeps its page, and the rest of the
+    // old device's chunk (a measurement line after its version) never reaches
+    // the new page.
     void oldUnsupportedBoxLeavesTheNextDevicesPage()
     {
         auto source = installFixtureSource();
         SimDevice bad;
         bad.setVersion(QStringLiteral("ZQ41-1v0"));
+        bad.injectFault(QStringLiteral("ATCVER"), SimDevice::Fault::Replace, 0,
+                        QStringLiteral("ATCVER ZQ41-1v0\nATCQ 91.10,92.20,93.30,94.40"));
         QVERIFY(bad.plug());
         source->addDevice(&bad);
         SimDevice good;
         SimTs::load(good, 38);
+        SimMeter::pinWobble(good);
+        const auto shown = [this] {
+            const auto* page = dynamic_cast<TsCalibrator*>(window()->page());
+            QStringList values;
+            for (const char* name : {"lcdNumber_ch1", "lcdNumber_ch2", "lcdNumber_ch3", "lcdNumber_ch4"}) {
+                const QLCDNumber* lcd = page ? page->findChild<QLCDNumber*>(QLatin1String(name)) : nullptr;
+                values << (lcd ? QString::number(lcd->value()) : QStringLiteral("none"));
+            }
+            return values.join(QLatin1Char('|'));
+        };
+        const QString goodValues = QStringLiteral("25.1|26.2|27.3|28.4");
         bool pageSeen = false;
+        // The window goes before the devices, on a failed check too.
+        const auto cleanUp = qScopeGuard([this] {
+            m_window.reset();
+            MessageBoxes::setResponder(nullptr);
+            installFixtureSource();
+        });
         MessageBoxes::setResponder([&](QMessageBox* box) {
             if (!box->text().contains(QLatin1String("not supported")))
                 return QMessageBox::Ok;
@@ -239,22 +261,24 @@ private slots:
             waitFor([&] { return !window()->serialPort(); }, 3000);
             good.plug();
             source->addDevice(&good);
-            pageSeen = waitFor([&] { return window()->page() && good.count("ATCQ") > 0; }, 8000);
+            pageSeen = waitFor([&] { return shown() == goodValues; }, 8000);
+            // The good device falls silent: whatever the page shows after the
+            // box closes came from the old device's chunk.
+            good.setStalled(true);
             return QMessageBox::Ok;
         });
         m_window.reset(new MainWindow);
         commandDelay = 2;
         m_window->checkConnection();
         QVERIFY(waitFor([&] { return pageSeen; }, 12000));
+        QCOMPARE(shown(), goodValues);
+        good.setStalled(false);
         QTest::qWait(50);
         QVERIFY(dynamic_cast<TsCalibrator*>(m_window->page()));
         QVERIFY(m_window->deviceList()->isHidden());
         QVERIFY(!m_window->statusBar()->currentMessage().contains(QLatin1String("not supported")));
         const int polls = good.count("ATCQ");
         QVERIFY(waitFor([&] { return good.count("ATCQ") > polls; }, 3000));
-        m_window.reset();
-        MessageBoxes::setResponder(nullptr);
-        installFixtureSource();
     }
 
     // Live values keep coming while the error box of a read is open.
