@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -49,6 +50,23 @@ bool holdsKeyPiece(const QString& text)
     return LogCapture::holdsPieceOf(text, kKey);
 }
 
+// What the page shows outside the key's own field, as "name: text": every
+// tool tip and the text the measurement panel last put on each number display.
+QString shownOutsideKeyField(QWidget* page)
+{
+    QStringList out;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        QStringList texts{w->toolTip()};
+        if (qobject_cast<QLCDNumber*>(w))
+            texts << w->property("zqShownText").toString();
+        for (const QString& t : qAsConst(texts)) {
+            if (!t.isEmpty())
+                out << w->objectName() + QStringLiteral(": ") + t;
+        }
+    }
+    return out.join('\n');
+}
+
 } // namespace
 
 class TestLoraWveCalibrator : public QObject
@@ -61,8 +79,8 @@ private slots:
     void identifierAnswers_data();
     void identifierAnswers();
     void refusedIdentifiersLeaveNothing();
-    void keyNeverLogged_data();
-    void keyNeverLogged();
+    void keyNeverShown_data();
+    void keyNeverShown();
     void offsetWriteEndsAtItsStep();
     void loraPanelWritesNothing();
 
@@ -172,8 +190,9 @@ void TestLoraWveCalibrator::refusedIdentifiersLeaveNothing()
     QCOMPARE(r.device.count("ATCAPPKEY"), 1);
 }
 
-// However the key's answer arrives, no log line holds any piece of it.
-void TestLoraWveCalibrator::keyNeverLogged_data()
+// However the key's answer arrives, neither the log, the status, a box, a
+// display nor a tool tip holds any piece of it.
+void TestLoraWveCalibrator::keyNeverShown_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("whole") << "whole";
@@ -182,9 +201,10 @@ void TestLoraWveCalibrator::keyNeverLogged_data()
     QTest::newRow("wrong length") << "wrong length";
     QTest::newRow("at the wrong step") << "wrong step";
     QTest::newRow("while a command waits") << "early";
+    QTest::newRow("inside a measurement") << "poll";
 }
 
-void TestLoraWveCalibrator::keyNeverLogged()
+void TestLoraWveCalibrator::keyNeverShown()
 {
     QFETCH(QString, how);
     Rig r(loadWve);
@@ -208,17 +228,28 @@ void TestLoraWveCalibrator::keyNeverLogged()
         r.device.injectFault("ATCAPPEUI", SimDevice::Fault::Replace, 0, line);
     } else if (how == "early") {
         r.device.injectFault("ATCDEVEUI", SimDevice::Fault::Replace, 0, "ATCDEVEUI " + kDevEui + "\n" + line);
+    } else if (how == "poll") {
+        // A line end lost: every poll's answer runs into the key's line.
+        r.device.setSetting("POLL", "21.5,40.2ATCAPPKEY" + kKey);
     }
     r.w<QAbstractButton>("pushButton_refresh")->click();
     QVERIFY(waitFor([&] { return r.device.count("ATCDEVEUI") == 2; }));
     QVERIFY(r.waitIdle());
+    // The second such line read: the first was handled whole.
+    if (how == "poll")
+        QVERIFY(waitFor([] { return LogCapture::text().count("21.5,40.2ATCAPPKEY") >= 2; }));
+    const QString shown = shownOutsideKeyField(r.page);
+    QVERIFY2(!holdsKeyPiece(shown), qPrintable(shown));
+    // Nothing else of such a line is shown either.
+    if (how == "poll")
+        QVERIFY(r.w<QLCDNumber>("lcdNumber_ch1")->value() != 21.5);
     const QString log = LogCapture::text();
     QVERIFY(log.contains("ATCAPP"));
     QVERIFY2(!holdsKeyPiece(log), qPrintable(log));
     QVERIFY(!holdsKeyPiece(r.statusHistory.join('\n')));
     QVERIFY(!holdsKeyPiece(r.boxes.join('\n')));
     // A line that comes while the next command waits is dropped.
-    if (how == "whole" || how == "value torn" || how == "name torn" || how == "early") {
+    if (how == "whole" || how == "value torn" || how == "name torn" || how == "early" || how == "poll") {
         QVERIFY(r.boxes.isEmpty());
         QVERIFY(log.contains("Zq10Calibrator::parsingTemp() TEMPMODE :"));
     } else {

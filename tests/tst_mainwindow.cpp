@@ -492,6 +492,11 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
     QVERIFY(!reset->isEnabled());
     reset->trigger(); // a second click while pending does nothing
     QVERIFY(!w.isPollTimerActive());
+    // Nor does the device's version line, which builds the page again, make
+    // the entry clickable while the reset is pending.
+    dev.sendLine("ATCVER ZQ58-0v1");
+    QVERIFY(waitFor([&] { return w.page() && w.page() != page.data(); }));
+    QVERIFY2(!reset->isEnabled(), "the Reset entry is on again while the reset waits");
     QVERIFY(w.page()); // kept until the command goes out
     QTRY_VERIFY(sentAt >= 0);
     QVERIFY2(sentAt >= 480 && sentAt < 1500, qPrintable(QString::number(sentAt)));

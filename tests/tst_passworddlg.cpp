@@ -22,6 +22,7 @@ private slots:
     void entry_data();
     void entry();
     void cancelEmitsNothing();
+    void unsetRefusesWithMessage_data();
     void unsetRefusesWithMessage();
     void titleBarCloseThenReopen();
     void showEmptiesField();
@@ -133,9 +134,30 @@ void TestPasswordDlg::cancelEmitsNothing()
     QVERIFY(!d.isVisible());
 }
 
+// Half a stored password is none: every entry gets the note on how to set
+// one, never a "wrong".
+void TestPasswordDlg::unsetRefusesWithMessage_data()
+{
+    QTest::addColumn<QString>("kept"); // the one stored value left; empty: none
+
+    QTest::newRow("nothing stored") << "";
+    QTest::newRow("hash without salt") << "access/hash";
+    QTest::newRow("salt without hash") << "access/salt";
+}
+
 void TestPasswordDlg::unsetRefusesWithMessage()
 {
-    AccessPassword::clear();
+    QFETCH(QString, kept);
+    {
+        QSettings s(AccessPassword::storePath(), QSettings::IniFormat);
+        for (const QString& key : {QStringLiteral("access/hash"), QStringLiteral("access/salt")}) {
+            if (key != kept)
+                s.remove(key);
+        }
+        s.sync();
+        QCOMPARE(s.status(), QSettings::NoError);
+        QCOMPARE(s.contains(kept), !kept.isEmpty());
+    }
     PasswordDlg d;
     QSignalSpy ok(&d, &PasswordDlg::pwdOk);
     QSignalSpy fail(&d, &PasswordDlg::pwdFail);
