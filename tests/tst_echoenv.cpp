@@ -422,6 +422,11 @@ void TestEchoEnv::multiGasWrites_data()
         setting(u + "compensation", radio(unit, fw, "radioButton_tempcompensate_off", "ATCTCMP 0"), "ATCTCMP 1");
         setting(u + "offset 3", spin(unit, fw, "doubleSpinBox_offset_ch3", "1.5", "toolButton_offset_apply_ch3", "ATCOFF3 1.50"),
                 "ATCOFF3 0.00");
+        // The echo of the value written under another channel's digit: the
+        // write went elsewhere.
+        addRow(u + "offset 3: another channel's echo",
+               Row{unit, fw, "spin", "doubleSpinBox_offset_ch3", "1.5", "toolButton_offset_apply_ch3", "ATCOFF3 1.50",
+                   "ATCOFF2 1.50", true, kApplyError, {kErrorBox}, true});
         setting(u + "sensitivity 4",
                 spin(unit, fw, "spinBox_sensitivity_ch4", "7", "toolButton_sensitivity_apply_ch4", "ATCWIN4 7"), "ATCWIN4 2");
         dateWrite(unit, fw);

@@ -188,6 +188,9 @@ struct WritePath {
     int faulted = 0;
     // An echo of another value than the one written, for that command.
     QString differing;
+    // Further answers to that command that echo nothing written, each a
+    // failed write: its row's name and the answer.
+    QList<QPair<QString, QString>> notEchoes;
     // Shows the value written in the device style afterwards; empty: none.
     QString widget;
     // Its success is a full read of the device, not the apply text.
@@ -293,6 +296,8 @@ QList<WritePath> modbusPaths(Unit u)
     threshold.held[0].fine = QStringLiteral("1500.125");
     threshold.held[0].whole = QStringLiteral("15000");
     threshold.held[0].wrong = QStringLiteral("15000.04");
+    // Below that the six digits tell more than the box: 1.50001 is not 1.5.
+    threshold.notEchoes = {{"other value at the sixth digit", "ATCPPMMAX 1.50001"}};
     return {
         setting(u, "baud rate", "comboBox_modbus_baudrate", 5, "toolButton_modbus_baudrate_apply", "ATCMODBR 5", "3"),
         setting(u, "time-out", "comboBox_modbus_timeout", 4, "toolButton_modbus_timeout_apply", "ATCMODTO 4", "0"),
@@ -592,8 +597,10 @@ QList<WritePath> pmPaths()
           << setting(u, "offset pm2.5", "doubleSpinBox_offset_ch1", 0.5, "toolButton_offset_apply_ch1",
                      "ATCOFF1 0.50", "0.10")
           << setting(u, "offset pm10.0", "doubleSpinBox_offset_ch2", -1.25, "toolButton_offset_apply_ch2",
-                     "ATCOFF2 -1.25", "0.20")
-          << setting(u, "sensitivity", "spinBox_sensitivity", 20, "toolButton_sensitivity_apply", "ATCWIN 20", "12");
+                     "ATCOFF2 -1.25", "0.20");
+    // The value written, under the other offset's digit.
+    paths.last().notEchoes = {{"another channel's echo", "ATCOFF1 -1.25"}};
+    paths << setting(u, "sensitivity", "spinBox_sensitivity", 20, "toolButton_sensitivity_apply", "ATCWIN 20", "12");
     paths << modbusPaths(u) << calibrationDate(u) << factoryReset(u);
 
     WritePath zero;
@@ -696,6 +703,8 @@ private slots:
             QTest::newRow(qPrintable(name + ": other value"))
                 << i << k + ' ' + p.differing << false << refused << true;
             QTest::newRow(qPrintable(name + ": ERROR")) << i << k + " ERROR" << false << refused << true;
+            for (const auto& n : p.notEchoes)
+                QTest::newRow(qPrintable(name + ": " + n.first)) << i << n.second << false << refused << true;
         }
     }
 
@@ -733,6 +742,14 @@ private slots:
         const int boxesBefore = int(r.boxes.size());
         const QString refreshStart = CommandEngine::refreshStartText();
         const QString applyError = CommandEngine::applyErrorText();
+        if (!success) {
+            // A write taken for a success fails here at once, not after the
+            // wait for a read that does not come.
+            const QString applied = CommandEngine::applySuccessText();
+            QVERIFY(waitFor([&] { return r.statusHistory.contains(applyError) || r.statusHistory.contains(applied); },
+                            10000));
+            QVERIFY2(!r.statusHistory.contains(applied), qPrintable(r.statusHistory.join(" | ")));
+        }
         if (reread) {
             // A failed write's read starts as soon as its box is closed.
             if (success)

@@ -656,6 +656,10 @@ private slots:
         QTest::newRow("drift line") << "ATCWIN" << int(F::Replace) << "ATCDRFT 1" << false;
         QTest::newRow("mode 2") << "ATCMODE" << int(F::Replace) << "ATCMODE 2" << false;
         QTest::newRow("unsigned -1") << "ATACEN" << int(F::Replace) << "ATACEN -1" << false;
+        // The automatic calibration is off (0) or on (1), and shifted a whole
+        // number of times (the ZQ54 reads them by the same steps).
+        QTest::newRow("auto calibration state 2") << "ATACEN" << int(F::Replace) << "ATACEN 2" << false;
+        QTest::newRow("zero shift count 3.5") << "ATACZSF" << int(F::Replace) << "ATACZSF 12.3,0.4,3.5" << false;
         QTest::newRow("late poll") << "ATCOFF1" << int(F::Replace) << "ATCH 1,2,3,4,5,6\nATCOFF1 0.25" << true;
         QTest::newRow("late slope") << "ATCOFF2" << int(F::Replace) << "ATACSLP 0.9\nATCOFF2 -0.50" << true;
         QTest::newRow("torn") << "ATCCSP" << int(F::Torn) << "" << true;
@@ -669,6 +673,7 @@ private slots:
         Rig r("ZQ53", 60);
         QVERIFY(r.waitIdle());
         r.device.injectFault(command, SimDevice::Fault(fault), 20, replacement);
+        r.statusHistory.clear();
         r.w<QAbstractButton>("pushButton_refresh")->click();
         if (completes) {
             QVERIFY(waitFor([&] { return r.status() == "success! apply the device's temperature mode to the celsius mode."
@@ -676,7 +681,12 @@ private slots:
             QVERIFY(r.boxes.isEmpty());
             QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_zerocal")->value(), 1234.5);
         } else {
-            QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }, 5000));
+            // A read taken as good fails here as it ends, not after the wait
+            // for a box.
+            QVERIFY(waitFor([&] {
+                return !r.boxes.isEmpty() || r.statusHistory.contains(CommandEngine::refreshSuccessText());
+            }, 5000));
+            QVERIFY2(!r.boxes.isEmpty(), qPrintable(r.statusHistory.join(" | ")));
             QVERIFY(r.waitIdle());
             QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
             QCOMPARE(r.status(), CommandEngine::refreshErrorText());

@@ -241,6 +241,7 @@ void TestZq58Calibrator::co2Calibration_data()
     QTest::newRow("64 ok") << 64 << "" << "ATCZCAL" << "CO2 Zero Calibration|OK" << true;
     QTest::newRow("64 err") << 64 << "ATCZCALERR" << "ATCZCAL" << "CO2 Zero Calibration|FAIL" << false;
     QTest::newRow("64 NOK") << 64 << "ATCZCAL NOK" << "ATCZCAL" << "CO2 Zero Calibration|FAIL" << false;
+    QTest::newRow("64 OKAY") << 64 << "ATCZCAL OKAY" << "ATCZCAL" << "CO2 Zero Calibration|FAIL" << false;
     QTest::newRow("65 value") << 65 << "" << "ATCZCAL 400.00" << "" << true;
     QTest::newRow("65 error") << 65 << "ATCZCALerror" << "ATCZCAL 400.00" << "CO2 Calibration|FAIL" << false;
 }
