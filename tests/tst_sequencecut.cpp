@@ -327,10 +327,13 @@ private slots:
 
     // ---- an Apply cut short ------------------------------------------------
     // The Apply's first answer is lost and the close let through, then
-    // REFRESH; or the answer is late and the close comes while the Apply's
-    // next command waits its delay (it is dropped for the give-back). Either
-    // way a box says the Apply was not completed, the channel is given back
-    // what it held, and nothing after the click ends on the apply success.
+    // REFRESH or nothing at all (the close gives the lost answer up, and the
+    // give-back goes out by itself); or the answer is late and the close
+    // comes while the Apply's next command waits its delay (it is dropped
+    // for the give-back), or before the answer, which then comes while the
+    // close's box is open. Either way a box says the Apply was not
+    // completed, the channel is given back what it held, and nothing after
+    // the click ends on the apply success.
     void applyCutShort_data()
     {
         QTest::addColumn<QString>("model");
@@ -342,6 +345,9 @@ private slots:
             for (const char* model : {"ZQ20A", "DU400-CS"})
                 QTest::addRow("%s scale, %s", model, qPrintable(cut)) << QString(model) << cut << true;
         }
+        for (const char* model : {"ZQ11", "ZQ20A"})
+            QTest::addRow("%s, lost, close", model) << QString(model) << "lost, close" << false;
+        QTest::newRow("ZQ20A scale, late after the close") << "ZQ20A" << "late after the close" << true;
     }
     void applyCutShort()
     {
@@ -379,10 +385,25 @@ private slots:
         }
         r.device.setLag(60);
         const QString applyWrite = scale ? "ATCCH" + c + "LO " : "ATCCH" + c + "CLO ";
-        if (cut == "lost, close, refresh")
+        const bool lostAnswer = cut.startsWith("lost");
+        // The close is let through once the answer has been missing 0.6 s.
+        const bool closeFirst = cut == "late after the close";
+        if (lostAnswer)
             r.device.injectFault(applyWrite, SimDevice::Fault::NoAnswer);
         else
-            r.device.injectFault(applyWrite, SimDevice::Fault::Delay, 900);
+            r.device.injectFault(applyWrite, SimDevice::Fault::Delay, closeFirst ? 1500 : 900);
+        // The late answer comes while the close's box is open.
+        bool awaitedAtBox = false;
+        bool answeredInBox = false;
+        if (closeFirst) {
+            r.onBox = [&](QMessageBox*) {
+                CommandEngine* engine = r.page->engine();
+                if (awaitedAtBox || !engine->isWriteAwaited())
+                    return;
+                awaitedAtBox = true;
+                answeredInBox = waitFor([engine] { return !engine->isWriteAwaited(); }, 3000);
+            };
+        }
         const int mark = r.mark();
         const qsizetype statuses = r.statusHistory.size();
         const qsizetype boxes = r.boxes.size();
@@ -395,10 +416,16 @@ private slots:
             return !sent.isEmpty() && sent.first().startsWith(applyWrite);
         }));
         r.device.setLag(0);
-        if (cut == "lost, close, refresh") {
+        if (lostAnswer || closeFirst) {
             QVERIFY(!closeByTitleBar(wizard));
             QVERIFY(waitFor([&] { return closeByTitleBar(wizard); }, 3000));
-            r.w<QPushButton>("pushButton_refresh")->click();
+            if (cut == "lost, close, refresh")
+                r.w<QPushButton>("pushButton_refresh")->click();
+            // Nothing pressed: the give-back goes out and ends by itself.
+            if (cut == "lost, close")
+                QVERIFY2(waitFor([&] { return r.statusHistory.mid(statuses).contains(CommandEngine::givenBackText()); },
+                                 3000),
+                         qPrintable("no give-back after the close; sent: " + r.commandsSince(mark).join(" | ")));
         } else {
             {
                 ScopedWait wide(commandDelay, 3000);
@@ -408,6 +435,10 @@ private slots:
         }
         QVERIFY(waitFor([&] { return wizard.isNull(); }));
         QVERIFY(r.waitSettled(3, 5, 15000, true));
+        if (closeFirst) {
+            QVERIFY(awaitedAtBox);
+            QVERIFY(answeredInBox);
+        }
 
         const QStringList after = r.statusHistory.mid(statuses);
         QVERIFY2(!after.contains(CommandEngine::applySuccessText()), qPrintable(after.join(" | ")));
@@ -419,7 +450,7 @@ private slots:
                                                      "hold part of the new scaled range and factor. The channel is "
                                                      "read again."});
             // A lost command never reached the device; a late one did.
-            const QString low = cut == "late, close" ? QString("10.00") : held.value("ATCCH" + c + "LO");
+            const QString low = lostAnswer ? held.value("ATCCH" + c + "LO") : QString("10.00");
             QCOMPARE(r.device.setting("ATCCH" + c + "LO"), low);
             QCOMPARE(r.device.setting("ATCCH" + c + "M"), held.value("ATCCH" + c + "M"));
             QCOMPARE(sent.filter("ATCCH" + c + "M ").size(), 0);
