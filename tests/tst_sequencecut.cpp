@@ -70,8 +70,9 @@ void setCutReadings(CalibWizard* wizard, bool range)
 
 // The box of a give-back of cutPreset's channel that could not finish; "%1"
 // stands for the page's model name where it is not the one the tests load
-// it by.
-QString notGivenBackBox(const QString& model)
+// it by. After the zero/span wizard's Apply (setCutReadings' points) the
+// channel is given back those points with the offset 0.
+QString notGivenBackBox(const QString& model, bool applied = false)
 {
     if (isRangeModel(model))
         return QString(model == "ZQ11" ? "ZQ11" : "%1")
@@ -83,8 +84,9 @@ QString notGivenBackBox(const QString& model)
            + ": the scaling, correction points and offset were not given back. The device may still hold the "
              "wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
              "offset 0.00). Before the wizard the channel held scaled range 0.00 to 100.00, factor 1.00, correction "
-             "points 4.10 / 19.80, offset "
-           + (zq20 ? "0.30" : "-1.25") + ": set them again by hand.";
+             "points "
+           + (applied ? "4.20 / 19.70, offset 0.00" : zq20 ? "4.10 / 19.80, offset 0.30" : "4.10 / 19.80, offset -1.25")
+           + ": set them again by hand.";
 }
 
 // The page of a model whose channel holds cutPreset's values.
@@ -279,26 +281,32 @@ private slots:
     // ---- a give-back the device refuses, or whose answer is lost ----------
     // The box names the device and the channel, the neutral values the
     // device may still hold and the values the channel held before the
-    // wizard; the read that follows shows what the device holds.
+    // wizard (after an Apply: the applied points with the offset 0); the
+    // read that follows shows what the device holds.
     void refusedGiveBackSaysWhatTheDeviceMayHold_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("lost");       // the answer lost (REFRESH then), else refused
+        QTest::addColumn<bool>("applied");    // the zero/span wizard's Apply went through first
         QTest::addColumn<QString>("command"); // the give-back's command that fails
         QTest::addColumn<QString>("box");
         for (const bool lost : {false, true}) {
             const char* how = lost ? "answer lost" : "refused";
-            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
-            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << "ATCCH1CHI 401.20"
+            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << false << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
+            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << false << "ATCCH1CHI 401.20"
                                                << notGivenBackBox("DU400-TS");
-            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
-            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << "ATCCH2M 1.00" << notGivenBackBox("DU400-CS");
+            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << false << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
+            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << false << "ATCCH2M 1.00"
+                                               << notGivenBackBox("DU400-CS");
         }
+        QTest::newRow("ZQ20A, refused after an Apply") << "ZQ20A" << false << true << "ATCCH1M 1.00"
+                                                        << notGivenBackBox("ZQ20A", true);
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
     {
         QFETCH(QString, model);
         QFETCH(bool, lost);
+        QFETCH(bool, applied);
         QFETCH(QString, command);
         QFETCH(QString, box);
         const int channel = cutChannel(model);
@@ -309,6 +317,15 @@ private slots:
             box = box.arg(r.page->modelName());
         QPointer<CalibWizard> wizard = openNeutralised(r, model, channel);
         QVERIFY(wizard);
+        if (applied) {
+            wizard->next();
+            setCutReadings(wizard, isRangeModel(model));
+            auto* apply = wizard->currentPage()->findChild<QPushButton*>("pushButton_apply");
+            QVERIFY(apply);
+            apply->click();
+            QVERIFY(r.waitIdle());
+            QVERIFY(r.statusHistory.contains(CommandEngine::applySuccessText()));
+        }
         const int mark = r.mark();
         r.device.injectFault(command, lost ? SimDevice::Fault::NoAnswer : SimDevice::Fault::Fail);
         QVERIFY(closeByTitleBar(wizard));
@@ -317,7 +334,8 @@ private slots:
             r.w<QPushButton>("pushButton_refresh")->click();
         QVERIFY(r.waitSettled(3, 5, 15000, true));
         QCOMPARE(r.boxes.size(), 2);
-        QCOMPARE(r.boxes.last(), "error! apply calibration settings...\n" + box);
+        // The whole text where it differs (a compare would cut it short).
+        QVERIFY2(r.boxes.last() == "error! apply calibration settings...\n" + box, qPrintable(r.boxes.last()));
         // The give-back stops there; the read that follows shows what the
         // device holds.
         const QStringList sent = r.commandsSince(mark);
