@@ -595,48 +595,70 @@ private slots:
         QCOMPARE(after.count(CommandEngine::refreshSuccessText()), 1);
     }
 
-    // ---- the wizard button while a give-back is due ------------------------
+    // ---- the wizard button while the engine is busy ------------------------
     // A refused chain step's box is open and the give-back waits for it: the
-    // other channel's wizard button asks nothing, and the status bar says
-    // why.
-    void wizardButtonWhileGiveBackDue_data()
+    // other channel's wizard button asks nothing. Or REFRESH is pressed while
+    // the wizard's question is open: "Yes" opens nothing. Either way the
+    // status bar says why.
+    void wizardButtonWhileEngineBusy_data()
     {
         QTest::addColumn<QString>("model");
+        // The chain step refused; empty: nothing refused, the read starts in
+        // the question.
         QTest::addColumn<QString>("refused");
         QTest::newRow("ZQ11") << "ZQ11" << "ATCOFF1 ";
         QTest::newRow("DU400-TS") << "DU400-TS" << "ATCOFF1 ";
         QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M ";
         QTest::newRow("DU400-CS") << "DU400-CS" << "ATCCH2M ";
+        QTest::newRow("ZQ11, read started in the question") << "ZQ11" << QString();
     }
-    void wizardButtonWhileGiveBackDue()
+    void wizardButtonWhileEngineBusy()
     {
         QFETCH(QString, model);
         QFETCH(QString, refused);
         const int channel = cutChannel(model);
-        const int other = channel == 1 ? 2 : 1;
+        const bool inQuestion = refused.isEmpty();
+        // The button pressed while the engine is busy.
+        const int pressed = inQuestion ? channel : (channel == 1 ? 2 : 1);
+        const QString question = "Do you want to calibrate the \"Channel " + QString::number(pressed) + "\" ?";
         CutRig r(model);
         QVERIFY(r.waitIdle());
-        r.device.injectFault(refused, SimDevice::Fault::Fail);
+        if (!inQuestion)
+            r.device.injectFault(refused, SimDevice::Fault::Fail);
         bool clicked = false;
-        bool due = false;
+        bool busy = false;
         r.onBox = [&](QMessageBox* box) {
-            if (clicked || !box->text().startsWith("error! apply calibration settings..."))
+            if (clicked)
+                return;
+            if (inQuestion) {
+                // Answered "Yes" once the read has started.
+                if (box->text() != question)
+                    return;
+                clicked = true;
+                r.statusHistory.clear();
+                r.w<QPushButton>("pushButton_refresh")->click();
+                busy = !r.page->engine()->isIdle();
+                return;
+            }
+            if (!box->text().startsWith("error! apply calibration settings..."))
                 return;
             clicked = true;
-            due = r.page->engine()->isGiveBackDue();
+            busy = r.page->engine()->isGiveBackDue();
             r.statusHistory.clear();
-            r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(other))->click();
+            r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(pressed))->click();
         };
         r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
-        QPointer<CalibWizard> wizard = r.page->wizard();
-        QVERIFY(wizard);
-        if (isRangeModel(model))
-            wizard->next();
+        if (!inQuestion) {
+            QPointer<CalibWizard> wizard = r.page->wizard();
+            QVERIFY(wizard);
+            if (isRangeModel(model))
+                wizard->next();
+        }
         QVERIFY(waitFor([&] { return clicked; }, 5000));
-        QVERIFY(due);
+        QVERIFY(busy);
         QVERIFY(r.waitSettled(3, 5, 15000, true));
-        QCOMPARE(r.boxes.count("Do you want to calibrate the \"Channel " + QString::number(other) + "\" ?"), 0);
-        QVERIFY(r.statusHistory.contains(CommandEngine::busyText()));
+        QCOMPARE(r.boxes.count(question), inQuestion ? 1 : 0);
+        QVERIFY2(r.statusHistory.contains(CommandEngine::busyText()), qPrintable(r.statusHistory.join(" | ")));
         QVERIFY(!r.page->wizard());
     }
 
