@@ -70,8 +70,9 @@ void setCutReadings(CalibWizard* wizard, bool range)
 
 // The box of a give-back of cutPreset's channel that could not finish; "%1"
 // stands for the page's model name where it is not the one the tests load
-// it by.
-QString notGivenBackBox(const QString& model)
+// it by. After the zero/span wizard's Apply (setCutReadings' points) the
+// channel is given back those points with the offset 0.
+QString notGivenBackBox(const QString& model, bool applied = false)
 {
     if (isRangeModel(model))
         return QString(model == "ZQ11" ? "ZQ11" : "%1")
@@ -83,8 +84,9 @@ QString notGivenBackBox(const QString& model)
            + ": the scaling, correction points and offset were not given back. The device may still hold the "
              "wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
              "offset 0.00). Before the wizard the channel held scaled range 0.00 to 100.00, factor 1.00, correction "
-             "points 4.10 / 19.80, offset "
-           + (zq20 ? "0.30" : "-1.25") + ": set them again by hand.";
+             "points "
+           + (applied ? "4.20 / 19.70, offset 0.00" : zq20 ? "4.10 / 19.80, offset 0.30" : "4.10 / 19.80, offset -1.25")
+           + ": set them again by hand.";
 }
 
 // The page of a model whose channel holds cutPreset's values.
@@ -279,26 +281,32 @@ private slots:
     // ---- a give-back the device refuses, or whose answer is lost ----------
     // The box names the device and the channel, the neutral values the
     // device may still hold and the values the channel held before the
-    // wizard; the read that follows shows what the device holds.
+    // wizard (after an Apply: the applied points with the offset 0); the
+    // read that follows shows what the device holds.
     void refusedGiveBackSaysWhatTheDeviceMayHold_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("lost");       // the answer lost (REFRESH then), else refused
+        QTest::addColumn<bool>("applied");    // the zero/span wizard's Apply went through first
         QTest::addColumn<QString>("command"); // the give-back's command that fails
         QTest::addColumn<QString>("box");
         for (const bool lost : {false, true}) {
             const char* how = lost ? "answer lost" : "refused";
-            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
-            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << "ATCCH1CHI 401.20"
+            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << false << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
+            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << false << "ATCCH1CHI 401.20"
                                                << notGivenBackBox("DU400-TS");
-            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
-            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << "ATCCH2M 1.00" << notGivenBackBox("DU400-CS");
+            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << false << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
+            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << false << "ATCCH2M 1.00"
+                                               << notGivenBackBox("DU400-CS");
         }
+        QTest::newRow("ZQ20A, refused after an Apply") << "ZQ20A" << false << true << "ATCCH1M 1.00"
+                                                        << notGivenBackBox("ZQ20A", true);
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
     {
         QFETCH(QString, model);
         QFETCH(bool, lost);
+        QFETCH(bool, applied);
         QFETCH(QString, command);
         QFETCH(QString, box);
         const int channel = cutChannel(model);
@@ -309,6 +317,15 @@ private slots:
             box = box.arg(r.page->modelName());
         QPointer<CalibWizard> wizard = openNeutralised(r, model, channel);
         QVERIFY(wizard);
+        if (applied) {
+            wizard->next();
+            setCutReadings(wizard, isRangeModel(model));
+            auto* apply = wizard->currentPage()->findChild<QPushButton*>("pushButton_apply");
+            QVERIFY(apply);
+            apply->click();
+            QVERIFY(r.waitIdle());
+            QVERIFY(r.statusHistory.contains(CommandEngine::applySuccessText()));
+        }
         const int mark = r.mark();
         r.device.injectFault(command, lost ? SimDevice::Fault::NoAnswer : SimDevice::Fault::Fail);
         QVERIFY(closeByTitleBar(wizard));
@@ -317,7 +334,8 @@ private slots:
             r.w<QPushButton>("pushButton_refresh")->click();
         QVERIFY(r.waitSettled(3, 5, 15000, true));
         QCOMPARE(r.boxes.size(), 2);
-        QCOMPARE(r.boxes.last(), "error! apply calibration settings...\n" + box);
+        // The whole text where it differs (a compare would cut it short).
+        QVERIFY2(r.boxes.last() == "error! apply calibration settings...\n" + box, qPrintable(r.boxes.last()));
         // The give-back stops there; the read that follows shows what the
         // device holds.
         const QStringList sent = r.commandsSince(mark);
@@ -327,10 +345,13 @@ private slots:
 
     // ---- an Apply cut short ------------------------------------------------
     // The Apply's first answer is lost and the close let through, then
-    // REFRESH; or the answer is late and the close comes while the Apply's
-    // next command waits its delay (it is dropped for the give-back). Either
-    // way a box says the Apply was not completed, the channel is given back
-    // what it held, and nothing after the click ends on the apply success.
+    // REFRESH or nothing at all (the close gives the lost answer up, and the
+    // give-back goes out by itself); or the answer is late and the close
+    // comes while the Apply's next command waits its delay (it is dropped
+    // for the give-back), or before the answer, which then comes while the
+    // close's box is open. Either way a box says the Apply was not
+    // completed, the channel is given back what it held, and nothing after
+    // the click ends on the apply success.
     void applyCutShort_data()
     {
         QTest::addColumn<QString>("model");
@@ -342,6 +363,9 @@ private slots:
             for (const char* model : {"ZQ20A", "DU400-CS"})
                 QTest::addRow("%s scale, %s", model, qPrintable(cut)) << QString(model) << cut << true;
         }
+        for (const char* model : {"ZQ11", "ZQ20A"})
+            QTest::addRow("%s, lost, close", model) << QString(model) << "lost, close" << false;
+        QTest::newRow("ZQ20A scale, late after the close") << "ZQ20A" << "late after the close" << true;
     }
     void applyCutShort()
     {
@@ -379,10 +403,25 @@ private slots:
         }
         r.device.setLag(60);
         const QString applyWrite = scale ? "ATCCH" + c + "LO " : "ATCCH" + c + "CLO ";
-        if (cut == "lost, close, refresh")
+        const bool lostAnswer = cut.startsWith("lost");
+        // The close is let through once the answer has been missing 0.6 s.
+        const bool closeFirst = cut == "late after the close";
+        if (lostAnswer)
             r.device.injectFault(applyWrite, SimDevice::Fault::NoAnswer);
         else
-            r.device.injectFault(applyWrite, SimDevice::Fault::Delay, 900);
+            r.device.injectFault(applyWrite, SimDevice::Fault::Delay, closeFirst ? 1500 : 900);
+        // The late answer comes while the close's box is open.
+        bool awaitedAtBox = false;
+        bool answeredInBox = false;
+        if (closeFirst) {
+            r.onBox = [&](QMessageBox*) {
+                CommandEngine* engine = r.page->engine();
+                if (awaitedAtBox || !engine->isWriteAwaited())
+                    return;
+                awaitedAtBox = true;
+                answeredInBox = waitFor([engine] { return !engine->isWriteAwaited(); }, 3000);
+            };
+        }
         const int mark = r.mark();
         const qsizetype statuses = r.statusHistory.size();
         const qsizetype boxes = r.boxes.size();
@@ -395,10 +434,16 @@ private slots:
             return !sent.isEmpty() && sent.first().startsWith(applyWrite);
         }));
         r.device.setLag(0);
-        if (cut == "lost, close, refresh") {
+        if (lostAnswer || closeFirst) {
             QVERIFY(!closeByTitleBar(wizard));
             QVERIFY(waitFor([&] { return closeByTitleBar(wizard); }, 3000));
-            r.w<QPushButton>("pushButton_refresh")->click();
+            if (cut == "lost, close, refresh")
+                r.w<QPushButton>("pushButton_refresh")->click();
+            // Nothing pressed: the give-back goes out and ends by itself.
+            if (cut == "lost, close")
+                QVERIFY2(waitFor([&] { return r.statusHistory.mid(statuses).contains(CommandEngine::givenBackText()); },
+                                 3000),
+                         qPrintable("no give-back after the close; sent: " + r.commandsSince(mark).join(" | ")));
         } else {
             {
                 ScopedWait wide(commandDelay, 3000);
@@ -408,6 +453,10 @@ private slots:
         }
         QVERIFY(waitFor([&] { return wizard.isNull(); }));
         QVERIFY(r.waitSettled(3, 5, 15000, true));
+        if (closeFirst) {
+            QVERIFY(awaitedAtBox);
+            QVERIFY(answeredInBox);
+        }
 
         const QStringList after = r.statusHistory.mid(statuses);
         QVERIFY2(!after.contains(CommandEngine::applySuccessText()), qPrintable(after.join(" | ")));
@@ -419,7 +468,7 @@ private slots:
                                                      "hold part of the new scaled range and factor. The channel is "
                                                      "read again."});
             // A lost command never reached the device; a late one did.
-            const QString low = cut == "late, close" ? QString("10.00") : held.value("ATCCH" + c + "LO");
+            const QString low = lostAnswer ? held.value("ATCCH" + c + "LO") : QString("10.00");
             QCOMPARE(r.device.setting("ATCCH" + c + "LO"), low);
             QCOMPARE(r.device.setting("ATCCH" + c + "M"), held.value("ATCCH" + c + "M"));
             QCOMPARE(sent.filter("ATCCH" + c + "M ").size(), 0);
@@ -546,48 +595,70 @@ private slots:
         QCOMPARE(after.count(CommandEngine::refreshSuccessText()), 1);
     }
 
-    // ---- the wizard button while a give-back is due ------------------------
+    // ---- the wizard button while the engine is busy ------------------------
     // A refused chain step's box is open and the give-back waits for it: the
-    // other channel's wizard button asks nothing, and the status bar says
-    // why.
-    void wizardButtonWhileGiveBackDue_data()
+    // other channel's wizard button asks nothing. Or REFRESH is pressed while
+    // the wizard's question is open: "Yes" opens nothing. Either way the
+    // status bar says why.
+    void wizardButtonWhileEngineBusy_data()
     {
         QTest::addColumn<QString>("model");
+        // The chain step refused; empty: nothing refused, the read starts in
+        // the question.
         QTest::addColumn<QString>("refused");
         QTest::newRow("ZQ11") << "ZQ11" << "ATCOFF1 ";
         QTest::newRow("DU400-TS") << "DU400-TS" << "ATCOFF1 ";
         QTest::newRow("ZQ20A") << "ZQ20A" << "ATCCH1M ";
         QTest::newRow("DU400-CS") << "DU400-CS" << "ATCCH2M ";
+        QTest::newRow("ZQ11, read started in the question") << "ZQ11" << QString();
     }
-    void wizardButtonWhileGiveBackDue()
+    void wizardButtonWhileEngineBusy()
     {
         QFETCH(QString, model);
         QFETCH(QString, refused);
         const int channel = cutChannel(model);
-        const int other = channel == 1 ? 2 : 1;
+        const bool inQuestion = refused.isEmpty();
+        // The button pressed while the engine is busy.
+        const int pressed = inQuestion ? channel : (channel == 1 ? 2 : 1);
+        const QString question = "Do you want to calibrate the \"Channel " + QString::number(pressed) + "\" ?";
         CutRig r(model);
         QVERIFY(r.waitIdle());
-        r.device.injectFault(refused, SimDevice::Fault::Fail);
+        if (!inQuestion)
+            r.device.injectFault(refused, SimDevice::Fault::Fail);
         bool clicked = false;
-        bool due = false;
+        bool busy = false;
         r.onBox = [&](QMessageBox* box) {
-            if (clicked || !box->text().startsWith("error! apply calibration settings..."))
+            if (clicked)
+                return;
+            if (inQuestion) {
+                // Answered "Yes" once the read has started.
+                if (box->text() != question)
+                    return;
+                clicked = true;
+                r.statusHistory.clear();
+                r.w<QPushButton>("pushButton_refresh")->click();
+                busy = !r.page->engine()->isIdle();
+                return;
+            }
+            if (!box->text().startsWith("error! apply calibration settings..."))
                 return;
             clicked = true;
-            due = r.page->engine()->isGiveBackDue();
+            busy = r.page->engine()->isGiveBackDue();
             r.statusHistory.clear();
-            r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(other))->click();
+            r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(pressed))->click();
         };
         r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch%1").arg(channel))->click();
-        QPointer<CalibWizard> wizard = r.page->wizard();
-        QVERIFY(wizard);
-        if (isRangeModel(model))
-            wizard->next();
+        if (!inQuestion) {
+            QPointer<CalibWizard> wizard = r.page->wizard();
+            QVERIFY(wizard);
+            if (isRangeModel(model))
+                wizard->next();
+        }
         QVERIFY(waitFor([&] { return clicked; }, 5000));
-        QVERIFY(due);
+        QVERIFY(busy);
         QVERIFY(r.waitSettled(3, 5, 15000, true));
-        QCOMPARE(r.boxes.count("Do you want to calibrate the \"Channel " + QString::number(other) + "\" ?"), 0);
-        QVERIFY(r.statusHistory.contains(CommandEngine::busyText()));
+        QCOMPARE(r.boxes.count(question), inQuestion ? 1 : 0);
+        QVERIFY2(r.statusHistory.contains(CommandEngine::busyText()), qPrintable(r.statusHistory.join(" | ")));
         QVERIFY(!r.page->wizard());
     }
 
