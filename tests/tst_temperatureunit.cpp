@@ -9,6 +9,7 @@
 // the channels shown in it.
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/temperatureunit.h"
+#include "checked.h"
 #include "core/globals.h"
 #include "fakehost.h"
 #include "scopedwaits.h"
@@ -480,7 +481,7 @@ private slots:
                 r.clearBoxes();
                 r.device.setTakingNothing(true);
                 r.w<QAbstractButton>(p.fahrenheitRadio)->click();
-                QCOMPARE(r.boxesAfter(2).last(),
+                QCOMPARE(lastOf(r.boxesAfter(2)),
                          QStringLiteral("error! apply the device's temperature mode to the celsius mode..."));
                 r.device.setTakingNothing(false);
                 QVERIFY(r.waitIdle());
