@@ -4,6 +4,7 @@
 // that go off while a command runs, and channelValue's bounds.
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/common/pagedisplay.h"
+#include "checked.h"
 #include "widgets/chartview.h"
 #include "fakehost.h"
 #include "core/globals.h"
@@ -149,7 +150,7 @@ private slots:
         TestPage page(&host);
         page.readData(QStringLiteral("ATEC12.5"));
         QCOMPARE(page.events, QStringList{"ATEC12.5"});
-        QVERIFY(std::fabs(page.eventKeys.first() - double(QDateTime::currentSecsSinceEpoch())) <= 1);
+        QVERIFY(std::fabs(page.eventKeys.value(0) - double(QDateTime::currentSecsSinceEpoch())) <= 1);
         QCOMPARE(points(page.display()->chart(1)), 1);
     }
 

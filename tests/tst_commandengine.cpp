@@ -335,8 +335,8 @@ private slots:
         QVERIFY(r.engine->isIdle());
         QVERIFY(r.host.polling);
         QVERIFY(r.host.widgetsEnabled);
-        QCOMPARE(r.handled.first(), QString("6:1:5"));
-        QCOMPARE(r.handled.at(2), QString("8:1:5"));
+        QCOMPARE(r.handled.value(0), QString("6:1:5"));
+        QCOMPARE(r.handled.value(2), QString("8:1:5"));
     }
 
     // ---- channel digits must match the command sent ----------------------
@@ -542,7 +542,7 @@ private slots:
         QTRY_COMPARE(r.boxes, QStringList{"error! apply calibration settings..."});
         QVERIFY(!r.atBox.first().contains("write ATCCTS1"));
         if (reread)
-            QTRY_COMPARE(r.host.writes.last(), QString("ATCCTS1"));
+            QTRY_COMPARE(lastOf(r.host.writes), QString("ATCCTS1"));
         else
             QCOMPARE(r.host.writes.size(), 1);
     }

@@ -156,7 +156,7 @@ void TestCsCalibrator::expectRefused()
 {
     QTest::qWait(50);
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("ERROR"));
     QVERIFY(commands().isEmpty());
     QVERIFY(page()->wizards()->isOpen());
 }
@@ -387,10 +387,10 @@ void TestCsCalibrator::badAnswersDuringRead()
         QCOMPARE(m_rig->boxes.size(), 1);
         QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), "error! refresh calibration settings. - [" + m_dev->portName() + "]");
-        QCOMPARE(commands().last(), command);
+        QCOMPARE(lastOf(commands()), command);
     } else {
         QVERIFY(m_rig->boxes.isEmpty());
-        QCOMPARE(commands().last(), QStringLiteral("ATCSON"));
+        QCOMPARE(lastOf(commands()), QStringLiteral("ATCSON"));
         QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
     }
     QVERIFY(m_rig->window->isPollTimerActive());
@@ -521,13 +521,13 @@ void TestCsCalibrator::radioWritersOnlyWhenIdle()
     QVERIFY(w<QGroupBox>("groupBox_modbus_relay_no")->isVisibleTo(page()));
     w<QRadioButton>("radioButton_485_off")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(commands().last(), QStringLiteral("ATCSON 0"));
+    QCOMPARE(lastOf(commands()), QStringLiteral("ATCSON 0"));
     // RS485 off: its settings cannot be used, the switch can.
     QVERIFY(!w<QGroupBox>("groupBox_modbus_relay_no")->isEnabled());
     QVERIFY(w<QGroupBox>("groupBox_485onoff")->isEnabled());
     w<QRadioButton>("radioButton_485_on")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(commands().last(), QStringLiteral("ATCSON 1"));
+    QCOMPARE(lastOf(commands()), QStringLiteral("ATCSON 1"));
 
     // A click while a command runs sends nothing.
     m_dev->clearCommands();
@@ -550,8 +550,8 @@ void TestCsCalibrator::lastCalibrationDateNeedsPassword()
     QLineEdit* field = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_password"));
     QTest::keyClicks(field, QStringLiteral("wrong"));
     QTest::keyClick(field, Qt::Key_Return);
-    QTRY_COMPARE(m_rig->boxes.last(), QStringLiteral("The password is wrong."));
-    QCOMPARE(m_rig->titles.last(), QStringLiteral("Error"));
+    QTRY_COMPARE(lastOf(m_rig->boxes), QStringLiteral("The password is wrong."));
+    QCOMPARE(lastOf(m_rig->titles), QStringLiteral("Error"));
     QTest::qWait(50);
     QVERIFY(commands().isEmpty());
 
@@ -563,10 +563,10 @@ void TestCsCalibrator::lastCalibrationDateNeedsPassword()
     QTRY_VERIFY(!commands().isEmpty());
     QVERIFY(waitIdle());
     // The write, then a full read that shows what the device stored.
-    QVERIFY(commands().first().startsWith("ATCEXTM "));
-    const qint64 written = commands().first().mid(8).toLongLong();
+    QVERIFY(commands().value(0).startsWith("ATCEXTM "));
+    const qint64 written = commands().value(0).mid(8).toLongLong();
     QVERIFY(written >= before && written <= before + 5);
-    QCOMPARE(commands().at(1), QStringLiteral("ATSINM1"));
+    QCOMPARE(commands().value(1), QStringLiteral("ATSINM1"));
     QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(), written);
 }
 
@@ -587,16 +587,16 @@ void TestCsCalibrator::factoryReset()
     m_rig->clearBoxes();
     w<QPushButton>("pushButton_factoryreset")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("Factory Reset"));
-    QCOMPARE(commands().first(), QStringLiteral("ATCFTRST"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("Factory Reset"));
+    QCOMPARE(commands().value(0), QStringLiteral("ATCFTRST"));
     if (refuse) {
-        QCOMPARE(m_rig->boxes.last(), QStringLiteral("factory reset failed...!"));
+        QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("factory reset failed...!"));
         QCOMPARE(commands().size(), 1);
         QCOMPARE(status(), "error! apply calibration settings. - [" + m_dev->portName() + "]");
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 1.5);
     } else {
-        QCOMPARE(m_rig->boxes.last(), QStringLiteral("the Factory Reset is completed."));
-        QCOMPARE(commands().at(1), QStringLiteral("ATSINM1"));
+        QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("the Factory Reset is completed."));
+        QCOMPARE(commands().value(1), QStringLiteral("ATSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch2")->value(), 0.0);
         QCOMPARE(status(), "success! refresh calibration settings. - [" + m_dev->portName() + "]");
     }
@@ -612,10 +612,10 @@ void TestCsCalibrator::inputTypeWriteRereads()
     emit w<QToolButton>("toolButton_sensortype_apply_ch4")->pressed();
     QVERIFY(waitIdle());
     const QStringList sent = commands();
-    QCOMPARE(sent.first(), QStringLiteral("ATSINM4 1"));
+    QCOMPARE(sent.value(0), QStringLiteral("ATSINM4 1"));
     // The answer starts a full read of the device, which shows the new type.
-    QCOMPARE(sent.at(1), QStringLiteral("ATSINM1"));
-    QCOMPARE(sent.last(), QStringLiteral("ATCSON"));
+    QCOMPARE(sent.value(1), QStringLiteral("ATSINM1"));
+    QCOMPARE(lastOf(sent), QStringLiteral("ATCSON"));
     QCOMPARE(page()->inputType(4), 1);
     QCOMPARE(type->styleSheet(), kDeviceStyle);
     QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_range_min_ch4")->value(), 0.0);
@@ -626,7 +626,7 @@ void TestCsCalibrator::inputTypeWriteRereads()
     w<QComboBox>("comboBox_sensortype_ch2")->setCurrentIndex(2);
     emit w<QToolButton>("toolButton_sensortype_apply_ch2")->pressed();
     QVERIFY(waitIdle());
-    QCOMPARE(commands().first(), QStringLiteral("ATSINM2 -1"));
+    QCOMPARE(commands().value(0), QStringLiteral("ATSINM2 -1"));
     QCOMPARE(page()->inputType(2), -1);
 }
 
@@ -639,7 +639,7 @@ void TestCsCalibrator::wrongAnswerToWriteEndsInError()
     w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->setValue(1);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
     QVERIFY(m_rig->waitFailedWrite());
-    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
+    QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("error! apply calibration settings..."));
     // The device is read again after the box.
     QCOMPARE(commands().mid(0, 2), (QStringList {"ATCOFF1 1.00", "ATSINM1"}));
     QVERIFY(m_rig->window->isPollTimerActive());
@@ -869,8 +869,8 @@ void TestCsCalibrator::scaleWizard()
     m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_scale", 3);
     QVERIFY(wizard);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("Scaler"));
-    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to scale the \"Channel 3\" ?"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("Scaler"));
+    QCOMPARE(m_rig->boxes.value(0), QStringLiteral("Do you want to scale the \"Channel 3\" ?"));
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     QVERIFY(scaler);
     QCOMPARE(scaler->title(), QStringLiteral("VE400V2-AZ CHANNEL 3 SCALER"));
@@ -954,7 +954,7 @@ void TestCsCalibrator::errorInPreparationChainClosesWizardAndRereads()
     const QStringList sent = commands();
     QCOMPARE(sent.mid(0, 3), (QStringList {"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00"}));
     QCOMPARE(sent.mid(3, own.size()), own);
-    QCOMPARE(sent.at(3 + own.size()), QStringLiteral("ATSINM1"));
+    QCOMPARE(sent.value(3 + own.size()), QStringLiteral("ATSINM1"));
     for (const QString& c : sent.mid(3 + own.size()))
         QVERIFY2(!c.contains(' '), qPrintable(c));
     QCOMPARE(sent.last(), QStringLiteral("ATCSON"));

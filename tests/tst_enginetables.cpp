@@ -3,6 +3,7 @@
 // per-mode texts, reads from a given step, the poll decision, the page held
 // from its first command, and the application key kept out of its log lines.
 #include "calibrators/common/commandengine.h"
+#include "checked.h"
 #include "fakehost.h"
 #include "core/globals.h"
 #include "calib/messageboxes.h"
@@ -92,7 +93,7 @@ private slots:
         r.runRead([](const QString& c) { return c + "1.5"; });
         QCOMPARE(r.host.writes, (QStringList{"ATCOFF1", "ATCOFF2", "ATCSENS1", "ATCSENS2", "ATCSENS3", "ATCOFF5",
                                              "ATCOFF6"}));
-        QCOMPARE(r.handled.last(), QStringLiteral("4:6:1.5"));
+        QCOMPARE(lastOf(r.handled), QStringLiteral("4:6:1.5"));
         QVERIFY(r.boxes.isEmpty());
     }
 

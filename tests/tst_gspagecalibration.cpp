@@ -140,10 +140,10 @@ void TestGsPageCalibration::zeroAndSpan()
         m_rig->device.injectFault(command.section(' ', 0, 0), SimDevice::Fault::Replace, 0, answer);
     emit w<QToolButton>(button)->pressed();
     QVERIFY(ok ? waitIdle() : m_rig->waitFailedWrite());
-    QCOMPARE(commands().first(), command);
+    QCOMPARE(commands().value(0), command);
     // The device's new values come with the full read that follows, and a
     // refused calibration is read again after its box.
-    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+    QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
     if (ok) {
         QVERIFY(m_rig->boxes.isEmpty());
         if (command.startsWith("ATCCZR"))
@@ -167,7 +167,7 @@ void TestGsPageCalibration::spanRefusedAtZero()
     QTest::qWait(30);
     QVERIFY(commands().isEmpty());
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("ERROR"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("ERROR"));
 }
 
 void TestGsPageCalibration::parameterWizard_data()
@@ -186,7 +186,7 @@ void TestGsPageCalibration::parameterWizard()
     m_rig->clearBoxes();
     w<QPushButton>("pushButton_mannual_ch2")->click();
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("[Channel 2]Calibration"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("[Channel 2]Calibration"));
     QPointer<CalibWizard> wizard = page()->wizard();
     QVERIFY(wizard);
     CalibrateSpan* params = page()->wizards()->page<CalibrateSpan>(1);
@@ -208,8 +208,8 @@ void TestGsPageCalibration::parameterWizard()
     QTRY_VERIFY(wizard.isNull());
     if (how == "finish") {
         QCOMPARE(commands().count("ATCCAL2 -12.5,480.25,100"), 1);
-        QCOMPARE(commands().first(), QStringLiteral("ATCCAL2 -12.5,480.25,100"));
-        QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+        QCOMPARE(commands().value(0), QStringLiteral("ATCCAL2 -12.5,480.25,100"));
+        QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_zerocal_ch2")->value(), -12.5);
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch2")->value(), 100.0);
     } else {
@@ -247,10 +247,10 @@ void TestGsPageCalibration::faultsDuringRead()
         QCOMPARE(m_rig->boxes.size(), 1);
         QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), "error! refresh calibration settings." + port());
-        QCOMPARE(commands().last(), command);
+        QCOMPARE(lastOf(commands()), command);
     } else {
         QVERIFY(m_rig->boxes.isEmpty());
-        QCOMPARE(commands().last(), QStringLiteral("ATCC2"));
+        QCOMPARE(lastOf(commands()), QStringLiteral("ATCC2"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_zerocal_ch1")->value(), 12.5);
     }
     QVERIFY(m_rig->window->isPollTimerActive());
@@ -264,7 +264,7 @@ void TestGsPageCalibration::lastCalibrationDatePerChannel()
     m_rig->clearBoxes();
     emit w<QToolButton>("toolButton_exec_datetime_ch2")->pressed();
     QCOMPARE(m_rig->boxes.size(), 1);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("[Channel 2]Last Calibration Time"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("[Channel 2]Last Calibration Time"));
     PasswordDlg* dlg = page()->gasChannels()->dates(2)->passwordDialog();
     QTRY_VERIFY(dlg->isVisible());
     QVERIFY(!page()->gasChannels()->dates(1)->passwordDialog()->isVisible());
@@ -277,7 +277,7 @@ void TestGsPageCalibration::lastCalibrationDatePerChannel()
     QVERIFY(commands().first().startsWith("ATCEXTM2 "));
     const qint64 written = commands().first().mid(9).toLongLong();
     QVERIFY(written >= before && written <= before + 5);
-    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+    QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
     QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime_ch2")->dateTime().toSecsSinceEpoch(), written);
     QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime_ch1")->dateTime().toSecsSinceEpoch(), 1700000000);
 }
@@ -302,14 +302,14 @@ void TestGsPageCalibration::factoryReset()
         m_rig->device.injectFault("ATCFTRST", SimDevice::Fault::Replace, 0, answer);
     w<QPushButton>("pushButton_factoryreset")->click();
     QVERIFY(waitIdle());
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("Factory Reset"));
-    QCOMPARE(commands().first(), QStringLiteral("ATCFTRST"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("Factory Reset"));
+    QCOMPARE(commands().value(0), QStringLiteral("ATCFTRST"));
     if (ok) {
-        QCOMPARE(m_rig->boxes.last(), QStringLiteral("the Factory Reset is completed."));
-        QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+        QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("the Factory Reset is completed."));
+        QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
     } else {
-        QCOMPARE(m_rig->boxes.last(), QStringLiteral("factory reset failed...!"));
+        QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("factory reset failed...!"));
         QCOMPARE(commands().size(), 1);
         QCOMPARE(status(), "error! apply calibration settings." + port());
     }

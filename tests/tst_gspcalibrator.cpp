@@ -199,8 +199,8 @@ void TestGspCalibrator::pumpsHeldWhileBusy()
     QVERIFY(!w<QGroupBox>("groupBox_modbus_interval")->isEnabled());
     QVERIFY(waitIdle());
     // The zero calibration is judged by its own answer and read back.
-    QCOMPARE(commands().first(), QStringLiteral("ATCCZR1"));
-    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+    QCOMPARE(commands().value(0), QStringLiteral("ATCCZR1"));
+    QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
     QCOMPARE(commands().count("ATCINPUT 1") + commands().count("ATCCLEAN 0"), 0);
     QVERIFY(m_rig->boxes.isEmpty());
     QVERIFY(w<QPushButton>("pushButton_input_on")->isEnabled());
@@ -309,7 +309,7 @@ void TestGspCalibrator::relayListsAfterFailedRead()
     m_rig->clearBoxes();
     QVERIFY(reread({}));
     QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
-    QCOMPARE(commands().last(), command);
+    QCOMPARE(lastOf(commands()), command);
     QVERIFY(!commands().contains("ATCIRLYNO"));
     for (int i = 0; i < lists.size(); ++i) {
         QComboBox* list = lists.at(i);
@@ -343,10 +343,10 @@ void TestGspCalibrator::spanAndRecord()
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->setValue(100);
     emit w<QToolButton>("toolButton_spancal_apply_ch1")->pressed();
     QVERIFY(ok ? waitIdle() : m_rig->waitFailedWrite());
-    QCOMPARE(commands().first(), QStringLiteral("ATCCSP1 100"));
+    QCOMPARE(commands().value(0), QStringLiteral("ATCCSP1 100"));
     // Either way the device is read again: after a result, or after the
     // failed write's box.
-    QCOMPARE(commands().at(1), QStringLiteral("ATCSINM1"));
+    QCOMPARE(commands().value(1), QStringLiteral("ATCSINM1"));
     if (ok) {
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ch1")->value(), 512.5);
         QCOMPARE(w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch1")->styleSheet(), kDeviceStyle);
@@ -356,7 +356,7 @@ void TestGspCalibrator::spanAndRecord()
     // A device whose record is short fails its read.
     m_rig->clearBoxes();
     QVERIFY(reread({{"ATCCSP1", "100,0.5,12.5,480"}}));
-    QCOMPARE(commands().last(), QStringLiteral("ATCCSP1"));
+    QCOMPARE(lastOf(commands()), QStringLiteral("ATCCSP1"));
     QCOMPARE(boxes(), QStringList{"ERROR|error! refresh calibration settings..."});
 }
 

@@ -1,6 +1,7 @@
 // The ZO320-WVE page against the simulated unit: the ZQ10 page's values and
 // the LoRaWAN identifiers, with the application key kept out of sight and
 // out of the log.
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/loraidentifiers.h"
@@ -165,7 +166,7 @@ void TestLoraWveCalibrator::identifierAnswers()
     Rig r(loadWve);
     r.device.injectFault(command, SimDevice::Fault::Replace, 0, answer);
     QVERIFY(r.waitIdle());
-    QCOMPARE(r.commandsSince(1).last(), lastCommand);
+    QCOMPARE(lastOf(r.commandsSince(1)), lastCommand);
     QCOMPARE(r.boxesAfter(success ? 0 : 1), success ? QStringList{} : QStringList{"error! refresh calibration settings..."});
     QVERIFY(r.statusHistory.contains(success ? CommandEngine::refreshSuccessText()
                                              : CommandEngine::refreshErrorText()));

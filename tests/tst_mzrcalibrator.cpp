@@ -3,6 +3,7 @@
 // identifiers, the writers, the serial text checked before it goes out, the
 // calibrations, the ppm/uV poll, the live values and faulty answers; the
 // application key is never logged.
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -414,11 +415,11 @@ void TestMzrCalibrator::lastCalibrationDate()
     QVERIFY(waitFor([this] { return commands().contains(QStringLiteral("ATCC")); }));
     QVERIFY(waitIdle());
     const QStringList sent = commands();
-    QVERIFY(sent.first().startsWith(QStringLiteral("ATCEXTM ")));
-    QVERIFY(sent.first().mid(8).toLongLong() >= before);
+    QVERIFY(sent.value(0).startsWith(QStringLiteral("ATCEXTM ")));
+    QVERIFY(sent.value(0).mid(8).toLongLong() >= before);
     QCOMPARE(sent.mid(1), kRead + QStringList{"ATCC"});
     QCOMPARE(w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(),
-             sent.first().mid(8).toLongLong());
+             sent.value(0).mid(8).toLongLong());
 }
 
 void TestMzrCalibrator::serialText_data()

@@ -1,5 +1,6 @@
 // The particulate page against the simulated unit on a pseudo-terminal.
 #include "calibrators/modbus/pmcalibrator.h"
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -338,13 +339,13 @@ private slots:
         PasswordDlg* dlg = r.page->dates()->passwordDialog();
         const int before = r.device.commands().size();
         emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
-        QCOMPARE(r.boxes.last(), QStringLiteral("Do you want to change the update time?"));
+        QCOMPARE(lastOf(r.boxes), QStringLiteral("Do you want to change the update time?"));
         dlg->findChild<QLineEdit*>("lineEdit_password")->setText("Lab-2024!");
         dlg->findChild<QPushButton*>("pushButton_ok")->click();
         QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 2; }));
         QVERIFY(r.waitIdle());
         const QStringList sent = r.commandsSince(before);
-        QVERIFY(sent.first().startsWith("ATCEXTM "));
+        QVERIFY(sent.value(0).startsWith("ATCEXTM "));
         QCOMPARE(sent.mid(1), fullRead(30));
     }
 
@@ -554,7 +555,7 @@ private slots:
         QVERIFY(waitFor([&] { return !r.boxes.isEmpty(); }));
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
         QCOMPARE(r.status(), QStringLiteral("error! refresh calibration settings."));
-        QCOMPARE(r.commandsSince().last(), prefix);
+        QCOMPARE(lastOf(r.commandsSince()), prefix);
         QVERIFY(r.w<QGroupBox>("groupBox_ch1")->isEnabled());
         // REFRESH starts over and reads everything.
         const int before = r.device.commands().size();

@@ -17,6 +17,7 @@
 #include "calibrators/common/scaledinputwizards.h"
 #include "calibrators/common/temperatureunit.h"
 #include "calibrators/common/wizardsession.h"
+#include "checked.h"
 #include "core/globals.h"
 #include "fakehost.h"
 #include "scopedwaits.h"
@@ -401,7 +402,7 @@ private slots:
         const QStringList sent = r.commandsSince(before);
         QCOMPARE(sent.value(0), QString("ATCC"));
         QCOMPARE(sent.value(1).section(' ', 0, 0), "ATCCH" + n + "LO");
-        QCOMPARE(sent.last().section(' ', 0, 0), "ATCOFF" + n);
+        QCOMPARE(lastOf(sent).section(' ', 0, 0), "ATCOFF" + n);
         QCOMPARE(r.boxes, QStringList{question});
         // No point yet: READ takes one in Celsius.
         QVERIFY(!qobject_cast<CalibrateApply*>(wizard->page(2))->hasReading());

@@ -9,6 +9,7 @@
 // the channels shown in it.
 #include "calibrators/common/commandengine.h"
 #include "calibrators/common/temperatureunit.h"
+#include "checked.h"
 #include "core/globals.h"
 #include "fakehost.h"
 #include "scopedwaits.h"
@@ -179,6 +180,11 @@ struct SwitchRow {
     QString pair;
     // LCDs of the other values, which go on showing theirs.
     QStringList kept;
+    // A unit write made first and answered with no "OK" ("ATCF OKAY"): the
+    // unit is unknown, and the polls after it bring values in the unit the
+    // device may have taken. Its radio; empty: none.
+    QString unknownRadio;
+    QString unknownCommand;
 };
 
 SwitchRow switchRow(std::function<void(SimDevice&)> load, const QString& radio, const QString& command,
@@ -320,6 +326,20 @@ private slots:
         const QString f = QStringLiteral("radioButton_fahrenheit");
         QTest::newRow("temperature ZQ10") << switchRow([](SimDevice& d) { SimZq10::load(d, 15); }, f, "ATCF",
                                                        "ATCD", {"lcdNumber_ch1"});
+        // Celsius is confirmed after a Fahrenheit write left the unit unknown:
+        // the values the polls brought meanwhile may be Fahrenheit ones.
+        auto zq10TakesFahrenheit = [](SimDevice& d) {
+            SimZq10::load(d, 15);
+            QObject::connect(&d, &SimDevice::commandReceived, &d, [&d](const QString& command) {
+                if (command == QLatin1String("ATCF"))
+                    d.setSetting("POLL", "77.56,48.20");
+            });
+        };
+        SwitchRow zq10Unknown =
+            switchRow(zq10TakesFahrenheit, "radioButton_celsius", "ATCC", "ATCD", {"lcdNumber_ch1"});
+        zq10Unknown.unknownRadio = f;
+        zq10Unknown.unknownCommand = QStringLiteral("ATCF");
+        QTest::newRow("temperature ZQ10, Celsius after an unknown unit") << zq10Unknown;
         QTest::newRow("temperature ZQ11") << switchRow([](SimDevice& d) { SimZqTc::load(d, 11, 30); }, f, "ATCF",
                                                        "ATCD", {"lcdNumber_ch1", "lcdNumber_ch2"}, 1);
         QTest::newRow("temperature DU400-TS") << switchRow([](SimDevice& d) { SimTs::load(d, 38); }, f, "ATCF",
@@ -391,6 +411,17 @@ private slots:
         QVERIFY(waitFor(shownAll));
         if (row.channel)
             QVERIFY(!qIsNaN(r.openedPage()->channelValue(row.channel)));
+        if (!row.unknownRadio.isEmpty()) {
+            r.device.injectFault(row.unknownCommand, SimDevice::Fault::Replace, 0, row.unknownCommand + " OKAY");
+            const int unknownMark = r.mark();
+            r.w<QAbstractButton>(row.unknownRadio)->click();
+            QVERIFY(r.waitCommand(row.unknownCommand, unknownMark));
+            QVERIFY(r.waitIdle());
+            QVERIFY(!r.w<QAbstractButton>(row.unknownRadio)->isChecked());
+            const int polls = r.device.count(row.poll);
+            QVERIFY(waitFor([&] { return r.device.count(row.poll) > polls + 1; }));
+            QVERIFY(waitFor(shownAll));
+        }
 
         // The poll after the unit's answer comes late; one already asked
         // is answered before the unit's.
@@ -450,7 +481,7 @@ private slots:
                 r.clearBoxes();
                 r.device.setTakingNothing(true);
                 r.w<QAbstractButton>(p.fahrenheitRadio)->click();
-                QCOMPARE(r.boxesAfter(2).last(),
+                QCOMPARE(lastOf(r.boxesAfter(2)),
                          QStringLiteral("error! apply the device's temperature mode to the celsius mode..."));
                 r.device.setTakingNothing(false);
                 QVERIFY(r.waitIdle());

@@ -1,6 +1,7 @@
 // The thermocouple page against the simulated unit on a pseudo-terminal.
 #include "calibrators/modbus/tscalibrator.h"
 #include "calib/valuestyle.h"
+#include "checked.h"
 #include "core/globals.h"
 #include "calib/messageboxes.h"
 #include "core/accesspassword.h"
@@ -344,7 +345,7 @@ private slots:
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_refresh")->click();
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.commandsSince(before).first(), QString("ATCCTS1"));
+        QCOMPARE(r.commandsSince(before).value(0), QString("ATCCTS1"));
         QVERIFY(r.boxes.isEmpty());
     }
 
@@ -379,7 +380,7 @@ private slots:
         QVERIFY(r.waitIdle());
         // A refusal's box opens from the event loop once the page is idle.
         QVERIFY(r.waitSettled(8, 5, 10000, true));
-        QCOMPARE(r.commandsSince(0).last(), QString("ATCF"));
+        QCOMPARE(lastOf(r.commandsSince(0)), QString("ATCF"));
         if (fail) {
             QCOMPARE(r.boxes, QStringList{"error! apply the device's temperature mode to the celsius mode..."});
             QCOMPARE(r.status(), QString("error! apply the device's temperature mode to the celsius mode."));
@@ -423,13 +424,13 @@ private slots:
         // and a completed reset's read starts once it is closed.
         QVERIFY(r.waitSettled(8, 5, 10000, true));
         QCOMPARE(r.commandsSince(before).first(), QString("ATCFTRST"));
-        QCOMPARE(r.boxes.first(), QString("Your work will be erased. Would you like to continue?"));
+        QCOMPARE(r.boxes.value(0), QString("Your work will be erased. Would you like to continue?"));
         if (ok) {
-            QCOMPARE(r.boxes.at(1), QString("the Factory Reset is completed."));
+            QCOMPARE(r.boxes.value(1), QString("the Factory Reset is completed."));
             QCOMPARE(r.commandsSince(before).at(1), QString("ATCCTS1"));
             QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
         } else {
-            QCOMPARE(r.boxes.at(1), QString("factory reset failed...!"));
+            QCOMPARE(r.boxes.value(1), QString("factory reset failed...!"));
             QCOMPARE(r.commandsSince(before), QStringList{"ATCFTRST"});
             QCOMPARE(r.status(), CommandEngine::applyErrorText());
         }
@@ -465,7 +466,7 @@ private slots:
         PasswordDlg* dlg = r.page->dates()->passwordDialog();
         const int before = r.device.commands().size();
         emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
-        QCOMPARE(r.boxes.last(), QString("Do you want to change the update time?"));
+        QCOMPARE(lastOf(r.boxes), QString("Do you want to change the update time?"));
         QVERIFY(dlg->isVisible());
         QVERIFY(dlg->findChild<QLineEdit*>("lineEdit_password")->text().isEmpty());
         dlg->findChild<QLineEdit*>("lineEdit_password")->setText(password);
@@ -476,13 +477,13 @@ private slots:
             QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 2; }));
             QVERIFY(r.waitIdle());
             const QStringList sent = r.commandsSince(before);
-            QVERIFY(sent.first().startsWith("ATCEXTM "));
-            const qint64 secs = sent.first().mid(8).toLongLong();
+            QVERIFY(sent.value(0).startsWith("ATCEXTM "));
+            const qint64 secs = sent.value(0).mid(8).toLongLong();
             QVERIFY(qAbs(secs - now) <= 2);
-            QCOMPARE(sent.at(1), QString("ATCCTS1"));
+            QCOMPARE(sent.value(1), QString("ATCCTS1"));
             QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime(), QDateTime::fromSecsSinceEpoch(secs));
         } else {
-            QCOMPARE(r.boxes.last(), QString("The password is wrong."));
+            QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
             QTest::qWait(30);
             QCOMPARE(r.commandsSince(before), QStringList());
         }
@@ -542,7 +543,7 @@ private slots:
         r.answer = QMessageBox::No;
         const int before = r.device.commands().size();
         r.w<QPushButton>("pushButton_wizard_ch1")->click();
-        QCOMPARE(r.boxes.last(), QString("Do you want to calibrate the \"Channel 1\" ?"));
+        QCOMPARE(lastOf(r.boxes), QString("Do you want to calibrate the \"Channel 1\" ?"));
         QVERIFY(!r.page->wizard());
         QTest::qWait(20);
         QCOMPARE(r.commandsSince(before), QStringList());
@@ -619,7 +620,7 @@ private slots:
         const int again = r.device.commands().size();
         wizard->back();
         QVERIFY(r.waitIdle());
-        QCOMPARE(r.commandsSince(again).first(), QString("ATCCH1LO -50.00"));
+        QCOMPARE(r.commandsSince(again).value(0), QString("ATCCH1LO -50.00"));
         QCOMPARE(r.commandsSince(again).size(), 5);
 
         // Finish closes the wizard and writes nothing.

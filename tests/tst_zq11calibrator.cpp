@@ -1,6 +1,7 @@
 // The page of the thermocouple units ZQ11, ZQ12, ZQ13 and ZQ30 against their
 // simulated units: what each model and firmware reads and shows, the writers,
 // the date behind the password, and bad answers.
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -340,13 +341,13 @@ private slots:
         PasswordDlg* dlg = r.as<Zq11Calibrator>()->dates()->passwordDialog();
         const int before = r.mark();
         emit r.w<QToolButton>("toolButton_exec_datetime")->pressed();
-        QCOMPARE(r.boxes.last(), QString("Do you want to change the update time?"));
+        QCOMPARE(lastOf(r.boxes), QString("Do you want to change the update time?"));
         QVERIFY(dlg->isVisible());
         dlg->findChild<QLineEdit*>("lineEdit_password")->setText(password);
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         dlg->findChild<QPushButton*>("pushButton_ok")->click();
         if (!written) {
-            QCOMPARE(r.boxes.last(), QString("The password is wrong."));
+            QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
             QTest::qWait(30);
             QCOMPARE(r.commandsSince(before), QStringList());
             return;
@@ -354,8 +355,8 @@ private slots:
         QVERIFY(waitFor([&] { return r.commandsSince(before).size() > 2; }));
         QVERIFY(r.waitIdle());
         const QStringList sent = r.commandsSince(before);
-        QVERIFY(sent.first().startsWith("ATCEXTM "));
-        const qint64 secs = sent.first().mid(8).toLongLong();
+        QVERIFY(sent.value(0).startsWith("ATCEXTM "));
+        const qint64 secs = sent.value(0).mid(8).toLongLong();
         QVERIFY(qAbs(secs - now) <= 2);
         // The full read that follows shows what the unit stored.
         QCOMPARE(sent.mid(1), readCommands(13, 20));

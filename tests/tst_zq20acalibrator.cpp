@@ -473,7 +473,7 @@ void TestZq20ACalibrator::eventModeReadKeepsPollingOff()
     m_dev->injectFault("ATCOFF1", SimDevice::Fault::Fail);
     emit w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
     QVERIFY(waitIdle());
-    QCOMPARE(m_rig->boxes.last(), QStringLiteral("error! apply calibration settings..."));
+    QCOMPARE(lastOf(m_rig->boxes), QStringLiteral("error! apply calibration settings..."));
     QVERIFY(!m_rig->window->isPollTimerActive());
     // A read that finds no event mode any more polls again.
     QVERIFY(reread({{"ATC2EMO", "1"}}));
@@ -548,11 +548,11 @@ void TestZq20ACalibrator::faultsDuringRead()
         QCOMPARE(m_rig->boxes.size(), 1);
         QCOMPARE(m_rig->boxes.first(), QStringLiteral("error! refresh calibration settings..."));
         QCOMPARE(status(), statusText("error! refresh calibration settings."));
-        QCOMPARE(commands().last(), command);
+        QCOMPARE(lastOf(commands()), command);
     } else {
         QVERIFY(m_rig->boxes.isEmpty());
         QCOMPARE(status(), statusText("success! refresh calibration settings."));
-        QCOMPARE(commands().last(), QStringLiteral("ATETGMO"));
+        QCOMPARE(lastOf(commands()), QStringLiteral("ATETGMO"));
     }
     QVERIFY(m_rig->window->isPollTimerActive());
     QVERIFY(w<QGroupBox>("groupBox_ch1")->isEnabled());
@@ -709,8 +709,8 @@ void TestZq20ACalibrator::scaleWizard()
     m_rig->clearBoxes();
     CalibWizard* wizard = openWizard("pushButton_scale", 2);
     QVERIFY(wizard);
-    QCOMPARE(m_rig->titles.first(), QStringLiteral("Scaler"));
-    QCOMPARE(m_rig->boxes.first(), QStringLiteral("Do you want to scale the \"Channel 2\" ?"));
+    QCOMPARE(m_rig->titles.value(0), QStringLiteral("Scaler"));
+    QCOMPARE(m_rig->boxes.value(0), QStringLiteral("Do you want to scale the \"Channel 2\" ?"));
     auto* scaler = qobject_cast<CalibrateScaler*>(wizard->page(1));
     QVERIFY(scaler);
     QCOMPARE(scaler->title(), page()->modelName() + QStringLiteral(" CHANNEL 2 SCALER"));

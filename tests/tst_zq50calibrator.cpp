@@ -3,6 +3,7 @@
 // writer, the clean-air and factory calibrations, and bad answers.
 #include "calibrators/common/calibratorpage.h"
 #include "calibrators/env/zq50calibrator.h"
+#include "checked.h"
 #include "envrig.h"
 #include "core/globals.h"
 #include "calib/messageboxes.h"
@@ -267,13 +268,13 @@ void TestZq50Calibrator::badAnswers()
     if (!fails) {
         QVERIFY(r.boxes.isEmpty());
         QCOMPARE(r.status(), QString("success! refresh calibration settings."));
-        QCOMPARE(r.commands().last(), QString("ATCBLDTM"));
+        QCOMPARE(lastOf(r.commands()), QString("ATCBLDTM"));
         return;
     }
     QCOMPARE(r.boxes.size(), 1);
     QCOMPARE(r.boxes.first(), QString("error! refresh calibration settings..."));
     QCOMPARE(r.status(), QString("error! refresh calibration settings."));
-    QCOMPARE(r.commands().last(), command);
+    QCOMPARE(lastOf(r.commands()), command);
     // Nothing of the bad answer is shown as the device's.
     QCOMPARE(r.w<QSpinBox>("spinBox_sensitivity")->styleSheet(), QString());
     if (command == "ATCMODE") {

@@ -2,6 +2,7 @@
 // device: the read per firmware gate, the unit codes before and after
 // firmware 10, every writer, the temperature unit, the last-calibration date
 // and bad answers.
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -245,10 +246,10 @@ void TestZq51Calibrator::lastCalibrationDate()
     QVERIFY(waitFor([&] { return r.commands().size() > 2; }));
     QVERIFY(r.waitIdle());
     const QStringList sent = r.commands();
-    QVERIFY(sent.first().startsWith("ATCEXTM "));
+    QVERIFY(sent.value(0).startsWith("ATCEXTM "));
     // A full read follows, no apply text.
-    QCOMPARE(sent.at(1), QString("ATCOFF1"));
-    const qint64 secs = sent.first().mid(8).toLongLong();
+    QCOMPARE(sent.value(1), QString("ATCOFF1"));
+    const qint64 secs = sent.value(0).mid(8).toLongLong();
     QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime().toSecsSinceEpoch(), secs);
 }
 
@@ -283,12 +284,12 @@ void TestZq51Calibrator::badAnswers()
     QVERIFY(r.polling());
     if (!fails) {
         QVERIFY(r.boxes.isEmpty());
-        QCOMPARE(r.commands().last(), QString("ATCC"));
+        QCOMPARE(lastOf(r.commands()), QString("ATCC"));
         return;
     }
     QCOMPARE(r.boxes.size(), 1);
     QCOMPARE(r.status(), QString("error! refresh calibration settings."));
-    QCOMPARE(r.commands().last(), command);
+    QCOMPARE(lastOf(r.commands()), command);
 }
 
 void TestZq51Calibrator::pollLineIsNoFilterAnswer()
@@ -301,11 +302,11 @@ void TestZq51Calibrator::pollLineIsNoFilterAnswer()
     QVERIFY(waitFor([&] { return r.commands().contains("ATCDGFIL"); }));
     QTest::qWait(50);
     // The poll line was dropped: the read still waits for the filter.
-    QCOMPARE(r.commands().last(), QString("ATCDGFIL"));
+    QCOMPARE(lastOf(r.commands()), QString("ATCDGFIL"));
     QVERIFY(!r.page()->engine()->isIdle());
     r.device.sendLine("ATCDGFIL 20");
     QVERIFY(r.waitIdle());
-    QCOMPARE(r.commands().last(), QString("ATCC"));
+    QCOMPARE(lastOf(r.commands()), QString("ATCC"));
     QCOMPARE(r.w<QSpinBox>("spinBox_filter")->value(), 20);
 }
 

@@ -1,6 +1,7 @@
 // The ZQ53 gas page against the simulated unit on a pseudo-terminal.
 #include "calibrators/gas/zq53calibrator.h"
 #include "calibrators/gas/autocalibration.h"
+#include "checked.h"
 #include "core/accesspassword.h"
 #include "quickpassword.h"
 #include "calibrators/common/calibrationdateblock.h"
@@ -625,7 +626,7 @@ private slots:
         QVERIFY(r.waitCommand("ATCC", from));
         QVERIFY(r.waitIdle());
         const QStringList sent = r.commandsSince(from);
-        QVERIFY(sent.first().startsWith("ATCEXTM "));
+        QVERIFY(sent.value(0).startsWith("ATCEXTM "));
         QCOMPARE(sent.mid(1), kBasicRead + kAutoRead + QStringList{"ATCC"});
     }
 

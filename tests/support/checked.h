@@ -11,3 +11,12 @@
         if (QTest::currentTestFailed())                                                                                \
             return;                                                                                                    \
     } while (false)
+
+// The last item of a list, or a default one when the list is empty: a check
+// on it then fails its row where last() would end the test program. (For the
+// first or the i-th item, QList::value(i) does the same.)
+template <class List>
+typename List::value_type lastOf(const List& list)
+{
+    return list.value(list.size() - 1);
+}
