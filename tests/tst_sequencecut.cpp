@@ -339,7 +339,9 @@ private slots:
         // The give-back stops there; the read that follows shows what the
         // device holds.
         const QStringList sent = r.commandsSince(mark);
-        QCOMPARE(sent.at(sent.indexOf(command) + 1).contains(' '), false);
+        const int refused = sent.indexOf(command);
+        QVERIFY2(refused >= 0 && refused + 1 < sent.size(), qPrintable(sent.join(QStringLiteral(", "))));
+        QCOMPARE(sent.at(refused + 1).contains(' '), false);
         QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
     }
 

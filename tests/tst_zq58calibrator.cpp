@@ -3,6 +3,7 @@
 // zero-all calibrations, the ppm/uV poll and faulty answers.
 #include "calibrators/common/wizardsession.h"
 #include "calibrators/multigas/zq58calibrator.h"
+#include "checked.h"
 #include "calib/calibratespan.h"
 #include "calib/calibwizard.h"
 #include "core/globals.h"
@@ -303,7 +304,7 @@ void TestZq58Calibrator::zeroAll()
     // A full read follows either way.
     QCOMPARE(commands().value(0), QStringLiteral("ATCCZRA"));
     QCOMPARE(commands().value(1), QStringLiteral("ATCMODE"));
-    QCOMPARE(commands().last(), QStringLiteral("ATCC"));
+    QCOMPARE(lastOf(commands()), QStringLiteral("ATCC"));
 }
 
 void TestZq58Calibrator::channelCalibration_data()
