@@ -22,6 +22,7 @@
 #include "windowrig.h"
 
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -48,12 +49,20 @@ const int kAnswerLateMs = 300;
 struct NoPollRig : WindowRig {
     SimZq20Unit* unit = nullptr;
     QStringList answers;
+    // When the device received each "ATCD" (ms of clock).
+    QElapsedTimer clock;
+    QList<qint64> askedAt;
 
     NoPollRig(int model, int channel)
     {
         hideVersionRequest = true;
         pollCommands = {QStringLiteral("ATCD")};
         unit = new SimZq20Unit(&device, model, 16);
+        clock.start();
+        QObject::connect(&device, &SimDevice::commandReceived, [this](const QString& command) {
+            if (command == QLatin1String("ATCD"))
+                askedAt << clock.elapsed();
+        });
         QObject::connect(&device, &SimDevice::answered, [this, channel](const QString& command, const QStringList& lines) {
             if (command != QLatin1String("ATCD") || lines.isEmpty())
                 return;
@@ -100,6 +109,23 @@ bool closeWizard(NoPollRig& r)
     return r.waitSettled(3, 20, 5000, true) && !r.openedPage()->wizard();
 }
 
+// Sets channel 1 of the unit to an event mode, so the page no longer polls,
+// and opens the channel's zero/span wizard: its zero page once all has
+// settled, or null.
+CalibrateApply* openZeroPage(NoPollRig& r)
+{
+    if (!r.waitIdle())
+        return nullptr;
+    r.w<QRadioButton>(QStringLiteral("radioButton_event_edge_out_ch1"))->click();
+    if (!r.waitSettled(3, 20, 5000, true) || r.window->isPollTimerActive())
+        return nullptr;
+    r.w<QPushButton>(QStringLiteral("pushButton_wizard_ch1"))->click();
+    CalibWizard* wizard = r.openedPage()->wizard();
+    if (!wizard || !r.waitSettled(3, 20, 5000, true) || wizard->currentId() != 1)
+        return nullptr;
+    return pointPage(wizard, 1);
+}
+
 } // namespace
 
 class TestReadNoPoll : public QObject
@@ -112,6 +138,8 @@ private slots:
     void requestEndsWithItsPage();
     void noRequestInsideAnotherCommand_data();
     void noRequestInsideAnotherCommand();
+    void readWithSlowDevice_data();
+    void readWithSlowDevice();
 };
 
 void TestReadNoPoll::readAsksAtEveryPress_data()
@@ -410,6 +438,129 @@ void TestReadNoPoll::noRequestInsideAnotherCommand()
     QCOMPARE(r.received(opened), (QStringList{"ATCCH1LO 4.00", "ATCCH1HI 20.00", "ATCCH1M 1.00", "ATCCH1CLO 4.00",
                                               "ATCCH1CHI 20.00", "ATCOFF1 0.00"}));
     QCOMPARE(taken, 0);
+    QVERIFY(closeWizard(r));
+}
+
+// READ while the device is slow to answer, loses an answer or takes no byte:
+// the zero point takes the value measured after the last press, or no value
+// with the note that none came in time; never a value measured before that
+// press, nor an earlier reading of the point.
+void TestReadNoPoll::readWithSlowDevice_data()
+{
+    // How the device answers from the first READ on: "late in order": every
+    // answer ms late, behind the earlier ones; "late once": the first answer
+    // ms late; "lost": the first answer never comes; "not written": the port
+    // takes no byte until READ has ended.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("ms");
+    // What the technician does meanwhile: "READ again": sets a new input and
+    // presses READ again while the first answer is awaited; "Next": goes on
+    // to the span point (the zero point was read once before).
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("answers late in order, READ again") << "late in order" << kAnswerLateMs << "READ again";
+    QTest::newRow("answer lost, READ again") << "lost" << 0 << "READ again";
+    QTest::newRow("answer late within its time") << "late once" << 1500 << QString();
+    QTest::newRow("read before, answer lost, Next") << "lost" << 0 << "Next";
+    QTest::newRow("request not written") << "not written" << 0 << QString();
+}
+
+void TestReadNoPoll::readWithSlowDevice()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, ms);
+    QFETCH(QString, then);
+    // A short bound for a write the port does not take: its length is not
+    // what is tested here.
+    ScopedWriteSlack slack(200);
+    NoPollRig r(21, 1);
+    CalibrateApply* zero = openZeroPage(r);
+    QVERIFY(zero);
+    ScopedWait delay(commandDelay, kRealDelayMs);
+    QPointer<CalibWizard> wizard = r.openedPage()->wizard();
+    r.unit->setInput(1, rawInput(21, 0));
+    if (then == "Next") {
+        readButton(zero)->click();
+        QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
+        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+    }
+
+    const int before = r.mark();
+    const qsizetype answered = r.answers.size();
+    const qsizetype asked = r.askedAt.size();
+    if (answer == "late in order")
+        r.device.setLag(ms);
+    else if (answer == "late once")
+        r.device.injectFault(QStringLiteral("ATCD"), SimDevice::Fault::Delay, ms);
+    else if (answer == "lost")
+        r.device.injectFault(QStringLiteral("ATCD"), SimDevice::Fault::NoAnswer);
+    else
+        r.device.setTakingNothing(true);
+    readButton(zero)->click();
+    QCOMPARE(zero->readingNote(), kAskedNote);
+    QVERIFY2(!zero->hasReading(), "the point still holds its earlier reading");
+
+    if (answer == "not written") {
+        // The write fails within its bound: READ has ended then, well
+        // before the answer time would.
+        waitFor([&] { return zero->readingNote() != kAskedNote; }, CalibratorPage::kMeasurementAnswerMs / 2);
+        QCOMPARE(zero->readingNote(), kNoValueNote);
+        QVERIFY(!zero->hasReading());
+        r.device.setTakingNothing(false);
+        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+        readButton(zero)->click();
+        QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
+        QCOMPARE(r.answers.size() - answered, 1);
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(answered));
+        QVERIFY(closeWizard(r));
+        return;
+    }
+    QVERIFY(r.waitCommand(QStringLiteral("ATCD"), before, 3000));
+    if (then == "Next") {
+        // The zero point holds no reading: Apply on the span point is refused.
+        wizard->next();
+        CalibrateApply* span = pointPage(wizard, 2);
+        QCOMPARE(wizard->currentId(), 2);
+        r.unit->setInput(1, rawInput(21, 3));
+        // Asked for once the zero point's request has had its time.
+        readButton(span)->click();
+        QVERIFY(waitFor([&] { return span->hasReading(); }, CalibratorPage::kMeasurementAnswerMs + 3000));
+        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+        const int applied = r.mark();
+        const qsizetype boxes = r.boxes.size();
+        span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+        QCOMPARE(r.commandsSince(applied), QStringList());
+        QCOMPARE(r.boxes.mid(boxes),
+                 QStringList{"A calibration point has no reading: press READ on every point first."});
+        QVERIFY(closeWizard(r));
+        return;
+    }
+    if (then == "READ again") {
+        r.unit->setInput(1, rawInput(21, 3));
+        readButton(zero)->click();
+        QCOMPARE(zero->readingNote(), kAskedNote);
+        QVERIFY(!zero->hasReading());
+    }
+    // The point takes the answer to the last question, measured after the
+    // last press.
+    const int pressed = then == "READ again" ? 2 : 1;
+    waitFor([&] { return zero->hasReading() || zero->readingNote() != kAskedNote; },
+            kRealDelayMs + pressed * CalibratorPage::kMeasurementAnswerMs + 1000);
+    QCOMPARE(zero->readingNote(), QString());
+    QVERIFY(zero->hasReading());
+    QCOMPARE(r.received(before), QStringList(pressed, QStringLiteral("ATCD")));
+    QVERIFY(!r.answers.mid(answered).isEmpty());
+    QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.last());
+    if (answer == "late in order") {
+        // Asked again as soon as the first answer was in, not when its
+        // answer time was over.
+        QCOMPARE(r.askedAt.size() - asked, 2);
+        const qint64 gap = r.askedAt.at(asked + 1) - r.askedAt.at(asked);
+        QVERIFY2(gap < CalibratorPage::kMeasurementAnswerMs,
+                 qPrintable(QStringLiteral("asked again %1 ms after the first question").arg(gap)));
+        r.device.setLag(0);
+    }
     QVERIFY(closeWizard(r));
 }
 
