@@ -361,7 +361,7 @@ void TestReadNoPoll::requestEndsWithItsPage()
         readButton(zero)->click();
         QCOMPARE(zero->readingNote(), kAskedNote);
         QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
-        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(again));
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.value(again));
         QCOMPARE(r.received(before), (QStringList{"ATCD", "ATCD"}));
         QVERIFY(closeWizard(r));
         return;
