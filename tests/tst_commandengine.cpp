@@ -103,6 +103,35 @@ private slots:
     }
 
     // ---- one pending command: never replaced while it waits ---------------
+    // The status texts the technician reads, word for word: the rows that
+    // look for them through these functions would not see a changed wording.
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("read start") << CommandEngine::refreshStartText() << "get the device's information...";
+        QTest::newRow("read success") << CommandEngine::refreshSuccessText() << "success! refresh calibration settings.";
+        QTest::newRow("read error") << CommandEngine::refreshErrorText() << "error! refresh calibration settings.";
+        QTest::newRow("write success") << CommandEngine::applySuccessText() << "success! apply calibration settings.";
+        QTest::newRow("write error") << CommandEngine::applyErrorText() << "error! apply calibration settings.";
+        QTest::newRow("write failed") << CommandEngine::writeErrorText() << "error! write command.";
+        QTest::newRow("busy") << CommandEngine::busyText()
+                              << "another command is still on its way; this one was not sent.";
+        QTest::newRow("read follows") << CommandEngine::readFollowsText()
+                                      << "a command is on its way: the read follows its answer.";
+        QTest::newRow("given back") << CommandEngine::givenBackText()
+                                    << "success! the channel's earlier values are given back.";
+        QTest::newRow("apply cut") << CommandEngine::applyCutText(2)
+                                   << "Channel 2's Apply was not completed: the channel is given back the values it "
+                                      "had before the wizard.";
+    }
+    void statusTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
     void onePendingCommand_data()
     {
         QTest::addColumn<QStringList>("queued");
