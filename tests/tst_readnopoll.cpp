@@ -126,6 +126,25 @@ CalibrateApply* openZeroPage(NoPollRig& r)
     return pointPage(wizard, 1);
 }
 
+
+// Apply on the span point while the zero point holds no reading: refused
+// with its box, nothing written and no success.
+bool applyRefusedWithoutReading(NoPollRig& r, CalibrateApply* span)
+{
+    const int applied = r.mark();
+    const qsizetype boxes = r.boxes.size();
+    const qsizetype statuses = r.statusHistory.size();
+    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
+    if (!r.waitSettled(3, 3 * kRealDelayMs, 3000, true))
+        return false;
+    const QStringList expected{"A calibration point has no reading: press READ on every point first."};
+    [&] {
+        QCOMPARE(r.commandsSince(applied), QStringList());
+        QCOMPARE(r.boxes.mid(boxes), expected);
+        QVERIFY(!r.statusHistory.mid(statuses).contains(CommandEngine::applySuccessText()));
+    }();
+    return !QTest::currentTestFailed();
+}
 } // namespace
 
 class TestReadNoPoll : public QObject
@@ -382,15 +401,7 @@ void TestReadNoPoll::requestEndsWithItsPage()
     readButton(span)->click();
     QVERIFY(waitFor([&] { return span->hasReading(); }, 3000));
     QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
-    const int applied = r.mark();
-    const qsizetype boxes = r.boxes.size();
-    const qsizetype statuses = r.statusHistory.size();
-    span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
-    QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
-    QCOMPARE(r.boxes.mid(boxes),
-             QStringList{"A calibration point has no reading: press READ on every point first."});
-    QCOMPARE(r.commandsSince(applied), QStringList());
-    QVERIFY(!r.statusHistory.mid(statuses).contains(CommandEngine::applySuccessText()));
+    QVERIFY(applyRefusedWithoutReading(r, span));
     QVERIFY(closeWizard(r));
 }
 
@@ -526,13 +537,7 @@ void TestReadNoPoll::readWithSlowDevice()
         readButton(span)->click();
         QVERIFY(waitFor([&] { return span->hasReading(); }, CalibratorPage::kMeasurementAnswerMs + 3000));
         QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
-        const int applied = r.mark();
-        const qsizetype boxes = r.boxes.size();
-        span->findChild<QPushButton*>(QStringLiteral("pushButton_apply"))->click();
-        QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
-        QCOMPARE(r.commandsSince(applied), QStringList());
-        QCOMPARE(r.boxes.mid(boxes),
-                 QStringList{"A calibration point has no reading: press READ on every point first."});
+        QVERIFY(applyRefusedWithoutReading(r, span));
         QVERIFY(closeWizard(r));
         return;
     }
