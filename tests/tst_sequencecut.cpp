@@ -70,9 +70,11 @@ void setCutReadings(CalibWizard* wizard, bool range)
 
 // The box of a give-back of cutPreset's channel that could not finish; "%1"
 // stands for the page's model name where it is not the one the tests load
-// it by. After the zero/span wizard's Apply (setCutReadings' points) the
-// channel is given back those points with the offset 0.
-QString notGivenBackBox(const QString& model, bool applied = false)
+// it by. then: what the zero/span wizard did before it closed: "Apply"
+// (setCutReadings' points, which the device keeps with the offset 0),
+// "Apply, Back" (the preparation ran again after it and made them neutral
+// again), or nothing.
+QString notGivenBackBox(const QString& model, const QString& then = QString())
 {
     if (isRangeModel(model))
         return QString(model == "ZQ11" ? "ZQ11" : "%1")
@@ -80,13 +82,21 @@ QString notGivenBackBox(const QString& model, bool applied = false)
                  "may still hold the wizard's neutral values (correction points -50.00 / 400.00, offset 0). Before "
                  "the wizard the channel held correction points -49.50 / 401.20, offset 0.50: set them again by hand.";
     const bool zq20 = model == "ZQ20A";
-    return QString(zq20 ? "ZQ20A (serial A1B2C3), channel 1" : "%1 (serial A1B2C3), channel 2")
-           + ": the scaling, correction points and offset were not given back. The device may still hold the "
-             "wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, correction points 4.00 / 20.00, "
-             "offset 0.00). Before the wizard the channel held scaled range 0.00 to 100.00, factor 1.00, correction "
-             "points "
-           + (applied ? "4.20 / 19.70, offset 0.00" : zq20 ? "4.10 / 19.80, offset 0.30" : "4.10 / 19.80, offset -1.25")
-           + ": set them again by hand.";
+    const QString head = QString(zq20 ? "ZQ20A (serial A1B2C3), channel 1" : "%1 (serial A1B2C3), channel 2")
+                         + ": the scaling, correction points and offset were not given back. ";
+    const QString applied = "(correction points 4.20 / 19.70, offset 0.00)";
+    const QString byHand = "Set by hand what the channel held before the wizard (scaled range 0.00 to 100.00, factor "
+                           "1.00) and what the Apply wrote " + applied + ".";
+    if (then == "Apply")
+        return head + "The device keeps what the Apply wrote " + applied + " and may still hold the wizard's neutral "
+               "values (scaled range 4.00 to 20.00, factor 1.00). " + byHand;
+    if (then == "Apply, Back")
+        return head + "The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, factor "
+               "1.00, correction points 4.00 / 20.00, offset 0.00). " + byHand;
+    return head + "The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
+           "correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel held scaled range 0.00 to "
+           "100.00, factor 1.00, correction points "
+           + (zq20 ? "4.10 / 19.80, offset 0.30" : "4.10 / 19.80, offset -1.25") + ": set them again by hand.";
 }
 
 // The page of a model whose channel holds cutPreset's values.
@@ -279,34 +289,47 @@ private slots:
     }
 
     // ---- a give-back the device refuses, or whose answer is lost ----------
-    // The box names the device and the channel, the neutral values the
-    // device may still hold and the values the channel held before the
-    // wizard (after an Apply: the applied points with the offset 0); the
-    // read that follows shows what the device holds.
+    // The box names the device and the channel, the values the device may
+    // still hold and those to set again by hand: before an Apply, the
+    // wizard's neutral values and what the channel held before the wizard;
+    // after the zero/span wizard's Apply, the applied points and offset the
+    // device keeps (unless the preparation ran again since) and the scaling
+    // from before the wizard. The read that follows shows what the device
+    // holds.
     void refusedGiveBackSaysWhatTheDeviceMayHold_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("lost");       // the answer lost (REFRESH then), else refused
-        QTest::addColumn<bool>("applied");    // the zero/span wizard's Apply went through first
+        // What the zero/span wizard did first: "Apply" (its Apply went
+        // through), "Apply, Back" (then back to the first page), or nothing.
+        QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("command"); // the give-back's command that fails
         QTest::addColumn<QString>("box");
         for (const bool lost : {false, true}) {
             const char* how = lost ? "answer lost" : "refused";
-            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << false << "ATCCH1CHI 401.20" << notGivenBackBox("ZQ11");
-            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << false << "ATCCH1CHI 401.20"
+            QTest::addRow("ZQ11, %s", how) << "ZQ11" << lost << QString() << "ATCCH1CHI 401.20"
+                                           << notGivenBackBox("ZQ11");
+            QTest::addRow("DU400-TS, %s", how) << "DU400-TS" << lost << QString() << "ATCCH1CHI 401.20"
                                                << notGivenBackBox("DU400-TS");
-            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << false << "ATCCH1M 1.00" << notGivenBackBox("ZQ20A");
-            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << false << "ATCCH2M 1.00"
+            QTest::addRow("ZQ20A, %s", how) << "ZQ20A" << lost << QString() << "ATCCH1M 1.00"
+                                            << notGivenBackBox("ZQ20A");
+            QTest::addRow("DU400-CS, %s", how) << "DU400-CS" << lost << QString() << "ATCCH2M 1.00"
                                                << notGivenBackBox("DU400-CS");
         }
-        QTest::newRow("ZQ20A, refused after an Apply") << "ZQ20A" << false << true << "ATCCH1M 1.00"
-                                                        << notGivenBackBox("ZQ20A", true);
+        for (const char* then : {"Apply", "Apply, Back"}) {
+            QTest::addRow("ZQ20A, refused after %s", then) << "ZQ20A" << false << then << "ATCCH1M 1.00"
+                                                           << notGivenBackBox("ZQ20A", then);
+            QTest::addRow("DU400-CS, refused after %s", then) << "DU400-CS" << false << then << "ATCCH2M 1.00"
+                                                              << notGivenBackBox("DU400-CS", then);
+        }
+        QTest::newRow("ZQ20A, answer lost after Apply") << "ZQ20A" << true << "Apply" << "ATCCH1M 1.00"
+                                                         << notGivenBackBox("ZQ20A", "Apply");
     }
     void refusedGiveBackSaysWhatTheDeviceMayHold()
     {
         QFETCH(QString, model);
         QFETCH(bool, lost);
-        QFETCH(bool, applied);
+        QFETCH(QString, then);
         QFETCH(QString, command);
         QFETCH(QString, box);
         const int channel = cutChannel(model);
@@ -317,7 +340,7 @@ private slots:
             box = box.arg(r.page->modelName());
         QPointer<CalibWizard> wizard = openNeutralised(r, model, channel);
         QVERIFY(wizard);
-        if (applied) {
+        if (then.startsWith("Apply")) {
             wizard->next();
             setCutReadings(wizard, isRangeModel(model));
             auto* apply = wizard->currentPage()->findChild<QPushButton*>("pushButton_apply");
@@ -325,6 +348,18 @@ private slots:
             apply->click();
             QVERIFY(r.waitIdle());
             QVERIFY(r.statusHistory.contains(CommandEngine::applySuccessText()));
+            const QString c = QString::number(channel);
+            QCOMPARE(r.device.setting("ATCCH" + c + "CLO"), QString("4.20"));
+            QCOMPARE(r.device.setting("ATCCH" + c + "CHI"), QString("19.70"));
+        }
+        if (then == "Apply, Back") {
+            // The first page again: its preparation makes the points neutral.
+            const int back = r.mark();
+            wizard->back();
+            QCOMPARE(wizard->currentId(), 1);
+            QVERIFY(r.waitIdle());
+            QVERIFY2(r.commandsSince(back).contains("ATCCH" + QString::number(channel) + "CLO 4.00"),
+                     qPrintable(r.commandsSince(back).join(", ")));
         }
         const int mark = r.mark();
         r.device.injectFault(command, lost ? SimDevice::Fault::NoAnswer : SimDevice::Fault::Fail);
@@ -344,6 +379,7 @@ private slots:
         QCOMPARE(sent.at(refused + 1).contains(' '), false);
         QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
     }
+
 
     // ---- an Apply cut short ------------------------------------------------
     // The Apply's first answer is lost and the close let through, then
@@ -377,6 +413,10 @@ private slots:
         const int channel = cutChannel(model);
         const bool range = isRangeModel(model);
         ScopedWait lost(answerLostMs, 600);
+        // What the box handler writes: declared before the rig, whose boxes
+        // may still open while it is torn down.
+        bool awaitedAtBox = false;
+        bool answeredInBox = false;
         CutRig r(model);
         QVERIFY(r.waitIdle());
         const QString c = QString::number(channel);
@@ -413,8 +453,6 @@ private slots:
         else
             r.device.injectFault(applyWrite, SimDevice::Fault::Delay, closeFirst ? 1500 : 900);
         // The late answer comes while the close's box is open.
-        bool awaitedAtBox = false;
-        bool answeredInBox = false;
         if (closeFirst) {
             r.onBox = [&](QMessageBox*) {
                 CommandEngine* engine = r.page->engine();
@@ -623,12 +661,14 @@ private slots:
         // The button pressed while the engine is busy.
         const int pressed = inQuestion ? channel : (channel == 1 ? 2 : 1);
         const QString question = "Do you want to calibrate the \"Channel " + QString::number(pressed) + "\" ?";
+        // What the box handler writes: declared before the rig, whose boxes
+        // may still open while it is torn down.
+        bool clicked = false;
+        bool busy = false;
         CutRig r(model);
         QVERIFY(r.waitIdle());
         if (!inQuestion)
             r.device.injectFault(refused, SimDevice::Fault::Fail);
-        bool clicked = false;
-        bool busy = false;
         r.onBox = [&](QMessageBox* box) {
             if (clicked)
                 return;

@@ -338,6 +338,14 @@ the previous correction values will be removed</source>
         <translation>%1, 채널 %2: %3을(를) 되돌려 놓지 못했습니다. 장치에 교정용 중립값(%4)이 아직 남아 있을 수 있습니다. 교정을 시작하기 전 채널의 값은 %5입니다: 직접 다시 설정하십시오.</translation>
     </message>
     <message>
+        <source>%1, channel %2: %3 were not given back. The device keeps what the Apply wrote (%4) and may still hold the wizard&apos;s neutral values (%5). Set by hand what the channel held before the wizard (%6) and what the Apply wrote (%4).</source>
+        <translation>%1, 채널 %2: %3을(를) 되돌려 놓지 못했습니다. 장치는 적용으로 기록한 값(%4)을 유지하며, 교정용 중립값(%5)이 아직 남아 있을 수 있습니다. 교정을 시작하기 전 채널의 값(%6)과 적용으로 기록한 값(%4)을 직접 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>%1, channel %2: %3 were not given back. The device may still hold the wizard&apos;s neutral values (%5). Set by hand what the channel held before the wizard (%6) and what the Apply wrote (%4).</source>
+        <translation>%1, 채널 %2: %3을(를) 되돌려 놓지 못했습니다. 장치에 교정용 중립값(%5)이 아직 남아 있을 수 있습니다. 교정을 시작하기 전 채널의 값(%6)과 적용으로 기록한 값(%4)을 직접 설정하십시오.</translation>
+    </message>
+    <message>
         <source>The device</source>
         <translation>장치</translation>
     </message>
@@ -1839,6 +1847,14 @@ You have to wait for 4 hours.</source>
     <message>
         <source>scaled range %1 to %2, factor %3, correction points %4 / %5, offset %6</source>
         <translation>환산 범위 %1 ~ %2, 배율 %3, 오차 보정값 %4 / %5, 오프셋 %6</translation>
+    </message>
+    <message>
+        <source>scaled range %1 to %2, factor %3</source>
+        <translation>환산 범위 %1 ~ %2, 배율 %3</translation>
+    </message>
+    <message>
+        <source>correction points %1 / %2, offset %3</source>
+        <translation>오차 보정값 %1 / %2, 오프셋 %3</translation>
     </message>
     <message>
         <source>the scaling, correction points and offset</source>

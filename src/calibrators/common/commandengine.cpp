@@ -445,6 +445,19 @@ QString CommandEngine::notGivenBackText(int channel, const QString& what, const 
              before);
 }
 
+QString CommandEngine::notGivenBackAfterApplyText(int channel, const QString& what, const QString& applied, bool kept,
+                                                  const QString& neutral, const QString& before) const
+{
+    const QString text =
+        kept ? tr("%1, channel %2: %3 were not given back. The device keeps what the Apply wrote (%4) and may still "
+                  "hold the wizard's neutral values (%5). Set by hand what the channel held before the wizard (%6) "
+                  "and what the Apply wrote (%4).")
+             : tr("%1, channel %2: %3 were not given back. The device may still hold the wizard's neutral values "
+                  "(%5). Set by hand what the channel held before the wizard (%6) and what the Apply wrote (%4).");
+    return text.arg(m_deviceName.isEmpty() ? tr("The device") : m_deviceName, QString::number(channel), what, applied,
+                    neutral, before);
+}
+
 void CommandEngine::cutShort(const QString& box)
 {
     // An error's own box says it, and its read follows.

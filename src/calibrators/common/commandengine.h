@@ -296,6 +296,14 @@ public:
     // wizard's values the device may still hold; before: the values the
     // channel held before the wizard.
     QString notGivenBackText(int channel, const QString& what, const QString& neutral, const QString& before) const;
+    // The same box once the wizard's Apply has written the channel's new
+    // values (applied): kept: the device holds them still, and may hold the
+    // wizard's neutral values for the rest (neutral); else a preparation
+    // since may have made them neutral too. before: what the channel held
+    // before the wizard of what the Apply did not write. Both the earlier
+    // and the applied values are named to be set by hand.
+    QString notGivenBackAfterApplyText(int channel, const QString& what, const QString& applied, bool kept,
+                                       const QString& neutral, const QString& before) const;
     // The box of a wizard closed while its Apply was on its way.
     static QString applyCutText(int channel);
     // A wizard ended while a write chain of its own was on its way (not one

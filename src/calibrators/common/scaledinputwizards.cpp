@@ -286,6 +286,7 @@ Outcome ScaledInputWizards::correctionHighAnswer(const Answer& a)
         m_owed.values.correctionLow = m_device.at(a.channel - 1).correctionLow;
         m_owed.values.correctionHigh = m_device.at(a.channel - 1).correctionHigh;
         m_owed.offset = false;
+        m_owed.applied = true;
     }
     m_applying = false;
     return Outcome::Done;
@@ -367,6 +368,8 @@ void ScaledInputWizards::rangeWizardPageChanged(int id)
         m_owed.values = m_device.at(ch - 1);
         m_owed.offset = true;
     }
+    // The preparation writes the neutral points over an Apply's.
+    m_owed.applied = false;
     m_owed.neutralLow = ValueStyle::writeBackFixed(rangeMinSpins.at(ch - 1));
     m_owed.neutralHigh = ValueStyle::writeBackFixed(rangeMaxSpins.at(ch - 1));
     queueChain(m_config.scaledLowStep, ch, QStringLiteral("ATCCH%1LO"),
@@ -411,15 +414,27 @@ void ScaledInputWizards::giveBack(bool applyCut)
                       .arg(owed.channel);
     const QString values = tr("scaled range %1 to %2, factor %3, correction points %4 / %5, offset %6");
     const DeviceValues& before = owed.values;
-    // After an Apply the new points stand with the offset 0: that is what
-    // the channel is given back.
-    const QString offsetBefore = owed.offset ? before.offset : QStringLiteral("0.00");
-    back.failedBox = m_engine->notGivenBackText(
-        owed.channel, tr("the scaling, correction points and offset"),
-        values.arg(owed.neutralLow, owed.neutralHigh, QStringLiteral("1.00"), owed.neutralLow, owed.neutralHigh,
-                   QStringLiteral("0.00")),
-        values.arg(before.scaledLow, before.scaledHigh, before.multiply, before.correctionLow, before.correctionHigh,
-                   offsetBefore));
+    const QString what = tr("the scaling, correction points and offset");
+    const QString neutral = values.arg(owed.neutralLow, owed.neutralHigh, QStringLiteral("1.00"), owed.neutralLow,
+                                       owed.neutralHigh, QStringLiteral("0.00"));
+    if (owed.offset) {
+        back.failedBox = m_engine->notGivenBackText(
+            owed.channel, what, neutral,
+            values.arg(before.scaledLow, before.scaledHigh, before.multiply, before.correctionLow,
+                       before.correctionHigh, before.offset));
+    } else {
+        // After an Apply the new points stand with the offset 0: the device
+        // keeps them unless a preparation made them neutral again, and only
+        // the scaling is the one from before the wizard.
+        const QString scaling = tr("scaled range %1 to %2, factor %3");
+        back.failedBox = m_engine->notGivenBackAfterApplyText(
+            owed.channel, what,
+            tr("correction points %1 / %2, offset %3").arg(before.correctionLow, before.correctionHigh,
+                                                            QStringLiteral("0.00")),
+            owed.applied,
+            owed.applied ? scaling.arg(owed.neutralLow, owed.neutralHigh, QStringLiteral("1.00")) : neutral,
+            scaling.arg(before.scaledLow, before.scaledHigh, before.multiply));
+    }
     if (applyCut)
         back.applyCut = CommandEngine::applyCutText(owed.channel);
     QPointer<ScaledInputWizards> self(this);

@@ -162,6 +162,9 @@ private:
         int channel = 0;
         DeviceValues values;
         bool offset = false;
+        // The points of an Apply stand on the device: no preparation has
+        // made them neutral again since.
+        bool applied = false;
         QString neutralLow;
         QString neutralHigh;
     };
