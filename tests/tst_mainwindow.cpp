@@ -484,9 +484,13 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
     QElapsedTimer t;
     t.start();
     qint64 sentAt = -1;
+    // The page the window still shows as "ATCRST" reaches the device.
+    bool standingAtSend = true;
     connect(&dev, &SimDevice::commandReceived, this, [&](const QString& c) {
-        if (c == QLatin1String("ATCRST"))
-            sentAt = t.elapsed();
+        if (c != QLatin1String("ATCRST"))
+            return;
+        sentAt = t.elapsed();
+        standingAtSend = w.page() != nullptr;
     });
     reset->trigger();
     QVERIFY(!reset->isEnabled());
@@ -497,9 +501,19 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
     dev.sendLine("ATCVER ZQ58-0v1");
     QVERIFY(waitFor([&] { return w.page() && w.page() != page.data(); }));
     QVERIFY2(!reset->isEnabled(), "the Reset entry is on again while the reset waits");
-    QVERIFY(w.page()); // kept until the command goes out
-    QTRY_VERIFY(sentAt >= 0);
+    QTRY_VERIFY(!page); // the page the version line replaced
+    // The page built anew is the one the reset takes away: it stands until
+    // the command goes out, and no other page takes its place meanwhile.
+    page = dynamic_cast<FakePage*>(w.page());
+    QVERIFY(page);
+    bool replaced = false;
+    QVERIFY(waitFor([&] {
+        replaced = replaced || (w.page() && w.page() != page.data());
+        return sentAt >= 0;
+    }));
+    QVERIFY2(!replaced, "another page took the place of the one the reset takes away");
     QVERIFY2(sentAt >= 480 && sentAt < 1500, qPrintable(QString::number(sentAt)));
+    QVERIFY2(!standingAtSend, "the page still stands as \"ATCRST\" goes out");
     QTRY_VERIFY(!page);
     QVERIFY(w.deviceList()->isVisible());
     QVERIFY(w.serialPort()); // closed only when the device leaves the list
