@@ -9,7 +9,9 @@
 #include "sim_zqtc.h"
 #include "simdevice.h"
 #include "simmeter.h"
+#include "waitfor.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -81,6 +83,12 @@ private slots:
     void faults_data();
     void faults();
     void delayedAnswerHoldsBackTheNext();
+    void answersAndTheirBytesInOrder_data();
+    void answersAndTheirBytesInOrder();
+    void answersComeNoSoonerThanTheirTime_data();
+    void answersComeNoSoonerThanTheirTime();
+    void sentOnItsOwnGoesOutAtOnce();
+    void firstAnswerAfterReplugNotLate();
     void resetLeavesDiscoveryAndComesBack();
     void measuringUnitsAnswerFromTheirInput_data();
     void measuringUnitsAnswerFromTheirInput();
@@ -94,6 +102,11 @@ private:
     SerialPort* m_port = nullptr;
     LineSplitter m_splitter;
     QStringList m_lines;
+    // Every byte the port received, and when the first one came (ms of
+    // m_clock, -1 for none yet).
+    QByteArray m_raw;
+    QElapsedTimer m_clock;
+    qint64 m_firstByteAt = -1;
 };
 
 void TestSimDevice::init()
@@ -106,7 +119,16 @@ void TestSimDevice::init()
     QVERIFY(m_port->open(m_dev->portName()));
     m_splitter.reset();
     m_lines.clear();
-    connect(m_port, &SerialPort::readComm, this, [this] { m_lines += m_splitter.feed(m_port->takeReceived()); });
+    m_raw.clear();
+    m_firstByteAt = -1;
+    m_clock.start();
+    connect(m_port, &SerialPort::readComm, this, [this] {
+        const QByteArray bytes = m_port->takeReceived();
+        if (m_raw.isEmpty() && !bytes.isEmpty())
+            m_firstByteAt = m_clock.elapsed();
+        m_raw += bytes;
+        m_lines += m_splitter.feed(bytes);
+    });
 }
 
 void TestSimDevice::cleanup()
@@ -186,6 +208,129 @@ void TestSimDevice::delayedAnswerHoldsBackTheNext()
     QTest::qWait(100);
     QCOMPARE(m_lines, QStringList {});
     QTRY_COMPARE(m_lines, (QStringList {"ATCOFF10.00", "ATCOFF20.50"}));
+}
+
+// Whatever holds an answer back (a delay, a tear, the lag), the device's
+// bytes leave in the order of its commands: a torn answer waits for one held
+// back before it, and an answer to a later command never lands between the
+// two halves of a torn one.
+void TestSimDevice::answersAndTheirBytesInOrder_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<int>("delayFirst");   // ms the first answer is delayed; 0: no delay
+    QTest::addColumn<int>("tearFirst");    // ms between the first answer's halves; 0: not torn
+    QTest::addColumn<int>("tearSecond");   // the same for the second answer
+    QTest::addColumn<int>("gap");          // ms between the two commands
+
+    QTest::newRow("torn behind a delayed answer") << 0 << 300 << 0 << 100 << 0;
+    QTest::newRow("answer within the tear's time") << 0 << 0 << 300 << 0 << 50;
+    QTest::newRow("answer within the tear's time, lag") << 100 << 0 << 300 << 0 << 50;
+    QTest::newRow("two torn answers") << 0 << 0 << 200 << 50 << 20;
+    QTest::newRow("torn behind a delayed answer, lag") << 100 << 200 << 0 << 100 << 0;
+}
+
+void TestSimDevice::answersAndTheirBytesInOrder()
+{
+    QFETCH(int, lag);
+    QFETCH(int, delayFirst);
+    QFETCH(int, tearFirst);
+    QFETCH(int, tearSecond);
+    QFETCH(int, gap);
+    m_dev->setSetting("ATCOFF2", "0.50");
+    m_dev->setLag(lag);
+    if (delayFirst)
+        m_dev->injectFault("ATCOFF1", SimDevice::Fault::Delay, delayFirst);
+    if (tearFirst)
+        m_dev->injectFault("ATCOFF1", SimDevice::Fault::Torn, tearFirst);
+    if (tearSecond)
+        m_dev->injectFault("ATCOFF2", SimDevice::Fault::Torn, tearSecond);
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    if (gap) {
+        // The first command is in (and its answer under way) before the next.
+        QVERIFY(waitFor([this] { return m_dev->count("ATCOFF1") == 1; }, 1000));
+        pumpFor(gap);
+    }
+    QVERIFY(m_port->write("ATCOFF2\r\n"));
+    const QByteArray expected = "ATCOFF1 0.00\r\nATCOFF2 0.50\r\n";
+    waitFor([&] { return m_raw.size() >= expected.size(); }, 3000);
+    QCOMPARE(m_raw, expected);
+    QCOMPARE(m_lines, (QStringList {"ATCOFF10.00", "ATCOFF20.50"}));
+}
+
+// An answer held back by a fault is later than the lag, never sooner: the
+// first byte of the answer comes no sooner than the lag plus the delay (or,
+// torn, the lag), and a torn answer's rest the tear's time after its start.
+void TestSimDevice::answersComeNoSoonerThanTheirTime_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("firstByte");   // ms, at least
+    QTest::addColumn<int>("whole");       // ms, at least, until the whole line is in
+
+    QTest::newRow("lag alone") << 300 << -1 << 0 << 300 << 300;
+    QTest::newRow("delay on top of the lag") << 300 << int(SimDevice::Fault::Delay) << 200 << 500 << 500;
+    QTest::newRow("torn under the lag") << 300 << int(SimDevice::Fault::Torn) << 200 << 300 << 500;
+    QTest::newRow("torn, no lag") << 0 << int(SimDevice::Fault::Torn) << 300 << 0 << 300;
+}
+
+void TestSimDevice::answersComeNoSoonerThanTheirTime()
+{
+    QFETCH(int, lag);
+    QFETCH(int, fault);
+    QFETCH(int, ms);
+    QFETCH(int, firstByte);
+    QFETCH(int, whole);
+    m_dev->setLag(lag);
+    if (fault >= 0)
+        m_dev->injectFault("ATCOFF1", SimDevice::Fault(fault), ms);
+    QElapsedTimer sent;
+    sent.start();
+    const qint64 sentAt = m_clock.elapsed();
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, whole + 3000));
+    const qint64 wholeAfter = sent.elapsed();
+    QCOMPARE(m_lines, QStringList {"ATCOFF10.00"});
+    // A timer may fire a millisecond early on its coarse clock.
+    QVERIFY2(m_firstByteAt - sentAt >= firstByte - 2,
+             qPrintable(QStringLiteral("first byte after %1 ms").arg(m_firstByteAt - sentAt)));
+    QVERIFY2(wholeAfter >= whole - 2, qPrintable(QStringLiteral("whole line after %1 ms").arg(wholeAfter)));
+}
+
+// What the device sends on its own goes out at once, ahead of an answer it
+// still holds back.
+void TestSimDevice::sentOnItsOwnGoesOutAtOnce()
+{
+    m_dev->setLag(300);
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    QVERIFY(waitFor([this] { return m_dev->count("ATCOFF1") == 1; }, 1000));
+    m_dev->sendLine("ATCQ 1.00");
+    QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, 200));
+    QCOMPARE(m_lines, QStringList {"ATCQ1.00"});
+    QVERIFY(waitFor([this] { return m_lines.size() == 2; }, 3000));
+    QCOMPARE(m_lines, (QStringList {"ATCQ1.00", "ATCOFF10.00"}));
+}
+
+// Pulled while an answer was held back: that answer is never sent, and the
+// first answer on the new connection comes after its own lag, not when the
+// lost answer would have.
+void TestSimDevice::firstAnswerAfterReplugNotLate()
+{
+    m_dev->setLag(2000);
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    QVERIFY(waitFor([this] { return m_dev->count("ATCOFF1") == 1; }, 1000));
+    m_dev->unplug();
+    QVERIFY(waitFor([this] { return !m_port->m_isOpen; }, 3000));
+    m_dev->setLag(50);
+    QVERIFY(m_dev->plug());
+    QVERIFY(m_port->open(m_dev->portName()));
+    m_lines.clear();
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(m_port->write("ATCOFF1\r\n"));
+    QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, 3000));
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QStringLiteral("answered after %1 ms").arg(t.elapsed())));
+    QCOMPARE(m_lines, QStringList {"ATCOFF10.00"});
 }
 
 void TestSimDevice::resetLeavesDiscoveryAndComesBack()

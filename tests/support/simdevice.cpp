@@ -72,7 +72,11 @@ void SimDevice::unplug()
     delete m_writeNotifier;
     m_writeNotifier = nullptr;
     m_outbox.clear();
+    // What was held back is never answered; the next answer after plug()
+    // waits for no timer of the last connection.
     m_lagged.clear();
+    if (m_lagTimer)
+        m_lagTimer->stop();
     ::close(m_master);
     ::close(m_slave);
     m_master = m_slave = -1;
@@ -262,27 +266,44 @@ void SimDevice::handleCommand(const QString& command)
     for (const QString& l : lines)
         bytes += l.toLatin1() + "\r\n";
 
+    // A serial device answers in order, its bytes in order: whatever it
+    // answers goes out behind the answers still held back.
     if (fault && fault->fault == Fault::Torn) {
+        // Both halves in turn: the first when the whole answer would have
+        // gone, the rest ms after it; nothing answered meanwhile comes
+        // between them.
         const int half = bytes.size() / 2;
-        writeAnswer(bytes.left(half));
-        const QByteArray rest = bytes.mid(half);
-        QTimer::singleShot(qMax(fault->ms, 1), this, [this, rest] { writeAnswer(rest); });
+        qint64 firstDue = elapsed();
+        if (m_lagMs > 0 || !m_lagged.isEmpty())
+            firstDue = writeLagged(bytes.left(half), m_lagMs);
+        else
+            writeAnswer(bytes.left(half));
+        queueAnswer(bytes.mid(half), firstDue + qMax(fault->ms, 1));
     } else if (fault && fault->fault == Fault::Delay) {
-        writeLagged(bytes, fault->ms);
+        // Late on top of the lag every answer has.
+        writeLagged(bytes, m_lagMs + fault->ms);
     } else if (m_lagMs > 0 || !m_lagged.isEmpty()) {
-        // Behind an answer still held back, as a serial device answers in order.
         writeLagged(bytes, m_lagMs);
     } else {
         writeAnswer(bytes);
     }
 }
 
-// Never before an answer to an earlier command.
-void SimDevice::writeLagged(const QByteArray& bytes, int ms)
+qint64 SimDevice::elapsed()
 {
     if (!m_clock.isValid())
         m_clock.start();
-    qint64 due = m_clock.elapsed() + ms;
+    return m_clock.elapsed();
+}
+
+qint64 SimDevice::writeLagged(const QByteArray& bytes, int ms)
+{
+    return queueAnswer(bytes, elapsed() + ms);
+}
+
+// Never before an answer to an earlier command.
+qint64 SimDevice::queueAnswer(const QByteArray& bytes, qint64 due)
+{
     if (!m_lagged.isEmpty())
         due = qMax(due, m_lagged.last().first);
     m_lagged.append({due, bytes});
@@ -294,6 +315,7 @@ void SimDevice::writeLagged(const QByteArray& bytes, int ms)
     }
     if (!m_lagTimer->isActive())
         m_lagTimer->start(int(qMax(qint64(0), m_lagged.first().first - m_clock.elapsed())));
+    return due;
 }
 
 void SimDevice::writeDueAnswers()

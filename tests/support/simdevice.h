@@ -41,8 +41,8 @@ public:
         NoAnswer,   // swallow the command
         WrongKey,   // answer with another key (replacement) in place of the command's
         Fail,       // answer "KEY FAIL"
-        Torn,       // one answer line written in two pieces, `ms` apart
-        Delay,      // answer `ms` later; the answers behind it wait for it
+        Torn,       // the answer written in two pieces, `ms` apart, in turn with the others
+        Delay,      // answer `ms` later (on top of the lag); the answers behind it wait for it
         Replace,    // answer with `replacement` verbatim
     };
 
@@ -101,7 +101,9 @@ public:
     void injectFault(const QString& commandPrefix, Fault fault, int ms = 0, const QString& replacement = QString());
     void clearFaults() { m_faults.clear(); }
 
-    // Sends bytes as they are (garbage, binary, unsolicited lines).
+    // Sends bytes as they are (garbage, binary, unsolicited lines): what the
+    // device sends on its own. They go out at once, not behind an answer
+    // still held back (a delay, the lag, a torn answer's second half).
     void sendRaw(const QByteArray& bytes);
     void sendLine(const QString& line) { sendRaw(line.toLatin1() + "\r\n"); }
 
@@ -129,9 +131,12 @@ private:
     QStringList answerFor(const QString& command);
     void writeAnswer(const QByteArray& bytes);
     void flushOutbox();
-    // Queues an answer to go out ms from now, but never before the answers
-    // queued ahead of it.
-    void writeLagged(const QByteArray& bytes, int ms);
+    // Queues an answer to go out ms from now, or at due (ms of m_clock), but
+    // never before the answers queued ahead of it; returns when it goes.
+    qint64 writeLagged(const QByteArray& bytes, int ms);
+    qint64 queueAnswer(const QByteArray& bytes, qint64 due);
+    // Now, in ms of m_clock.
+    qint64 elapsed();
     void writeDueAnswers();
 
     struct PendingFault {
