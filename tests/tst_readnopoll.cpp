@@ -519,10 +519,14 @@ void TestReadNoPoll::readWithSlowDevice()
         QVERIFY(!zero->hasReading());
         r.device.setTakingNothing(false);
         QVERIFY(r.waitSettled(3, 3 * kRealDelayMs, 3000, true));
+        // A new input: the reading must be measured after this press, not
+        // be an answer to the request the port did not take.
+        r.unit->setInput(1, rawInput(21, 3));
         readButton(zero)->click();
         QVERIFY(waitFor([&] { return zero->hasReading(); }, 3000));
         QCOMPARE(r.answers.size() - answered, 1);
-        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.at(answered));
+        QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.value(answered));
+        QVERIFY2(qAbs(zero->currentValue() - rawInput(21, 3)) < 0.5, qPrintable(QString::number(zero->currentValue())));
         QVERIFY(closeWizard(r));
         return;
     }

@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(r.boxes.value(0), QString("Your work will be erased. Would you like to continue?"));
         if (ok) {
             QCOMPARE(r.boxes.value(1), QString("the Factory Reset is completed."));
-            QCOMPARE(r.commandsSince(before).at(1), QString("ATCCTS1"));
+            QCOMPARE(r.commandsSince(before).value(1), QString("ATCCTS1"));
             QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1")->value(), 0.0);
         } else {
             QCOMPARE(r.boxes.value(1), QString("factory reset failed...!"));

@@ -46,6 +46,9 @@ WindowRig::WindowRig()
 
 WindowRig::~WindowRig()
 {
+    // The test's handler may use locals already gone by now: a box the
+    // window opens as it goes is only counted.
+    onBox = nullptr;
     window.reset();
     MessageBoxes::setResponder(nullptr);
     installFixtureSource();
