@@ -264,7 +264,8 @@ public:
         // The box of a give-back that cannot finish (refused, not written,
         // its answer lost, or the page gone): which device and channel, the
         // values the device may still hold and those it held before the
-        // wizard (notGivenBackText).
+        // wizard (notGivenBackText; after the wizard's Apply, what the
+        // device keeps of it: notGivenBackAfterApplyText).
         QString failedBox;
         // The wizard ended while its Apply was on its way: this box says the
         // Apply was not completed and the earlier values are given back.
