@@ -102,7 +102,7 @@ private slots:
         channelCount = 2;
     }
 
-    // ---- one pending command: never replaced while it waits ---------------
+    // ---- the status texts -------------------------------------------------
     // The status texts the technician reads, word for word: the rows that
     // look for them through these functions would not see a changed wording.
     void statusTexts_data()
@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(text, expected);
     }
 
+    // ---- one pending command: never replaced while it waits ---------------
     void onePendingCommand_data()
     {
         QTest::addColumn<QStringList>("queued");

@@ -126,7 +126,6 @@ CalibrateApply* openZeroPage(NoPollRig& r)
     return pointPage(wizard, 1);
 }
 
-
 // Apply on the span point while the zero point holds no reading: refused
 // with its box, nothing written and no success.
 bool applyRefusedWithoutReading(NoPollRig& r, CalibrateApply* span)
@@ -145,6 +144,7 @@ bool applyRefusedWithoutReading(NoPollRig& r, CalibrateApply* span)
     }();
     return !QTest::currentTestFailed();
 }
+
 } // namespace
 
 class TestReadNoPoll : public QObject

@@ -90,13 +90,12 @@ QString notGivenBackBox(const QString& model, const QString& then = QString())
     if (then == "Apply")
         return head + "The device keeps what the Apply wrote " + applied + " and may still hold the wizard's neutral "
                "values (scaled range 4.00 to 20.00, factor 1.00). " + byHand;
+    const QString neutral = "The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, "
+                            "factor 1.00, correction points 4.00 / 20.00, offset 0.00). ";
     if (then == "Apply, Back")
-        return head + "The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, factor "
-               "1.00, correction points 4.00 / 20.00, offset 0.00). " + byHand;
-    return head + "The device may still hold the wizard's neutral values (scaled range 4.00 to 20.00, factor 1.00, "
-           "correction points 4.00 / 20.00, offset 0.00). Before the wizard the channel held scaled range 0.00 to "
-           "100.00, factor 1.00, correction points "
-           + (zq20 ? "4.10 / 19.80, offset 0.30" : "4.10 / 19.80, offset -1.25") + ": set them again by hand.";
+        return head + neutral + byHand;
+    return head + neutral + "Before the wizard the channel held scaled range 0.00 to 100.00, factor 1.00, correction "
+           "points 4.10 / 19.80, offset " + (zq20 ? "0.30" : "-1.25") + ": set them again by hand.";
 }
 
 // The page of a model whose channel holds cutPreset's values.
@@ -379,7 +378,6 @@ private slots:
         QCOMPARE(sent.at(refused + 1).contains(' '), false);
         QVERIFY(r.statusHistory.contains(CommandEngine::refreshSuccessText()));
     }
-
 
     // ---- an Apply cut short ------------------------------------------------
     // The Apply's first answer is lost and the close let through, then

@@ -284,12 +284,10 @@ void TestSimDevice::answersComeNoSoonerThanTheirTime()
     m_dev->setLag(lag);
     if (fault >= 0)
         m_dev->injectFault("ATCOFF1", SimDevice::Fault(fault), ms);
-    QElapsedTimer sent;
-    sent.start();
     const qint64 sentAt = m_clock.elapsed();
     QVERIFY(m_port->write("ATCOFF1\r\n"));
     QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, whole + 3000));
-    const qint64 wholeAfter = sent.elapsed();
+    const qint64 wholeAfter = m_clock.elapsed() - sentAt;
     QCOMPARE(m_lines, QStringList {"ATCOFF10.00"});
     // A timer may fire a millisecond early on its coarse clock.
     QVERIFY2(m_firstByteAt - sentAt >= firstByte - 2,

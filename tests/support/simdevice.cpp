@@ -273,20 +273,22 @@ void SimDevice::handleCommand(const QString& command)
         // gone, the rest ms after it; nothing answered meanwhile comes
         // between them.
         const int half = bytes.size() / 2;
-        qint64 firstDue = elapsed();
-        if (m_lagMs > 0 || !m_lagged.isEmpty())
-            firstDue = writeLagged(bytes.left(half), m_lagMs);
-        else
-            writeAnswer(bytes.left(half));
+        const qint64 firstDue = writeInTurn(bytes.left(half));
         queueAnswer(bytes.mid(half), firstDue + qMax(fault->ms, 1));
     } else if (fault && fault->fault == Fault::Delay) {
         // Late on top of the lag every answer has.
         writeLagged(bytes, m_lagMs + fault->ms);
-    } else if (m_lagMs > 0 || !m_lagged.isEmpty()) {
-        writeLagged(bytes, m_lagMs);
     } else {
-        writeAnswer(bytes);
+        writeInTurn(bytes);
     }
+}
+
+qint64 SimDevice::writeInTurn(const QByteArray& bytes)
+{
+    if (m_lagMs > 0 || !m_lagged.isEmpty())
+        return writeLagged(bytes, m_lagMs);
+    writeAnswer(bytes);
+    return elapsed();
 }
 
 qint64 SimDevice::elapsed()

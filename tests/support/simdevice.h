@@ -135,6 +135,9 @@ private:
     // never before the answers queued ahead of it; returns when it goes.
     qint64 writeLagged(const QByteArray& bytes, int ms);
     qint64 queueAnswer(const QByteArray& bytes, qint64 due);
+    // An answer with no fault: after the lag and behind what is held back,
+    // or at once when neither holds it; returns when it goes.
+    qint64 writeInTurn(const QByteArray& bytes);
     // Now, in ms of m_clock.
     qint64 elapsed();
     void writeDueAnswers();
