@@ -563,11 +563,20 @@ void TestReadNoPoll::readWithSlowDevice()
     QCOMPARE(QString::number(zero->currentValue(), 'f', 2), r.answers.last());
     if (answer == "late in order") {
         // Asked again as soon as the first answer was in, not when its
-        // answer time was over.
+        // answer time was over. Sound, the second question follows the first
+        // by the answer's lateness plus the command delay; asked again only
+        // once the answer time is over, it follows by that whole time. The
+        // bound lies halfway between the two, so that a busy machine, which
+        // shifts either by some tens of milliseconds, passes the one and
+        // fails the other.
         QCOMPARE(r.askedAt.size() - asked, 2);
         const qint64 gap = r.askedAt.at(asked + 1) - r.askedAt.at(asked);
-        QVERIFY2(gap < CalibratorPage::kMeasurementAnswerMs,
-                 qPrintable(QStringLiteral("asked again %1 ms after the first question").arg(gap)));
+        const int soundGap = ms + kRealDelayMs;
+        const int bound = (soundGap + CalibratorPage::kMeasurementAnswerMs) / 2;
+        QVERIFY2(gap < bound, qPrintable(QStringLiteral("asked again %1 ms after the first question, where %2 ms "
+                                                        "is the most a question asked at once may take")
+                                             .arg(gap)
+                                             .arg(bound)));
         r.device.setLag(0);
     }
     QVERIFY(closeWizard(r));
