@@ -9,7 +9,6 @@
 #include "calib/messageboxes.h"
 #include "waitfor.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +18,10 @@
 
 using Outcome = CommandEngine::Outcome;
 using Answer = CommandEngine::Answer;
+
+// How long the engine waits before a read it asks for by itself (after an
+// error's box, say).
+const int kRefreshLaterMs = 50;
 
 class tst_CommandEngine : public QObject
 {
@@ -95,6 +98,24 @@ class tst_CommandEngine : public QObject
         bool waitWrites(int n) { return QTest::qWaitFor([&] { return host.writes.size() >= n; }, 2000); }
     };
 
+    // The read (or the give-back's box) behind a command whose answer never
+    // came goes on only once that answer counts as lost: the command's
+    // write and the next one stand answerLostMs apart. Both are stamped as
+    // the engine hands them over, before it starts its own clock on the
+    // first, so a busy machine can make the span longer, never shorter; a
+    // read that did not wait would follow within a turn of the event loop.
+    static bool givenUpOnceLost(const Rig& r, int from, int to)
+    {
+        const double ms = r.host.msBetweenWrites(from, to);
+        [&] {
+            QVERIFY2(ms >= answerLostMs, qPrintable(QStringLiteral("given up %1 ms after the write, where the answer "
+                                                                   "counts as lost after %2 ms")
+                                                        .arg(ms)
+                                                        .arg(answerLostMs)));
+        }();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -150,7 +171,9 @@ private slots:
         Rig r;
         for (const QString& c : queued)
             r.engine->queue(APPLY, 7, c + "\r\n");
-        QTest::qWait(30);
+        // A command written twice, or replaced, would follow within a delay.
+        QVERIFY(waitFor([&] { return r.host.writes.size() >= written.size(); }, 2000));
+        pumpFor(100);
         QCOMPARE(r.host.writes, written);
         QCOMPARE(r.host.events.contains("status " + CommandEngine::busyText()), refused);
     }
@@ -259,8 +282,6 @@ private slots:
         // beyond the span below in which nothing may go out.
         ScopedWait lost(answerLostMs, 1000);
         QVERIFY(waitFor([&] { return !r.host.writes.isEmpty(); }, 2000));
-        QElapsedTimer sinceWritten;
-        sinceWritten.start();
         QCOMPARE(r.host.writes.size(), 1);
         if (refreshAfterWrite) {
             QVERIFY(!r.engine->isIdle());
@@ -278,7 +299,7 @@ private slots:
             QVERIFY(waitFor([&] { return r.host.writes.size() >= 2; }, 2000));
         // A lost answer is given up only once it counts as lost.
         if (lostAnswer)
-            QVERIFY2(sinceWritten.elapsed() >= answerLostMs, qPrintable(QString::number(sinceWritten.elapsed())));
+            QVERIFY(givenUpOnceLost(r, 0, 1));
         // The read's answers, as the fake device would give them.
         const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
                                             {"ATCCH1LO", "ATCCH1LO0.5"}, {"ATCCH2LO", "ATCCH2LO0.5"},
@@ -314,7 +335,8 @@ private slots:
         Rig r;
         r.engine->refresh();
         r.engine->refresh();
-        QTest::qWait(30);
+        QVERIFY(waitFor([&] { return !r.host.writes.isEmpty(); }, 2000));
+        pumpFor(100);
         QCOMPARE(r.host.writes, QStringList{"ATCCTS1"});
         QVERIFY(r.engine->mode() == REFRESH);
     }
@@ -529,7 +551,7 @@ private slots:
         QSignalSpy failed(r.engine, &CommandEngine::writeFailed);
         r.host.writeResults = {false};
         r.engine->queue(mode, 7, "ATCX\r\n");
-        QTRY_COMPARE(r.boxes.size(), 1);
+        QVERIFY(waitFor([&] { return r.boxes.size() == 1; }, 2000));
         QCOMPARE(r.boxes.first(), box);
         // When the box opened the page was idle already.
         const QStringList before = r.atBox.first().split('|');
@@ -542,7 +564,8 @@ private slots:
             QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
             QCOMPARE(r.engine->mode(), int(REFRESH));
         } else {
-            QTest::qWait(80);
+            // A read after the box would come kRefreshLaterMs after it.
+            pumpFor(3 * kRefreshLaterMs);
             QCOMPARE(r.host.writes.size(), 1);
         }
     }
@@ -774,8 +797,6 @@ private slots:
         QVERIFY(r.waitWrites(1));
         r.answer("ATCCTS11");
         QVERIFY(r.waitWrites(2));   // ATCCTS2, its answer late or lost
-        QElapsedTimer sinceWritten;
-        sinceWritten.start();
         QCOMPARE(r.engine->mode(), int(REFRESH));
         QVERIFY(!r.host.polling);
         QVERIFY(!r.host.widgetsEnabled);
@@ -791,7 +812,7 @@ private slots:
             r.answer(answer);
         QVERIFY(r.waitWrites(3));
         if (answer.isEmpty())
-            QVERIFY2(sinceWritten.elapsed() >= answerLostMs, qPrintable(QString::number(sinceWritten.elapsed())));
+            QVERIFY(givenUpOnceLost(r, 1, 2));
         // The whole read, from its first step; the late answer was no one's.
         QCOMPARE(r.host.writes.last(), QString("ATCCTS1"));
         const QHash<QString, QString> reply{{"ATCCTS1", "ATCCTS11"}, {"ATCCTS2", "ATCCTS22"},
@@ -801,8 +822,8 @@ private slots:
             QVERIFY2(waitFor([&] { return r.host.writes.size() >= n; }, 2000), qPrintable(r.host.writes.join(' ')));
             r.answer(reply.value(r.host.writes.at(n - 1)));
         }
-        QVERIFY(waitFor([&] { return r.engine->isIdle(); }, 2000));
-        pumpFor(50);
+        QVERIFY(waitFor([&] { return r.engine->isIdle() && !r.engine->isRefreshDue(); }, 2000));
+        pumpFor(100);
         QCOMPARE(r.host.writes, (QStringList{"ATCCTS1", "ATCCTS2", "ATCCTS1", "ATCCTS2", "ATCCH1LO", "ATCCH2LO",
                                              "ATCMODBR"}));
         QCOMPARE(r.handled, (QStringList{"6:1:1", "6:1:1", "6:2:2", "8:1:0.5", "8:2:0.5", "18:0:9600"}));
@@ -845,8 +866,8 @@ private slots:
         });
         host.writeResults = {false};
         engine->queue(APPLY, 21, "ATCMODID 5\r\n");
-        QTRY_VERIFY(engine.isNull());
-        QTest::qWait(80);   // no follow-up read from a dead engine
+        QVERIFY(waitFor([&] { return engine.isNull(); }, 2000));
+        pumpFor(3 * kRefreshLaterMs);   // no follow-up read from a dead engine
         MessageBoxes::setResponder(nullptr);
         QCOMPARE(host.writes.size(), 1);
     }
@@ -981,19 +1002,17 @@ private slots:
         r.engine->oweGiveBack(back);
         QVERIFY(r.waitWrites(1));
         QCOMPARE(r.host.writes.first(), QString("ATCMODID 3"));
-        QElapsedTimer sinceWritten;
-        sinceWritten.start();
         if (askedEarly) {
             r.engine->refresh();
             pumpFor(100);
             QCOMPARE(r.host.writes.size(), 1);
         } else {
-            pumpFor(answerLostMs + 50);
+            pumpFor(answerLostMs + 200);
             QCOMPARE(r.host.writes.size(), 1);
             r.engine->refresh();
         }
         QVERIFY2(waitFor([&] { return r.host.writes.size() >= 2; }, 3000), qPrintable(r.host.events.join(" | ")));
-        QVERIFY(sinceWritten.elapsed() >= answerLostMs);
+        QVERIFY(givenUpOnceLost(r, 0, 1));
         QCOMPARE(r.boxes.size(), 1);
         QVERIFY2(r.boxes.first().contains(back.failedBox), qPrintable(r.boxes.first()));
         // The read starts once the box is closed.
@@ -1035,12 +1054,10 @@ private slots:
         if (inTheDelay)
             askRead();
         QVERIFY(r.waitWrites(1));
-        QElapsedTimer sinceWritten;
-        sinceWritten.start();
         if (!inTheDelay)
             askRead();
         QVERIFY2(waitFor([&] { return r.host.writes.size() >= 2; }, 3000), qPrintable(r.host.events.join(" | ")));
-        QVERIFY(sinceWritten.elapsed() >= answerLostMs);
+        QVERIFY(givenUpOnceLost(r, 0, 1));
         QCOMPARE(r.host.writes.at(1), firstRead);
         QVERIFY(r.boxes.isEmpty());
     }

@@ -17,6 +17,7 @@
 #include "titlebar.h"
 #include "windowrig.h"
 #include "checked.h"
+#include "waitfor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -846,7 +847,7 @@ void TestCsCalibrator::wizardsNeedAnInputType()
     // Answering No opens nothing either.
     m_rig->answers << QMessageBox::No;
     QVERIFY(!openWizard("pushButton_wizard", 1));
-    QTest::qWait(30);
+    pumpFor(50);
     QVERIFY(commands().isEmpty());
 }
 
@@ -880,7 +881,7 @@ void TestCsCalibrator::scaleWizard()
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_4ma"))->setValue(0);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(500);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_multiply"))->setValue(2);
-    QTest::qWait(20);
+    pumpFor(50);
     QVERIFY(commands().isEmpty());
 
     QPointer<CalibWizard> gone(wizard);
@@ -889,7 +890,7 @@ void TestCsCalibrator::scaleWizard()
     } else if (end == "escape") {
         // Escape does nothing here; the title-bar button still closes it.
         QTest::keyClick(wizard, Qt::Key_Escape);
-        QTest::qWait(20);
+        pumpFor(50);
         QVERIFY(page()->wizards()->isOpen());
         QVERIFY(wizard->isVisible());
         QVERIFY(commands().isEmpty());

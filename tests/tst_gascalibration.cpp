@@ -30,6 +30,10 @@ using Config = GasCalibration::Config;
 
 namespace {
 
+// How long a test looks for a write that must not come: a command written
+// by mistake would go out after the 2 ms command delay these tests set.
+const int kNothingWrittenMs = 100;
+
 enum Profile {
     TwoChannel,     // channel digits, six significant digits, full read after each answer
     TwoChannelOld,  // the same with a four-field record
@@ -327,7 +331,7 @@ void TestGasCalibration::refusedInputs()
     }
     QCOMPARE(m_boxes, QStringList{box});
     QVERIFY(rig.engine->isIdle());
-    QTest::qWait(20);
+    pumpFor(kNothingWrittenMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -378,7 +382,8 @@ void TestGasCalibration::wizardGuardAndQuestion()
         QVERIFY(wizard->isModal());
         QVERIFY(wizard->isVisible());
     }
-    QTest::qWait(10);
+    QVERIFY(rig.engine->isIdle());
+    pumpFor(kNothingWrittenMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -477,7 +482,8 @@ void TestGasCalibration::wizardNeedsTheRecord()
         QCOMPARE(m_boxes, (QStringList{question, "ERROR|The channel's settings have not been read from the device. "
                                                  "Press REFRESH first."}));
     }
-    QTest::qWait(10);
+    QVERIFY(rig.engine->isIdle());
+    pumpFor(kNothingWrittenMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -506,7 +512,7 @@ void TestGasCalibration::wizardEndsWithoutWriting()
     }
     QVERIFY(waitFor([&] { return wizard.isNull(); }));
     QVERIFY(!rig.wizards->isOpen());
-    QTest::qWait(20);
+    pumpFor(kNothingWrittenMs);
     QVERIFY(rig.host.writes.isEmpty());
     QVERIFY(rig.engine->isIdle());
 }
@@ -523,7 +529,7 @@ void TestGasCalibration::finishWritesOnceAndWaits()
     QVERIFY(!wizard->button(QWizard::FinishButton)->isEnabled());
     wizard->accept();
     QVERIFY(rig.written("ATCCAL1 10,500,100"));
-    QTest::qWait(20);
+    pumpFor(kNothingWrittenMs);
     QCOMPARE(rig.host.writes.size(), 1);
     QVERIFY(wizard && wizard->isVisible());
     // The answer starts the full read, which ends the wizard.

@@ -1,6 +1,8 @@
 #include "widgets/qledindicator.h"
 #include "widgets/qprogressindicator.h"
+#include "waitfor.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -183,7 +185,8 @@ void TestIndicators::spinnerStartStop()
     p.stopAnimation();
     QVERIFY(!p.isAnimated());
     const int angle = p.angle();
-    QTest::qWait(120);
+    // A timer left running would step within a delay.
+    pumpFor(5 * p.animationDelay());
     QCOMPARE(p.angle(), angle);
     p.stopAnimation(); // on a stopped spinner: nothing but a repaint
     QVERIFY(!p.isAnimated());
@@ -191,15 +194,20 @@ void TestIndicators::spinnerStartStop()
 
 void TestIndicators::spinnerDelay()
 {
+    // Well apart from the default delay (40 ms), which a spinner that
+    // ignored the one set would step at.
+    const int delay = 400;
     QProgressIndicator p;
-    p.setAnimationDelay(100);
+    p.setAnimationDelay(delay);
     QVERIFY(!p.isAnimated());
-    QCOMPARE(p.property("delay").toInt(), 100);
+    QCOMPARE(p.property("delay").toInt(), delay);
     p.startAnimation();
     QElapsedTimer t;
     t.start();
-    QTRY_VERIFY(p.angle() != 0);
-    QVERIFY2(t.elapsed() >= 90, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(waitFor([&] { return p.angle() != 0; }, 5 * delay));
+    // The first step comes a delay after the start (up to 5% early: a
+    // coarse timer); the bound lies halfway to the default's.
+    QVERIFY2(t.elapsed() >= delay / 2, qPrintable(QStringLiteral("first step after %1 ms").arg(t.elapsed())));
     p.setAnimationDelay(40); // restarts the running timer
     QVERIFY(p.isAnimated());
     p.stopAnimation();

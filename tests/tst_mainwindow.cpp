@@ -49,6 +49,9 @@ void listDevices(MainWindow& w)
     w.checkConnection();
 }
 
+// The window's wait between a poll and its follow-up command.
+const int kFollowUpMs = 50;
+
 // The connection check is quick here; the test of its own interval sets
 // it back to the program's 1000 ms.
 const int kQuickCheckMs = 100;
@@ -125,6 +128,9 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
+    // No model has a page unless the test gives it one, whatever ran before.
+    for (const ModelTable::Row& r : ModelTable::rows())
+        removeFakePage(r.code);
     m_source = installFixtureSource();
     m_boxes.clear();
     MessageBoxes::setResponder([this](QMessageBox* box) {
@@ -180,12 +186,22 @@ void TestMainWindow::autoStartOpensFirstDeviceAndAsksVersion()
     // The program's own interval: the device opens at the first check, a
     // second after the window starts.
     ScopedWait interval(connectionCheckInterval, 1000);
-    QElapsedTimer t;
-    t.start();
     MainWindow w;
+    // The window starts its check timer as it is built; building it can
+    // take some hundreds of milliseconds on a busy machine, so the time is
+    // counted from there.
+    QElapsedTimer sinceBuilt;
+    sinceBuilt.start();
     w.show();
-    QTRY_COMPARE_WITH_TIMEOUT(first.commands().size(), 1, 3000);
-    QVERIFY2(t.elapsed() >= 900, "opened at the first connection check");
+    // At the first check, not at the second.
+    QVERIFY(waitFor([&] { return !first.commands().isEmpty(); }, connectionCheckInterval * 3 / 2));
+    QCOMPARE(first.commands().size(), 1);
+    // Nor before it: the first check comes an interval after the start (up
+    // to 5% early, a coarse timer); a check made at once would open the
+    // device at the first turn of the event loop, once the window is shown.
+    // The bound lies halfway.
+    QVERIFY2(sinceBuilt.elapsed() >= connectionCheckInterval / 2,
+             qPrintable(QStringLiteral("opened %1 ms after the window was built").arg(sinceBuilt.elapsed())));
     QCOMPARE(first.commands().first(), QStringLiteral("ATCVER"));
     QVERIFY(second.commands().isEmpty());
     QCOMPARE(w.deviceList()->listWidget()->count(), 2);
@@ -350,6 +366,9 @@ void TestMainWindow::unsupportedAnswerShowsBoxAndList()
 
 void TestMainWindow::unplugClosesAndReplugReopens()
 {
+    // Long enough that one connection check more stands well apart from
+    // what a busy machine adds.
+    ScopedWait interval(connectionCheckInterval, 300);
     SimDevice dev;
     dev.setVersion("ZQ58-0v1");
     QVERIFY(dev.plug());
@@ -359,11 +378,18 @@ void TestMainWindow::unplugClosesAndReplugReopens()
     QTRY_COMPARE_WITH_TIMEOUT(dev.count("ATCVER"), 1, 3000);
     QTRY_COMPARE(w.modelCode(), 58u);
 
+    // Pulled right after a connection check: the next one, an interval
+    // later, closes the port; a window that waited for one check more
+    // would close it an interval after that. The bound lies halfway.
+    const int listed = m_source->listings();
+    QVERIFY(waitFor([&] { return m_source->listings() > listed; }, 3 * connectionCheckInterval));
     QElapsedTimer t;
     t.start();
     dev.unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.serialPort(), 2000);
-    QVERIFY2(t.elapsed() <= 1500, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(waitFor([&] { return !w.serialPort(); }, 5 * connectionCheckInterval));
+    const int bound = connectionCheckInterval * 3 / 2;
+    QVERIFY2(t.elapsed() < bound,
+             qPrintable(QStringLiteral("closed %1 ms after the unplug, bound %2 ms").arg(t.elapsed()).arg(bound)));
     QVERIFY(w.deviceList()->isVisible());
     QVERIFY(!action(w, "actionReset_ZQ_Device")->isEnabled());
     QVERIFY(!w.isConnected());
@@ -469,7 +495,9 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
     installFakePage(58);
     SimDevice dev;
     dev.setVersion("ZQ58-0v1");
-    dev.setResetTiming(100, 1500);
+    // The device goes well after "ATCRST": the port still open just after
+    // it is the window's doing, not the device's.
+    dev.setResetTiming(300, 1500);
     QVERIFY(dev.plug());
     m_source->addDevice(&dev);
     MainWindow w;
@@ -572,24 +600,25 @@ void TestMainWindow::pollAndFollowUps()
     page->m_microVolt = microVolt;
     dev.clearCommands();
 
-    QElapsedTimer t;
-    qint64 followUpAt = -1;
-    connect(&dev, &SimDevice::commandReceived, this, [&](const QString& c) {
-        if (!followUp.isEmpty() && c == followUp)
-            followUpAt = t.elapsed();
-    });
-    t.start();
     QVERIFY(QMetaObject::invokeMethod(&w, "writeATCDCommand"));
     QCOMPARE(page->m_writes, QByteArrayList {(poll + "\r\n").toLatin1()});
-    QTRY_COMPARE(dev.commands().size(), 1);
+    // The poll alone is in for only the follow-up's wait: looked for as it
+    // comes, not on a 50 ms round.
+    QVERIFY(waitFor([&] { return !dev.commands().isEmpty(); }, 3000));
     QCOMPARE(dev.commands().first(), poll);
     if (followUp.isEmpty()) {
-        QTest::qWait(150);
+        // A follow-up would come kFollowUpMs after the poll.
+        pumpFor(6 * kFollowUpMs);
         QCOMPARE(dev.commands(), QStringList {poll});
     } else {
         QTRY_COMPARE(dev.commands(), (QStringList {poll, followUp}));
-        QVERIFY2(followUpAt >= 45, qPrintable(QString::number(followUpAt)));
         QCOMPARE(page->m_writes.last(), (followUp + "\r\n").toLatin1());
+        // The follow-up waits its 50 ms after the poll; one sent with the
+        // poll comes in the same call. Both times are taken as the page is
+        // handed the command, so a busy machine moves neither below 50 ms.
+        QCOMPARE(page->m_writtenAt.size(), 2);
+        const double gapMs = (page->m_writtenAt.at(1) - page->m_writtenAt.at(0)) / 1e6;
+        QVERIFY2(gapMs >= 0.9 * kFollowUpMs, qPrintable(QStringLiteral("follow-up %1 ms after the poll").arg(gapMs)));
     }
 }
 
@@ -613,7 +642,9 @@ void TestMainWindow::pollTimerTicksAndStops()
     t.start();
     w.setPollTimer(true);
     QTRY_COMPARE_WITH_TIMEOUT(dev.count("ATCH"), 1, 2000);
-    QVERIFY(t.elapsed() >= 950);
+    // The first poll comes an interval after the start (up to 5% early: a
+    // coarse timer), not at once: the bound lies halfway.
+    QVERIFY2(t.elapsed() >= pollInterval / 2, qPrintable(QStringLiteral("first poll after %1 ms").arg(t.elapsed())));
     QTRY_VERIFY(page->m_lines.contains("ATCH1.0,2.0,3.0,4.0,5.0,6.0"));
     QTRY_COMPARE_WITH_TIMEOUT(dev.count("ATCH"), 2, 2000);
 
@@ -624,7 +655,9 @@ void TestMainWindow::pollTimerTicksAndStops()
     w.showStatusMessage("something else");
     w.setPollTimer(false);
     QCOMPARE(status(w), "Timer Stop. - [" + dev.portName() + "]");
-    QTest::qWait(1200);
+    // A timer that went on would poll again within an interval (up to 5%
+    // late, a coarse timer).
+    pumpFor(2 * pollInterval);
     QCOMPARE(dev.count("ATCH"), 2);
 }
 
@@ -642,7 +675,7 @@ void TestMainWindow::noPageNoPoll()
     dev.clearCommands();
     QVERIFY(QMetaObject::invokeMethod(&w, "writeATCDCommand"));
     dev.sendLine("ATCH1 1.0");
-    QTest::qWait(150);
+    pumpFor(6 * kFollowUpMs);
     QVERIFY(dev.commands().isEmpty());
 }
 
@@ -662,7 +695,7 @@ void TestMainWindow::followUpSkippedWhenPageGone()
     // Within the 50 ms an accepted answer without a page removes the page.
     QVERIFY(w.setZQVersion("ZO320-HJO-1v0"));
     QVERIFY(!w.page());
-    QTest::qWait(150);
+    pumpFor(6 * kFollowUpMs);
     QCOMPARE(dev.commands(), QStringList {"ATCH"});
 }
 
@@ -707,7 +740,7 @@ void TestMainWindow::followUpDroppedWhenPageReplaced()
     auto* page = dynamic_cast<FakePage*>(w.page());
     QVERIFY(page);
     QVERIFY(w.modelCode() != code);
-    QTest::qWait(150);
+    pumpFor(6 * kFollowUpMs);
     QCOMPARE(dev.commands(), QStringList {poll});
     QVERIFY2(page->m_writes.isEmpty(), page->m_writes.join(' ').constData());
 }
@@ -953,7 +986,9 @@ void TestMainWindow::closingWindowStopsEverything()
     dev.setVersion("ZQ60-0v1");
     QVERIFY(dev.plug());
     m_source->addDevice(&dev);
-    ScopedWait interval(pollInterval, 100);
+    // Long enough that the one poll looked for stays the only one while the
+    // test looks at it and closes the window.
+    ScopedWait interval(pollInterval, 500);
     auto* w = new MainWindow;
     w->show();
     listDevices(*w);

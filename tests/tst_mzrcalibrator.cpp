@@ -19,6 +19,7 @@
 #include "sim_mzr.h"
 #include "calib/valuestyle.h"
 #include "multigasrig.h"
+#include "waitfor.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -807,7 +808,7 @@ void TestMzrCalibrator::busyPage()
     emit w<QToolButton>("toolButton_serial")->pressed();
     emit w<QToolButton>("toolButton_offset_apply_humi")->pressed();
     w<QRadioButton>("radioButton_rawgas")->click();
-    QTest::qWait(30);
+    pumpFor(50);
     QCOMPARE(commands(), (QStringList{"ATCMODE", "ATCMODEL", "ATCDEVEUI", "ATCAPPEUI", "ATCAPPKEY", "ATCOFF1"}));
     // REFRESH starts over.
     w<QPushButton>("pushButton_refresh")->click();

@@ -220,8 +220,9 @@ private slots:
         // Finish closes the wizard and writes nothing.
         const int finish = r.mark();
         wizard->button(QWizard::FinishButton)->click();
-        QTRY_VERIFY(!r.page->wizard());
-        QTest::qWait(20);
+        QVERIFY(waitFor([&] { return !r.page->wizard(); }, 5000));
+        // A read asked for on the close would come after the engine's 50 ms.
+        pumpFor(150);
         QCOMPARE(r.commandsSince(finish), QStringList());
         QCOMPARE(r.boxes.size(), 1);
     }
@@ -749,7 +750,8 @@ private slots:
         r.answer = QMessageBox::No;
         const int before = r.mark();
         QVERIFY(!openWizard(r, 2));
-        QTest::qWait(20);
+        // A read asked for on No would come after the engine's 50 ms.
+        pumpFor(150);
         QCOMPARE(r.commandsSince(before), QStringList());
     }
 

@@ -703,16 +703,19 @@ private slots:
     }
 
     // ---- REFRESH behind a late echo ---------------------------------------
-    // The offset's Apply is answered 500 ms late; REFRESH pressed 300 ms
+    // The offset's Apply is answered a second late; REFRESH pressed 300 ms
     // after the click waits for the echo, which is judged as the write's, and
-    // the read follows: no box, and the box shows the device's value.
+    // the read follows: no box, and the box shows the device's value. The
+    // span in which nothing may go out ends well before the echo, after
+    // which the read may.
     void refreshBehindALateEcho()
     {
+        const int echoLateMs = 1000;
         PageRig<CalibratorPage> r([](SimDevice& d) { SimModels::loadOf("ZQ11")(d); });
         QVERIFY(r.waitIdle());
         auto* offset = r.w<QDoubleSpinBox>("doubleSpinBox_offset_ch1");
         offset->setValue(1.25);
-        r.device.injectFault("ATCOFF1 ", SimDevice::Fault::Delay, 500);
+        r.device.injectFault("ATCOFF1 ", SimDevice::Fault::Delay, echoLateMs);
         const int mark = r.mark();
         emit r.w<QToolButton>("toolButton_offset_apply_ch1")->pressed();
         pumpFor(300);

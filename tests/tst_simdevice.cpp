@@ -299,11 +299,14 @@ void TestSimDevice::answersComeNoSoonerThanTheirTime()
 // still holds back.
 void TestSimDevice::sentOnItsOwnGoesOutAtOnce()
 {
-    m_dev->setLag(300);
+    // A line held behind the answer would come a lag after the command;
+    // one sent at once, within a turn or two of the event loop.
+    const int lag = 600;
+    m_dev->setLag(lag);
     QVERIFY(m_port->write("ATCOFF1\r\n"));
     QVERIFY(waitFor([this] { return m_dev->count("ATCOFF1") == 1; }, 1000));
     m_dev->sendLine("ATCQ 1.00");
-    QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, 200));
+    QVERIFY(waitFor([this] { return !m_lines.isEmpty(); }, lag / 3));
     QCOMPARE(m_lines, QStringList {"ATCQ1.00"});
     QVERIFY(waitFor([this] { return m_lines.size() == 2; }, 3000));
     QCOMPARE(m_lines, (QStringList {"ATCQ1.00", "ATCOFF10.00"}));

@@ -484,7 +484,7 @@ private slots:
             QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime(), QDateTime::fromSecsSinceEpoch(secs));
         } else {
             QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
-            QTest::qWait(30);
+            pumpFor(50);
             QCOMPARE(r.commandsSince(before), QStringList());
         }
     }
@@ -545,7 +545,7 @@ private slots:
         r.w<QPushButton>("pushButton_wizard_ch1")->click();
         QCOMPARE(lastOf(r.boxes), QString("Do you want to calibrate the \"Channel 1\" ?"));
         QVERIFY(!r.page->wizard());
-        QTest::qWait(20);
+        pumpFor(50);
         QCOMPARE(r.commandsSince(before), QStringList());
     }
 
@@ -623,12 +623,17 @@ private slots:
         QCOMPARE(r.commandsSince(again).value(0), QString("ATCCH1LO -50.00"));
         QCOMPARE(r.commandsSince(again).size(), 5);
 
-        // Finish closes the wizard and writes nothing.
+        // Finish with no Apply since the chain ran again closes the wizard
+        // and gives the device back the correction points it held before
+        // (the earlier Apply's), nothing else.
         const int finish = r.device.commands().size();
         wizard->next();
         wizard->button(QWizard::FinishButton)->click();
-        QTRY_VERIFY(!r.page->wizard());
-        QCOMPARE(r.commandsSince(finish), QStringList());
+        QVERIFY(!r.page->wizard());
+        QVERIFY(r.waitIdle());
+        // A command more would go out after the 2 ms delay.
+        pumpFor(100);
+        QCOMPARE(r.commandsSince(finish), (QStringList{"ATCCH1CLO 0.40", "ATCCH1CHI 401.20", "ATCOFF1 0"}));
     }
 
     // Apply with a point whose reading was never taken writes nothing.
@@ -651,7 +656,7 @@ private slots:
         const int before = r.device.commands().size();
         high->findChild<QPushButton*>("pushButton_apply")->click();
         QCOMPARE(r.boxes, QStringList{"A calibration point has no reading: press READ on every point first."});
-        QTest::qWait(30);
+        pumpFor(50);
         QCOMPARE(r.commandsSince(before), QStringList());
         QVERIFY(r.page->wizard());
     }

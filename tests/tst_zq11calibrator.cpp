@@ -11,6 +11,7 @@
 #include "scopedwaits.h"
 #include "simmeter.h"
 #include "zqtcrig.h"
+#include "waitfor.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -348,7 +349,7 @@ private slots:
         dlg->findChild<QPushButton*>("pushButton_ok")->click();
         if (!written) {
             QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
-            QTest::qWait(30);
+            pumpFor(50);
             QCOMPARE(r.commandsSince(before), QStringList());
             return;
         }

@@ -131,22 +131,10 @@ void TestZq20ACalibrator::openDevice(int model, int firmware)
 
 bool TestZq20ACalibrator::waitIdle(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    // Idle, and no read about to start (a re-read follows some answers
-    // 50 ms later).
-    while (t.elapsed() < timeoutMs) {
-        if (!waitFor([this] { return page() && page()->engine()->isIdle(); }, int(timeoutMs - t.elapsed())))
-            return false;
-        QElapsedTimer quiet;
-        quiet.start();
-        if (!waitFor([this, &quiet] { return !page() || !page()->engine()->isIdle() || quiet.elapsed() > 70; },
-                     timeoutMs))
-            return false;
-        if (page() && page()->engine()->isIdle())
-            return true;
-    }
-    return false;
+    // Idle, no read about to start (a re-read follows some answers 50 ms
+    // later; the engine says so, however late its timer fires on a busy
+    // machine), nothing queued, and that for a while.
+    return m_rig->waitSettled(10, 70, timeoutMs, true);
 }
 
 bool TestZq20ACalibrator::reread(const Settings& settings)
@@ -677,7 +665,7 @@ void TestZq20ACalibrator::wizardNeedsTheDeviceValues()
     m_dev->clearCommands();
     m_rig->clearBoxes();
     QVERIFY(!openWizard(qPrintable(button), 1));
-    QTest::qWait(30);
+    pumpFor(50);
     QCOMPARE(m_rig->boxes.size(), 2);
     QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
     QCOMPARE(m_rig->boxes.last(),
@@ -719,7 +707,7 @@ void TestZq20ACalibrator::scaleWizard()
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_4ma"))->setValue(0);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(250);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_multiply"))->setValue(1);
-    QTest::qWait(20);
+    pumpFor(50);
     QVERIFY(commands().isEmpty());
 
     QPointer<CalibWizard> gone(wizard);

@@ -415,10 +415,16 @@ private slots:
         QVERIFY(r.w<QGroupBox>("groupBox_autocalsloperange")->isEnabled());
     }
 
-    // The first run's time does not end a second run early.
+    // The first run's time does not end a second run early. The second run
+    // starts half a run time after the first did, or later: had the first
+    // run's time gone on, it would end the second run within half its time.
+    // Its own time may end it up to 5% early (a coarse timer). The bound lies
+    // between the two, with room on both sides.
     void secondRunKeepsItsOwnTime()
     {
         const int runMs = 800;
+        const int pauseMs = runMs / 2;
+        const int boundMs = runMs * 3 / 4;
         AutoCalibration::setRunTimeForTesting(runMs);
         Rig r("ZQ53", 60);
         QVERIFY(r.waitIdle());
@@ -427,15 +433,19 @@ private slots:
         QTest::mousePress(start, Qt::LeftButton);
         QTest::mouseRelease(start, Qt::LeftButton);
         QVERIFY(waitFor([&] { return autoCal->isRunning(); }, 3000));
+        QElapsedTimer first;
+        first.start();
         r.unit->endSlopeRange();
         QVERIFY(waitFor([&] { return !autoCal->isRunning(); }, 3000));
         QVERIFY(r.waitIdle());
+        pumpFor(int(qMax(qint64(0), pauseMs - first.elapsed())));
         QTest::mousePress(start, Qt::LeftButton);
         QVERIFY(waitFor([&] { return autoCal->isRunning(); }, 3000));
         QElapsedTimer second;
         second.start();
         QVERIFY(waitFor([&] { return !autoCal->isRunning(); }, 5000));
-        QVERIFY2(second.elapsed() >= runMs - 50, qPrintable(QString::number(second.elapsed())));
+        QVERIFY2(second.elapsed() >= boundMs,
+                 qPrintable(QStringLiteral("the second run ended after %1 ms").arg(second.elapsed())));
         QCOMPARE(r.w<QLabel>("label_autocalsloperange")->text(), QString("STOP"));
         QVERIFY(r.waitIdle());
     }
@@ -469,15 +479,21 @@ private slots:
 
     void closingThePageDuringARun()
     {
-        AutoCalibration::setRunTimeForTesting(300);
+        // The page goes at the next connection check after the unplug,
+        // well within the run's time.
+        const int runMs = 600;
+        AutoCalibration::setRunTimeForTesting(runMs);
         Rig r("ZQ53", 60);
         QVERIFY(r.waitIdle());
         QTest::mousePress(r.w<QAbstractButton>("toolButton_autocalsloperange_start"), Qt::LeftButton);
         QVERIFY(waitFor([&] { return r.page->autoCalibration()->isRunning(); }, 3000));
+        QElapsedTimer run;
+        run.start();
         r.device.unplug();
         QVERIFY(waitFor([&] { return r.page.isNull(); }, 5000));
+        QVERIFY2(run.elapsed() < runMs, qPrintable(QStringLiteral("the page went %1 ms into the run").arg(run.elapsed())));
         // The run's time passes with the page gone: nothing is written.
-        QVERIFY(!waitFor([&] { return r.device.count("ATACZSR") > 1; }, 600));
+        QVERIFY(!waitFor([&] { return r.device.count("ATACZSR") > 1; }, runMs));
     }
 
     void reloadReadsTheAutomaticValues()
@@ -508,6 +524,9 @@ private slots:
         r.page->readData("ATACSLP0.55");
         r.page->readData("ATACSS");
         QCOMPARE(r.w<QDoubleSpinBox>("doubleSpinBox_autocalslope")->value(), 0.0);
+        // A read the lines started would be written at once.
+        QVERIFY(r.page->engine()->isIdle());
+        pumpFor(100);
         QCOMPARE(r.commandsSince(from), QStringList{});
         QVERIFY(!r.w<QGroupBox>("groupBox_autocalsloperange")->isEnabled());
     }

@@ -2,6 +2,7 @@
 
 #include "core/calibratorhost.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ public:
         c.replace(QLatin1String("\r\n"), QString());
         events << QStringLiteral("write ") + c;
         writes << c;
+        writtenAt << clock.nsecsElapsed();
         return writeResults.isEmpty() ? true : writeResults.takeFirst();
     }
     void setPollTimer(bool on) override
@@ -34,14 +36,26 @@ public:
         status = text;
         events << QStringLiteral("status ") + text;
     }
+    FakeHost() { clock.start(); }
     void clear()
     {
         events.clear();
         writes.clear();
+        writtenAt.clear();
+    }
+    // Milliseconds from the (from)th write handed over to the (to)th, as
+    // the engine handed them: taken in the write call itself, before the
+    // engine starts any clock of its own on it, so a busy machine can make
+    // the span longer but never shorter.
+    double msBetweenWrites(int from, int to) const
+    {
+        return (writtenAt.value(to) - writtenAt.value(from)) / 1e6;
     }
 
     QStringList events;
     QStringList writes;
+    QList<qint64> writtenAt;  // ns of clock, one per write
+    QElapsedTimer clock;
     QList<bool> writeResults;
     bool polling = false;
     bool widgetsEnabled = true;

@@ -3,6 +3,7 @@
 #include "calib/abstractzedizozeri.h"
 
 #include <QByteArrayList>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -34,6 +35,11 @@ public:
     CalibratorHost* m_host;
     QStringList m_lines;
     QByteArrayList m_writes;
+    // When each of m_writes was handed over, in ns of m_clock (started with
+    // the page): taken in the write call itself, so the time between two
+    // writes is the program's own, whatever the machine is doing.
+    QList<qint64> m_writtenAt;
+    QElapsedTimer m_clock;
     bool m_microVolt = false;
     bool m_widgetsEnabled = true;
     // Runs after a line was recorded (may open a box, as a page's error step).

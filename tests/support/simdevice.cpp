@@ -1,5 +1,6 @@
 #include "simdevice.h"
 
+#include <QSerialPort>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -19,12 +20,43 @@ SimDevice::~SimDevice()
     unplug();
 }
 
+namespace {
+
+// Whether a serial port can open the pseudo-terminal by that name. Another
+// test program running at the same time may still hold the lock of a port
+// it had under the same name, whose terminal has gone and whose number the
+// system has handed on; the program's open would then fail on the lock.
+bool portOpens(const char* name)
+{
+    QSerialPort probe(QString::fromLocal8Bit(name));
+    if (!probe.open(QIODevice::ReadWrite))
+        return false;
+    probe.close();
+    return true;
+}
+
+} // namespace
+
 bool SimDevice::plug()
 {
     if (isPresent())
         return true;
     int master = -1, slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    // A terminal whose name is locked elsewhere is kept open, so that the
+    // next one gets another number, and closed once one is found.
+    QList<int> locked;
+    for (int tries = 0; tries < 8; ++tries) {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            break;
+        const char* name = ::ttyname(slave);
+        if (!name || portOpens(name))
+            break;
+        locked << master << slave;
+        master = slave = -1;
+    }
+    for (int fd : std::as_const(locked))
+        ::close(fd);
+    if (master < 0)
         return false;
     termios t {};
     if (::tcgetattr(slave, &t) == 0) {
