@@ -51,6 +51,8 @@ void listDevices(MainWindow& w)
 
 // The window's wait between a poll and its follow-up command.
 const int kFollowUpMs = 50;
+// The window's wait between the Reset click and "ATCRST".
+const int kResetWaitMs = 500;
 
 // The connection check is quick here; the test of its own interval sets
 // it back to the program's 1000 ms.
@@ -540,7 +542,10 @@ void TestMainWindow::resetWritesATCRSTOnceAndReopens()
         return sentAt >= 0;
     }));
     QVERIFY2(!replaced, "another page took the place of the one the reset takes away");
-    QVERIFY2(sentAt >= 480 && sentAt < 1500, qPrintable(QString::number(sentAt)));
+    // "ATCRST" goes out once the reset's wait is over (a precise timer, never
+    // early), not at once and not a wait later.
+    QVERIFY2(sentAt >= kResetWaitMs - 20 && sentAt < kResetWaitMs * 3 / 2,
+             qPrintable(QStringLiteral("\"ATCRST\" sent %1 ms after the click").arg(sentAt)));
     QVERIFY2(!standingAtSend, "the page still stands as \"ATCRST\" goes out");
     QTRY_VERIFY(!page);
     QVERIFY(w.deviceList()->isVisible());
