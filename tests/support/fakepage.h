@@ -40,6 +40,8 @@ public:
     // writes is the program's own, whatever the machine is doing.
     QList<qint64> m_writtenAt;
     QElapsedTimer m_clock;
+    // Milliseconds from the (from)th write handed over to the (to)th.
+    double msBetweenWrites(int from, int to) const { return (m_writtenAt.value(to) - m_writtenAt.value(from)) / 1e6; }
     bool m_microVolt = false;
     bool m_widgetsEnabled = true;
     // Runs after a line was recorded (may open a box, as a page's error step).
