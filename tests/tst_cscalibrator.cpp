@@ -847,7 +847,7 @@ void TestCsCalibrator::wizardsNeedAnInputType()
     // Answering No opens nothing either.
     m_rig->answers << QMessageBox::No;
     QVERIFY(!openWizard("pushButton_wizard", 1));
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
 }
 
@@ -881,7 +881,7 @@ void TestCsCalibrator::scaleWizard()
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_4ma"))->setValue(0);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(500);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_multiply"))->setValue(2);
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
 
     QPointer<CalibWizard> gone(wizard);
@@ -890,7 +890,7 @@ void TestCsCalibrator::scaleWizard()
     } else if (end == "escape") {
         // Escape does nothing here; the title-bar button still closes it.
         QTest::keyClick(wizard, Qt::Key_Escape);
-        pumpFor(50);
+        pumpFor(kNothingSentMs);
         QVERIFY(page()->wizards()->isOpen());
         QVERIFY(wizard->isVisible());
         QVERIFY(commands().isEmpty());

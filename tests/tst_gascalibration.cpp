@@ -30,10 +30,6 @@ using Config = GasCalibration::Config;
 
 namespace {
 
-// How long a test looks for a write that must not come: a command written
-// by mistake would go out after the 2 ms command delay these tests set.
-const int kNothingWrittenMs = 100;
-
 enum Profile {
     TwoChannel,     // channel digits, six significant digits, full read after each answer
     TwoChannelOld,  // the same with a four-field record
@@ -331,7 +327,7 @@ void TestGasCalibration::refusedInputs()
     }
     QCOMPARE(m_boxes, QStringList{box});
     QVERIFY(rig.engine->isIdle());
-    pumpFor(kNothingWrittenMs);
+    pumpFor(kNothingSentMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -383,7 +379,7 @@ void TestGasCalibration::wizardGuardAndQuestion()
         QVERIFY(wizard->isVisible());
     }
     QVERIFY(rig.engine->isIdle());
-    pumpFor(kNothingWrittenMs);
+    pumpFor(kNothingSentMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -483,7 +479,7 @@ void TestGasCalibration::wizardNeedsTheRecord()
                                                  "Press REFRESH first."}));
     }
     QVERIFY(rig.engine->isIdle());
-    pumpFor(kNothingWrittenMs);
+    pumpFor(kNothingSentMs);
     QVERIFY(rig.host.writes.isEmpty());
 }
 
@@ -512,7 +508,7 @@ void TestGasCalibration::wizardEndsWithoutWriting()
     }
     QVERIFY(waitFor([&] { return wizard.isNull(); }));
     QVERIFY(!rig.wizards->isOpen());
-    pumpFor(kNothingWrittenMs);
+    pumpFor(kNothingSentMs);
     QVERIFY(rig.host.writes.isEmpty());
     QVERIFY(rig.engine->isIdle());
 }
@@ -529,7 +525,7 @@ void TestGasCalibration::finishWritesOnceAndWaits()
     QVERIFY(!wizard->button(QWizard::FinishButton)->isEnabled());
     wizard->accept();
     QVERIFY(rig.written("ATCCAL1 10,500,100"));
-    pumpFor(kNothingWrittenMs);
+    pumpFor(kNothingSentMs);
     QCOMPARE(rig.host.writes.size(), 1);
     QVERIFY(wizard && wizard->isVisible());
     // The answer starts the full read, which ends the wizard.

@@ -164,7 +164,7 @@ void TestGsPageCalibration::spanRefusedAtZero()
     m_rig->clearBoxes();
     w<QDoubleSpinBox>("doubleSpinBox_spancal_ppm_ch2")->setValue(0);
     emit w<QToolButton>("toolButton_spancal_apply_ch2")->pressed();
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
     QCOMPARE(m_rig->boxes.size(), 1);
     QCOMPARE(m_rig->titles.value(0), QStringLiteral("ERROR"));

@@ -808,7 +808,7 @@ void TestMzrCalibrator::busyPage()
     emit w<QToolButton>("toolButton_serial")->pressed();
     emit w<QToolButton>("toolButton_offset_apply_humi")->pressed();
     w<QRadioButton>("radioButton_rawgas")->click();
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(commands(), (QStringList{"ATCMODE", "ATCMODEL", "ATCDEVEUI", "ATCAPPEUI", "ATCAPPKEY", "ATCOFF1"}));
     // REFRESH starts over.
     w<QPushButton>("pushButton_refresh")->click();

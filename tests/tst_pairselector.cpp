@@ -89,7 +89,7 @@ void TestPairSelector::firstPairSelected()
     for (int p = 1; p < 5; ++p)
         QVERIFY(!rig.group(p)->isChecked());
     // Selecting the first pair at construction read nothing.
-    QVERIFY(!waitFor([&] { return !rig.host.writes.isEmpty(); }, 50));
+    QVERIFY(!waitFor([&] { return !rig.host.writes.isEmpty(); }, kNothingSentMs));
 }
 
 void TestPairSelector::checkingAnotherPair_data()
@@ -134,7 +134,7 @@ void TestPairSelector::uncheckingTheSelectedPairChangesNothing()
     QCOMPARE(rig.pairs->selected(), 2);
     rig.group(2)->setChecked(true);
     QCOMPARE(rig.pairs->selected(), 2);
-    QVERIFY(!waitFor([&] { return !rig.host.writes.isEmpty(); }, 50));
+    QVERIFY(!waitFor([&] { return !rig.host.writes.isEmpty(); }, kNothingSentMs));
     QVERIFY(rig.engine->isIdle());
 }
 

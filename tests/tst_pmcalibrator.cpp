@@ -317,7 +317,7 @@ private slots:
         r.w<QPushButton>("pushButton_zerocalibrate")->click();
         QCOMPARE(r.titles.value(0), QStringLiteral("Zero Calibrate Mode"));
         if (!yes) {
-            QVERIFY(!waitFor([&] { return !r.commandsSince(before).isEmpty(); }, 50));
+            QVERIFY(!waitFor([&] { return !r.commandsSince(before).isEmpty(); }, kNothingSentMs));
             return;
         }
         QVERIFY(waitFor([&] { return r.boxes.size() == 2; }));
@@ -448,7 +448,7 @@ private slots:
         from = r.device.commands().size();
         emit r.w<QToolButton>("toolButton_offset_apply_ch2")->pressed();
         if (offset2 < 0) {
-            QVERIFY(!waitFor([&] { return !r.commandsSince(from).isEmpty(); }, 50));
+            QVERIFY(!waitFor([&] { return !r.commandsSince(from).isEmpty(); }, kNothingSentMs));
         } else {
             QVERIFY(waitFor([&] { return !r.commandsSince(from).isEmpty(); }));
             QCOMPARE(r.commandsSince(from).first(), QStringLiteral("ATCOFF%1 %2")

@@ -26,6 +26,7 @@
 #include "simmodels.h"
 #include "titlebar.h"
 #include "widgets/resizelabel.h"
+#include "waitfor.h"
 #include "zqtcrig.h"
 
 #include <QCloseEvent>
@@ -222,7 +223,7 @@ private slots:
         wizard->button(QWizard::FinishButton)->click();
         QVERIFY(waitFor([&] { return !r.page->wizard(); }, 5000));
         // A read asked for on the close would come after the engine's 50 ms.
-        pumpFor(150);
+        pumpFor(kNothingSentMs);
         QCOMPARE(r.commandsSince(finish), QStringList());
         QCOMPARE(r.boxes.size(), 1);
     }
@@ -751,7 +752,7 @@ private slots:
         const int before = r.mark();
         QVERIFY(!openWizard(r, 2));
         // A read asked for on No would come after the engine's 50 ms.
-        pumpFor(150);
+        pumpFor(kNothingSentMs);
         QCOMPARE(r.commandsSince(before), QStringList());
     }
 
@@ -927,7 +928,7 @@ private slots:
         } else {
             QCOMPARE(f.boxes, (QStringList{question, "The channel's settings have not been read from the device. "
                                                      "Press REFRESH first."}));
-            pumpFor(50);
+            pumpFor(kNothingSentMs);
             QCOMPARE(f.host.writes.size(), written);
         }
     }

@@ -360,7 +360,9 @@ void TestReadNoPoll::requestEndsWithItsPage()
         for (int c = 1; c <= r.unit->channels(); ++c)
             fields << (c == channel ? QString() : QStringLiteral("7.50"));
         r.device.sendLine(QStringLiteral("ATEC ") + fields.join(QLatin1Char(',')));
-        pumpFor(50);
+        // Taken as the reading, the line would show within some tens of
+        // milliseconds; the answer comes 400 ms after the question.
+        pumpFor(100);
         QVERIFY(!zero->hasReading());
         QCOMPARE(zero->readingNote(), kAskedNote);
         // The answer comes and is the reading.

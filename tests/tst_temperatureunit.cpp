@@ -564,7 +564,7 @@ private slots:
         QVERIFY(fahrenheit->isEnabled());
         fahrenheit->click();
         QVERIFY(waitFor([&] { return host.writes.size() == 1; }, 2000));
-        pumpFor(50);
+        pumpFor(kNothingSentMs);
         QCOMPARE(host.writes, QStringList{command});
         engine->readData(answer);
         QVERIFY(waitFor([&] { return engine->isIdle(); }, 2000));

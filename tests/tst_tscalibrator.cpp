@@ -484,7 +484,7 @@ private slots:
             QCOMPARE(r.w<QDateTimeEdit>("dateTimeEdit_exec_datetime")->dateTime(), QDateTime::fromSecsSinceEpoch(secs));
         } else {
             QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
-            pumpFor(50);
+            pumpFor(kNothingSentMs);
             QCOMPARE(r.commandsSince(before), QStringList());
         }
     }
@@ -545,7 +545,7 @@ private slots:
         r.w<QPushButton>("pushButton_wizard_ch1")->click();
         QCOMPARE(lastOf(r.boxes), QString("Do you want to calibrate the \"Channel 1\" ?"));
         QVERIFY(!r.page->wizard());
-        pumpFor(50);
+        pumpFor(kNothingSentMs);
         QCOMPARE(r.commandsSince(before), QStringList());
     }
 
@@ -656,7 +656,7 @@ private slots:
         const int before = r.device.commands().size();
         high->findChild<QPushButton*>("pushButton_apply")->click();
         QCOMPARE(r.boxes, QStringList{"A calibration point has no reading: press READ on every point first."});
-        pumpFor(50);
+        pumpFor(kNothingSentMs);
         QCOMPARE(r.commandsSince(before), QStringList());
         QVERIFY(r.page->wizard());
     }

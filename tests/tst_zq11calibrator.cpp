@@ -349,7 +349,7 @@ private slots:
         dlg->findChild<QPushButton*>("pushButton_ok")->click();
         if (!written) {
             QCOMPARE(lastOf(r.boxes), QString("The password is wrong."));
-            pumpFor(50);
+            pumpFor(kNothingSentMs);
             QCOMPARE(r.commandsSince(before), QStringList());
             return;
         }

@@ -665,7 +665,7 @@ void TestZq20ACalibrator::wizardNeedsTheDeviceValues()
     m_dev->clearCommands();
     m_rig->clearBoxes();
     QVERIFY(!openWizard(qPrintable(button), 1));
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(m_rig->boxes.size(), 2);
     QCOMPARE(m_rig->titles.last(), QStringLiteral("ERROR"));
     QCOMPARE(m_rig->boxes.last(),
@@ -707,7 +707,7 @@ void TestZq20ACalibrator::scaleWizard()
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_4ma"))->setValue(0);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_20ma"))->setValue(250);
     scaler->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_multiply"))->setValue(1);
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
 
     QPointer<CalibWizard> gone(wizard);

@@ -232,7 +232,7 @@ void TestZq50Calibrator::factoryCalibrationAnsweredNo()
     r.clearCommands();
     r.answers = {QMessageBox::No};
     r.w<QPushButton>("pushButton_factorycal")->click();
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(r.commands(), QStringList());
     QCOMPARE(r.boxes.size(), 1);
 }

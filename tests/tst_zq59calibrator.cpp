@@ -139,7 +139,7 @@ void TestZq59Calibrator::backgroundGasOutOfList()
     r.clearCommands();
     r.clearBoxes();
     emit r.w<QToolButton>("toolButton_bingas_apply_ch1")->pressed();
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(r.commands(), QStringList());
     QVERIFY(r.page()->engine()->isIdle());
     QCOMPARE(r.titledBoxes(), QStringList{"Background gas|Choose a background gas first."});

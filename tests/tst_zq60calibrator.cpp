@@ -133,7 +133,7 @@ void TestZq60Calibrator::uncheckingSelectedPairWritesNothing()
     r.clearCommands();
     r.w<QGroupBox>("groupBox_ch1_2")->setChecked(false);
     r.w<QGroupBox>("groupBox_ch1_2")->setChecked(true);
-    pumpFor(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(r.commands(), QStringList());
     QCOMPARE(dynamic_cast<ZQ60Calibrator*>(r.page())->pairs()->selected(), 0);
 }

@@ -25,6 +25,12 @@ inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000)
     return true;
 }
 
+// How long a test looks for a command that must not go out. One sent by
+// mistake goes out after the command delay, or after the 50 ms the engine
+// waits before a read it asks for by itself, and reaches the simulated device
+// within some tens of milliseconds more on a loaded machine.
+const int kNothingSentMs = 200;
+
 // Runs the event loop for ms milliseconds without sleeping: for a test that
 // shows something does not happen within a span.
 inline void pumpFor(int ms)
