@@ -185,25 +185,25 @@ void TestMainWindow::autoStartOpensFirstDeviceAndAsksVersion()
     m_source->addDevice(&first);
     m_source->addDevice(&second);
 
-    // The program's own interval: the device opens at the first check, a
-    // second after the window starts.
+    // The program's own interval: the device opens at the first check, an
+    // interval after the window started its check timer as it was built (up
+    // to 5% early: a coarse timer). A check made at once would come with the
+    // shown window's first turn of the event loop. The bound lies halfway.
+    // Times are those of the listings themselves: the device's answer comes
+    // after the window's first paint and the port's opening, which a busy
+    // machine can stretch to most of a second.
     ScopedWait interval(connectionCheckInterval, 1000);
     MainWindow w;
-    // The window starts its check timer as it is built; building it can
-    // take some hundreds of milliseconds on a busy machine, so the time is
-    // counted from there.
-    QElapsedTimer sinceBuilt;
-    sinceBuilt.start();
     w.show();
-    // At the first check, not at the second.
-    QVERIFY(waitFor([&] { return !first.commands().isEmpty(); }, connectionCheckInterval * 3 / 2));
+    const qint64 shownAt = m_source->now();
+    const int listed = m_source->listings();
+    QVERIFY(waitFor([&] { return !first.commands().isEmpty(); }, 3 * connectionCheckInterval));
     QCOMPARE(first.commands().size(), 1);
-    // Nor before it: the first check comes an interval after the start (up
-    // to 5% early, a coarse timer); a check made at once would open the
-    // device at the first turn of the event loop, once the window is shown.
-    // The bound lies halfway.
-    QVERIFY2(sinceBuilt.elapsed() >= connectionCheckInterval / 2,
-             qPrintable(QStringLiteral("opened %1 ms after the window was built").arg(sinceBuilt.elapsed())));
+    // At the first check, not at the second.
+    QCOMPARE(m_source->listings(), listed + 1);
+    const qint64 checkedAfter = m_source->listedAt().at(listed) - shownAt;
+    QVERIFY2(checkedAfter >= connectionCheckInterval / 2,
+             qPrintable(QStringLiteral("first check %1 ms after the window was shown").arg(checkedAfter)));
     QCOMPARE(first.commands().first(), QStringLiteral("ATCVER"));
     QVERIFY(second.commands().isEmpty());
     QCOMPARE(w.deviceList()->listWidget()->count(), 2);

@@ -363,6 +363,7 @@ void SimDevice::writeDueAnswers()
 QList<UsbDeviceRecord> FixtureDeviceSource::records()
 {
     ++m_listings;
+    m_listedAt << m_clock.elapsed();
     QList<UsbDeviceRecord> out = m_records;
     for (const QPointer<SimDevice>& d : m_devices) {
         if (d && d->isPresent())

@@ -178,6 +178,7 @@ private:
 class FixtureDeviceSource : public DeviceRecordSource
 {
 public:
+    FixtureDeviceSource() { m_clock.start(); }
     void addDevice(SimDevice* device) { m_devices.append(device); }
     void addRecord(const UsbDeviceRecord& record) { m_records.append(record); }
     void clear()
@@ -188,11 +189,17 @@ public:
     QList<UsbDeviceRecord> records() override;
     // How many times the devices were listed (once per connection check).
     int listings() const { return m_listings; }
+    // When each listing was made, in ms of the source's clock; and that
+    // clock now.
+    const QList<qint64>& listedAt() const { return m_listedAt; }
+    qint64 now() const { return m_clock.elapsed(); }
 
 private:
     QList<QPointer<SimDevice>> m_devices;
     QList<UsbDeviceRecord> m_records;
     int m_listings = 0;
+    QList<qint64> m_listedAt;
+    QElapsedTimer m_clock;
 };
 
 // Installs a fixture source for enumerateDevices() for the life of the object.
