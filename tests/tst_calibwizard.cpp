@@ -6,6 +6,7 @@
 #include "calib/calibratetemprange.h"
 #include "calib/calibwizard.h"
 #include "calib/messageboxes.h"
+#include "waitfor.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
@@ -521,14 +522,15 @@ void TestCalibWizard::lockedCloseLetThroughWhenStuck()
     FakePage page;
     Wizard w = makeWizard(&page);
     QSignalSpy closed(w.wizard, &CalibWizard::close);
-    w.wizard->setLockedCloseAfter(200);
+    const int lockedMs = 200;
+    w.wizard->setLockedCloseAfter(lockedMs);
     w.wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.wizard));
     w.wizard->setNavigationLocked(true);
     QCloseEvent early;
     QApplication::sendEvent(w.wizard, &early);
     QVERIFY(!early.isAccepted());
-    QTest::qWait(250);
+    pumpFor(lockedMs + 50);
     QTest::keyClick(w.wizard, Qt::Key_Escape); // Escape stays locked
     QCOMPARE(closed.count(), 0);
     QCloseEvent late;

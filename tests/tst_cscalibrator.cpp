@@ -155,7 +155,7 @@ bool TestCsCalibrator::waitIdle(int timeoutMs)
 
 void TestCsCalibrator::expectRefused()
 {
-    QTest::qWait(50);
+    pumpFor(kNothingSentMs);
     QCOMPARE(m_rig->boxes.size(), 1);
     QCOMPARE(m_rig->titles.value(0), QStringLiteral("ERROR"));
     QVERIFY(commands().isEmpty());
@@ -553,7 +553,7 @@ void TestCsCalibrator::lastCalibrationDateNeedsPassword()
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_COMPARE(lastOf(m_rig->boxes), QStringLiteral("The password is wrong."));
     QCOMPARE(lastOf(m_rig->titles), QStringLiteral("Error"));
-    QTest::qWait(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
 
     emit w<QToolButton>("toolButton_exec_datetime")->pressed();
@@ -745,7 +745,7 @@ void TestCsCalibrator::zeroSpanWizardFromPreparationToWriteBack()
     m_dev->clearCommands();
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
-    QTest::qWait(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(commands().isEmpty());
     CHECKED(showReading(1, "19.95"));
     span->findChild<QPushButton*>(QStringLiteral("pushButton_read"))->click();
@@ -996,7 +996,7 @@ void TestCsCalibrator::unplugWhileErrorBoxOpen()
         m_rig->titles << box->windowTitle();
         if (box->text().startsWith("error!")) {
             m_dev->unplug();
-            QTest::qWait(1500);
+            pumpFor(1500);
             unplugged = true;
         }
         return QMessageBox::Ok;

@@ -150,7 +150,7 @@ private slots:
         r.w<QAbstractButton>("pushButton_refresh")->click();
         QVERIFY(waitFor([&] { return page.isNull(); }, 8000));
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
-        QTest::qWait(50);
+        pumpFor(50);
         QVERIFY(!r.window->page());
         QVERIFY(!r.window->serialPort());
     }
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(!r.window->isPollHeld());
         QCOMPARE(r.status(), QStringLiteral("the device takes data again."));
         // Nothing piled up meanwhile: one poll, whole, per interval.
-        QTest::qWait(100);
+        pumpFor(100);
         QCOMPARE(r.device.count("ATCQ"), polls + 1);
         QVERIFY2(longest < 600, qPrintable(QString::number(longest)));
     }
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(waitFor([&] { return pageSeen; }, 12000));
         QCOMPARE(shown(), goodValues);
         good.setStalled(false);
-        QTest::qWait(50);
+        pumpFor(50);
         QVERIFY(dynamic_cast<TsCalibrator*>(m_window->page()));
         QVERIFY(m_window->deviceList()->isHidden());
         QVERIFY(!m_window->statusBar()->currentMessage().contains(QLatin1String("not supported")));

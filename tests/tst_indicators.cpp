@@ -127,7 +127,7 @@ void TestIndicators::ledNeedsUpdate()
     QCoreApplication::processEvents();
     led.installEventFilter(&counter);
     led.m_state = QLedIndicator::LED_GREEN;
-    QTest::qWait(20);
+    pumpFor(50);
     QCOMPARE(counter.paints, 0);
     led.update();
     QTRY_VERIFY(counter.paints > 0);

@@ -53,6 +53,9 @@ void listDevices(MainWindow& w)
 const int kFollowUpMs = 50;
 // The window's wait between the Reset click and "ATCRST".
 const int kResetWaitMs = 500;
+// Between two pieces of a line sent apart: long enough that the window takes
+// each in a read of its own, even on a busy machine.
+const int kReadApartMs = 150;
 
 // The connection check is quick here; the test of its own interval sets
 // it back to the program's 1000 ms.
@@ -362,7 +365,7 @@ void TestMainWindow::unsupportedAnswerShowsBoxAndList()
     // The port stays open.
     QVERIFY(w.serialPort() && w.serialPort()->m_isOpen);
     dev.sendLine("ATCQ 1.00");
-    QTest::qWait(50);
+    pumpFor(100);
     QCOMPARE(FakePage::instances().size(), 0);
 }
 
@@ -770,16 +773,16 @@ void TestMainWindow::linesReachThePage()
     QTRY_COMPARE(page->m_lines, QStringList {"ATCQ1.00,2.00"});
     page->m_lines.clear();
     dev.sendRaw("\r\n\r\nOK\r");
-    QTest::qWait(30);
+    pumpFor(kReadApartMs);
     dev.sendRaw("\n");
     QTRY_COMPARE(page->m_lines, QStringList {"OK"});
     page->m_lines.clear();
 
     // A line torn between reads arrives whole; tabs stay, NUL bytes go.
     dev.sendRaw("ATCQ 1.0");
-    QTest::qWait(60);
+    pumpFor(kReadApartMs);
     dev.sendRaw(QByteArray("0,\t2.00\r\nATC", 13));
-    QTest::qWait(60);
+    pumpFor(kReadApartMs);
     dev.sendRaw(QByteArray("OFF1 0\0.50\r\n", 12));
     QTRY_COMPARE(page->m_lines, (QStringList {"ATCQ1.00,\t2.00", "ATCOFF10.50"}));
 }
@@ -830,11 +833,11 @@ void TestMainWindow::appKeyNeverLogged()
     // Torn in the name, in the value, and over three reads.
     page->m_lines.clear();
     dev.sendRaw("ATCDEUI 70B3D5\r\nATCAP");
-    QTest::qWait(60);
+    pumpFor(kReadApartMs);
     dev.sendRaw("PKEY 0011223344");
-    QTest::qWait(60);
+    pumpFor(kReadApartMs);
     dev.sendRaw("5566778899AA");
-    QTest::qWait(60);
+    pumpFor(kReadApartMs);
     dev.sendRaw("BBCCDDEEFF\r\nATCD 1.0\r\n");
     QTRY_COMPARE(page->m_lines,
                  (QStringList {"ATCDEUI70B3D5", "ATCAPPKEY00112233445566778899AABBCCDDEEFF", "ATCD1.0"}));
@@ -933,7 +936,7 @@ void TestMainWindow::unplugWhileUnsupportedBoxOpen()
     QTRY_VERIFY(!w.serialPort());
     QVERIFY(w.deviceList()->isVisible());
     QCOMPARE(status(w), QStringLiteral("error! This device is not supported."));
-    QTest::qWait(50);
+    pumpFor(50);
 
     // And it comes back.
     MessageBoxes::setResponder([this](QMessageBox* box) {
@@ -981,7 +984,7 @@ void TestMainWindow::unplugWhilePageBoxOpen()
     QTRY_VERIFY(!page);
     QVERIFY(!w.serialPort());
     QVERIFY(w.deviceList()->isVisible());
-    QTest::qWait(50);
+    pumpFor(50);
 }
 
 void TestMainWindow::closingWindowStopsEverything()
@@ -1036,7 +1039,7 @@ void TestMainWindow::garbageDoesNotCrash()
         binary.append(char(i));
     dev.sendRaw(binary);
     dev.sendRaw(QByteArray(6000, 'x')); // a line kept past 4 KiB is dropped
-    QTest::qWait(50);
+    pumpFor(kReadApartMs);
     dev.sendRaw("\r\n----\r\n");
     QTRY_VERIFY(!page->m_lines.isEmpty() && page->m_lines.last() == QLatin1String("----"));
     QVERIFY(LogCapture::text().contains("longer than 4096 bytes"));

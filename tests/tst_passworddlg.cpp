@@ -2,6 +2,7 @@
 #include "calib/messageboxes.h"
 #include "calib/passworddlg.h"
 #include "quickpassword.h"
+#include "waitfor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,7 +239,7 @@ void TestPasswordDlg::doubleReturnChecksOnce()
     QTest::keyClick(field(d), Qt::Key_Return);
     QTest::keyClick(field(d), Qt::Key_Return);
     QTRY_VERIFY(!d.isVisible());
-    QTest::qWait(20);
+    pumpFor(50);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(fail.count(), 0);
 }

@@ -285,7 +285,7 @@ private slots:
         // poll off. REFRESH then still starts a read: at once, or, behind a
         // written command, once its answer counts as lost.
         stream.quiet();
-        QTest::qWait(100);
+        pumpFor(100);
         auto* page = dynamic_cast<CalibratorPage*>(w.page());
         if (page) {
             CommandEngine* engine = page->engine();

@@ -132,7 +132,7 @@ void TestSerialPort::emptyWriteFails()
     SerialPort p;
     QVERIFY(p.open(dev.portName()));
     QVERIFY(!p.write(QByteArray()));
-    QTest::qWait(50);
+    pumpFor(kNothingSentMs);
     QVERIFY(dev.commands().isEmpty());
 }
 
@@ -257,7 +257,7 @@ void TestSerialPort::failedWriteLeavesNothingBehind()
     dev.setTakingNothing(false);
     QVERIFY(p.write("ATCQ\r\n"));
     QVERIFY(waitFor([&] { return !dev.commands().isEmpty(); }));
-    QTest::qWait(20);
+    pumpFor(kNothingSentMs);
     QCOMPARE(dev.commands(), QStringList {"ATCQ"});
     QVERIFY(!dev.hasSetting("ATCCH1LO"));
 }

@@ -3,6 +3,7 @@
 #include "device/linesplitter.h"
 #include "device/serialport.h"
 #include "sim_cs.h"
+#include "waitfor.h"
 
 #include <QTest>
 
@@ -53,11 +54,9 @@ QStringList TestSimCs::exchange(const QByteArray& command)
     m_lines.clear();
     if (!m_port->write(command))
         return {"<write failed>"};
-    QElapsedTimer t;
-    t.start();
-    while (m_lines.isEmpty() && t.elapsed() < 1000)
-        QTest::qWait(5);
-    QTest::qWait(20);
+    waitFor([this] { return !m_lines.isEmpty(); }, 1000);
+    // The rest of a several-line answer: until the lines stop coming.
+    waitQuiet([this] { return m_lines.size(); }, 60, 1000);
     return m_lines;
 }
 

@@ -6,6 +6,7 @@
 #include "device/serialport.h"
 #include "sim_env.h"
 #include "checked.h"
+#include "waitfor.h"
 
 #include <QTest>
 
@@ -57,22 +58,9 @@ QStringList TestSimEnv::exchange(const QByteArray& command)
     m_lines.clear();
     if (!m_port->write(command + "\r\n"))
         return {"<write failed>"};
-    QElapsedTimer t;
-    t.start();
-    while (m_lines.isEmpty() && t.elapsed() < 1000)
-        QTest::qWait(5);
-    // The rest of a several-line answer: until the lines stop coming (on a
-    // busy machine its pieces may come some way apart).
-    QElapsedTimer quiet;
-    quiet.start();
-    qsizetype seen = m_lines.size();
-    while (quiet.elapsed() < 60 && t.elapsed() < 2000) {
-        QTest::qWait(5);
-        if (m_lines.size() != seen) {
-            seen = m_lines.size();
-            quiet.restart();
-        }
-    }
+    waitFor([this] { return !m_lines.isEmpty(); }, 1000);
+    // The rest of a several-line answer: until the lines stop coming.
+    waitQuiet([this] { return m_lines.size(); }, 60, 1000);
     return m_lines;
 }
 

@@ -188,7 +188,7 @@ void TestSimDevice::faults()
     const QStringList got = exchange("ATCOFF1\r\n", 100);
     QCOMPARE(got, early);
     if (late.isEmpty()) {
-        QTest::qWait(500);
+        pumpFor(500);
         QCOMPARE(m_lines, late);
     } else {
         QTRY_COMPARE(m_lines, late);
@@ -205,7 +205,7 @@ void TestSimDevice::delayedAnswerHoldsBackTheNext()
     m_dev->injectFault("ATCOFF1", SimDevice::Fault::Delay, 300);
     QVERIFY(m_port->write("ATCOFF1\r\n"));
     QVERIFY(m_port->write("ATCOFF2\r\n"));
-    QTest::qWait(100);
+    pumpFor(100);
     QCOMPARE(m_lines, QStringList {});
     QTRY_COMPARE(m_lines, (QStringList {"ATCOFF10.00", "ATCOFF20.50"}));
 }

@@ -337,7 +337,7 @@ private slots:
         Rig r(38);
         r.device.injectFault("ATCCH2HI", SimDevice::Fault::NoAnswer);
         QVERIFY(waitFor([&] { return r.device.commands().contains("ATCCH2HI"); }));
-        QTest::qWait(100);
+        pumpFor(100);
         QCOMPARE(r.page->engine()->mode(), int(REFRESH));
         QVERIFY(!r.window->isPollTimerActive());
         QVERIFY(!r.w<QGroupBox>("groupBox_ch1")->isEnabled());
@@ -443,7 +443,7 @@ private slots:
         r.answer = QMessageBox::No;
         const int before = r.device.commands().size();
         r.w<QAbstractButton>("pushButton_factoryreset")->click();
-        QTest::qWait(50);
+        pumpFor(kNothingSentMs);
         QCOMPARE(r.commandsSince(before), QStringList());
     }
 
@@ -707,7 +707,7 @@ private slots:
         r.page->writeRefresh();
         QVERIFY(waitFor([&] { return r.page.isNull(); }, 5000));
         QCOMPARE(r.boxes, QStringList{"error! refresh calibration settings..."});
-        QTest::qWait(100);
+        pumpFor(100);
         QVERIFY(!r.window->page());
     }
 

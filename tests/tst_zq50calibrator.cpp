@@ -354,7 +354,7 @@ void TestZq50Calibrator::unplugWhileCalibrationBoxOpen()
     });
     r.w<QPushButton>("pushButton_usercal")->click();
     QVERIFY(waitFor([&] { return gone; }, 4000));
-    QTest::qWait(20);
+    pumpFor(50);
     QVERIFY(!r.page());
 }
 

@@ -300,7 +300,7 @@ void TestZq51Calibrator::pollLineIsNoFilterAnswer()
     r.device.injectFault("ATCDGFIL", SimDevice::Fault::Replace, 0, "ATCD 415,23.4");
     r.page()->writeRefresh();
     QVERIFY(waitFor([&] { return r.commands().contains("ATCDGFIL"); }));
-    QTest::qWait(50);
+    pumpFor(kNothingSentMs);
     // The poll line was dropped: the read still waits for the filter.
     QCOMPARE(lastOf(r.commands()), QString("ATCDGFIL"));
     QVERIFY(!r.page()->engine()->isIdle());

@@ -37,3 +37,16 @@ inline void pumpFor(int ms)
 {
     waitFor([] { return false; }, ms);
 }
+
+// Runs the event loop until count() has stayed the same for quietMs, or
+// timeoutMs passed: for the rest of an answer that comes in pieces, which a
+// busy machine can deliver some way apart.
+inline void waitQuiet(const std::function<qsizetype()>& count, int quietMs, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    qsizetype seen = -1;
+    while (seen != count() && !deadline.hasExpired()) {
+        seen = count();
+        pumpFor(quietMs);
+    }
+}
