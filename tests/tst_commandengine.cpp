@@ -106,7 +106,7 @@ class tst_CommandEngine : public QObject
     // read that did not wait would follow within a turn of the event loop.
     static bool givenUpOnceLost(const Rig& r, int from, int to)
     {
-        const double ms = r.host.msBetweenWrites(from, to);
+        const double ms = r.host.writtenAt.msBetween(from, to);
         [&] {
             QVERIFY2(ms >= answerLostMs, qPrintable(QStringLiteral("given up %1 ms after the write, where the answer "
                                                                    "counts as lost after %2 ms")

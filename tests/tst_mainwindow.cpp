@@ -625,7 +625,7 @@ void TestMainWindow::pollAndFollowUps()
         // poll comes in the same call. Both times are taken as the page is
         // handed the command, so a busy machine moves neither below 50 ms.
         QCOMPARE(page->m_writtenAt.size(), 2);
-        const double gapMs = page->msBetweenWrites(0, 1);
+        const double gapMs = page->m_writtenAt.msBetween(0, 1);
         QVERIFY2(gapMs >= 0.9 * kFollowUpMs, qPrintable(QStringLiteral("follow-up %1 ms after the poll").arg(gapMs)));
     }
 }

@@ -2,7 +2,8 @@
 
 #include "core/calibratorhost.h"
 
-#include <QElapsedTimer>
+#include "writestamps.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -18,7 +19,7 @@ public:
         c.replace(QLatin1String("\r\n"), QString());
         events << QStringLiteral("write ") + c;
         writes << c;
-        writtenAt << clock.nsecsElapsed();
+        writtenAt.stamp();
         return writeResults.isEmpty() ? true : writeResults.takeFirst();
     }
     void setPollTimer(bool on) override
@@ -36,26 +37,16 @@ public:
         status = text;
         events << QStringLiteral("status ") + text;
     }
-    FakeHost() { clock.start(); }
     void clear()
     {
         events.clear();
         writes.clear();
         writtenAt.clear();
     }
-    // Milliseconds from the (from)th write handed over to the (to)th, as
-    // the engine handed them: taken in the write call itself, before the
-    // engine starts any clock of its own on it, so a busy machine can make
-    // the span longer but never shorter.
-    double msBetweenWrites(int from, int to) const
-    {
-        return (writtenAt.value(to) - writtenAt.value(from)) / 1e6;
-    }
 
     QStringList events;
     QStringList writes;
-    QList<qint64> writtenAt;  // ns of clock, one per write
-    QElapsedTimer clock;
+    WriteStamps writtenAt;  // one per write
     QList<bool> writeResults;
     bool polling = false;
     bool widgetsEnabled = true;

@@ -12,7 +12,6 @@ FakePage::FakePage(int modelCode, const QString& version, int fw, const QString&
     , m_serial(serial)
     , m_host(host)
 {
-    m_clock.start();
     instances().append(this);
     ++constructed();
 }
@@ -47,7 +46,7 @@ void FakePage::setWidgetsEnabled(bool enable)
 bool FakePage::writeData(const QByteArray& data)
 {
     m_writes.append(data);
-    m_writtenAt.append(m_clock.nsecsElapsed());
+    m_writtenAt.stamp();
     return m_host && m_host->writeData(data);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calib/abstractzedizozeri.h"
+#include "writestamps.h"
 
 #include <QByteArrayList>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -35,13 +35,7 @@ public:
     CalibratorHost* m_host;
     QStringList m_lines;
     QByteArrayList m_writes;
-    // When each of m_writes was handed over, in ns of m_clock (started with
-    // the page): taken in the write call itself, so the time between two
-    // writes is the program's own, whatever the machine is doing.
-    QList<qint64> m_writtenAt;
-    QElapsedTimer m_clock;
-    // Milliseconds from the (from)th write handed over to the (to)th.
-    double msBetweenWrites(int from, int to) const { return (m_writtenAt.value(to) - m_writtenAt.value(from)) / 1e6; }
+    WriteStamps m_writtenAt;  // one per m_writes
     bool m_microVolt = false;
     bool m_widgetsEnabled = true;
     // Runs after a line was recorded (may open a box, as a page's error step).
